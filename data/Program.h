@@ -1,0 +1,37 @@
+#pragma once
+// The program-wide variables: one object for the whole run.
+
+#include "data/SettingsRecord.h"
+
+#include <QString>
+
+#include <array>
+
+namespace data {
+
+enum UserRole { roleNone = 0, roleAdministrator = 1, roleSales = 2, roleStore = 3 };
+
+struct Program {
+    QString runDirectory;
+    QString currentUser;
+    int currentRole = roleNone;
+    QString loginPassword; // stored form of the logged-in account's password
+    Settings currentSettings;
+    QString companyName;
+    // Cost price of the product last found for each sales grid row.
+    std::array<QString, 20> rowCostPrices;
+    // Sale price of the product last found in each sales grid row (fixed-price mode).
+    std::array<QString, 20> rowFixedPrices;
+    // Hand-over record numbers from a list window to the detail window it opens.
+    int orderDetailRecordNo = 0;
+    int returnDetailRecordNo = 0;
+    int purchaseDetailRecordNo = 0;
+    int stockEditRecordNo = 0;
+    QString stockEditTable;
+};
+
+Program& program();
+// Back to the state before start-up (tests).
+void resetProgram();
+
+} // namespace data

@@ -1,0 +1,18 @@
+#pragma once
+// manager.ini in the run directory: what the installation keeps out of the code.
+
+#include <QString>
+
+namespace platform {
+
+QString installationSettingsPath(); // <run dir>/manager.ini
+// The password with which the user table is opened; empty when not set.
+QString userTablePassword();
+// Root folder of a drive letter ("d"); <run dir>/drives/<letter> unless set.
+QString driveRoot(const QString& letter);
+// Writes manager.ini with owner-only permissions. True on success.
+bool writeInstallationSettings(const QString& userTablePassword);
+// A new random password of 10 characters: six lower-case letters, four digits.
+QString generateTablePassword();
+
+} // namespace platform

@@ -1,0 +1,132 @@
+#pragma once
+// The record database: table files opened under an alias, one current table for
+// the whole program, positional adds and writes. Each table file is one SQLite
+// database holding a table `records` (row id, deleted mark, one column per field).
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+enum class FieldType { Text, Bool, Integer, Double };
+
+struct FieldDef {
+    QString name;
+    FieldType type;
+};
+
+// Marker for a positional value that is left out: empty on add, unchanged on write.
+struct Omitted {};
+inline constexpr Omitted omitted{};
+
+// One value of a positional add or write: a value (an invalid QVariant means empty)
+// or the omitted marker.
+class PositionalValue {
+public:
+    PositionalValue(Omitted) : isOmitted_(true) {}
+    PositionalValue(const QVariant& value) : value_(value) {}
+    PositionalValue(const QString& value) : value_(value) {}
+    PositionalValue(const char* value) : value_(QString::fromUtf8(value)) {}
+    PositionalValue(double value) : value_(value) {}
+    PositionalValue(int value) : value_(value) {}
+    PositionalValue(qint64 value) : value_(value) {}
+    PositionalValue(bool value) : value_(value) {}
+    bool isOmitted() const { return isOmitted_; }
+    const QVariant& value() const { return value_; }
+
+private:
+    bool isOmitted_ = false;
+    QVariant value_;
+};
+using PositionalValues = std::vector<PositionalValue>;
+
+// Read-only view of one candidate record, handed to a find condition.
+class RecordView {
+public:
+    virtual ~RecordView() = default;
+    // The stored value with the field's declared type; invalid QVariant when empty
+    // or when the field name is unknown.
+    virtual QVariant field(const QString& name) const = 0;
+};
+using Condition = std::function<bool(const RecordView&)>;
+
+// Makes a new, empty table file with the given fields. Returns false when the file
+// already exists or cannot be written. A non-empty password is stored only as a
+// salted hash.
+bool createTableFile(const QString& path, const std::vector<FieldDef>& fields,
+                     const QString& password = {});
+
+// Opens a table file under an alias. False for a missing (never created), unreadable
+// or damaged file, and for a wrong or missing password on a protected table.
+bool openTable(const QString& path, const QString& alias, const QString& password = {});
+// Closes every open table (end of program, and between tests).
+void closeAllTables();
+bool isTableOpen(const QString& alias);
+
+// Makes the table of the alias current. When it is not open, no table is current:
+// reads give empty/0/false and writes fail without touching any table.
+void selectTable(const QString& alias);
+int recordCount();
+// Number (from 1) of the current record of the current table; 0 when none.
+int currentRecordNo();
+// Positions on record n; outside 1..count leaves no current record.
+void gotoRecord(int n);
+void gotoFirstRecord();
+void gotoLastRecord();
+void resetRecordPointer();
+// Tests the current record, then searches forward; positions on the first match.
+// On a miss the pointer stays where it was.
+bool findRecord(const Condition& condition);
+// Field of the current record with its declared type; invalid when empty, when
+// there is no current record, or when the name is unknown (then
+// lastRecordError() names the field).
+QVariant readField(const QString& name);
+// True when the field is declared in the current table.
+bool hasField(const QString& name);
+QString lastRecordError();
+
+// Appends a record (omitted and missing trailing values stay empty); the new record
+// becomes current. 1 on success.
+int addRecordPositional(const PositionalValues& values);
+// Overwrites the current record (omitted and missing trailing values keep what is
+// stored). 1 on success.
+int writeRecordPositional(const PositionalValues& values);
+// Marks / unmarks the current record as deleted; it keeps its number. 1 on success.
+int deleteRecord();
+int undeleteRecord();
+bool isRecordDeleted();
+// Removes the marked records of the current table; later numbers move down.
+int purgeDeletedRecords();
+
+// All-or-nothing scope over writes to several tables: every write made while a
+// Posting is alive is committed by commit(); destroying it uncommitted rolls all of
+// them back, in the files and in memory. Postings do not nest.
+class Posting {
+public:
+    Posting();
+    ~Posting();
+    Posting(const Posting&) = delete;
+    Posting& operator=(const Posting&) = delete;
+    // True when every write is stored; false (and everything rolled back) otherwise.
+    bool commit();
+
+private:
+    bool active_ = true;
+};
+
+// Online copy of an open or closed table file into target, through a temporary
+// file renamed into place: a failed copy keeps the older target. True on success.
+bool backupTableFile(const QString& sourcePath, const QString& targetPath);
+
+// Test hook: the next write whose ordinal (from 1, counted from now) is n fails.
+// 0 switches it off.
+void failWriteAfter(int n);
+
+} // namespace platform

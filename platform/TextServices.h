@@ -1,0 +1,44 @@
+#pragma once
+// Texts, numbers and dates as the windows use them.
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace platform {
+
+// Number of a text or value; an empty or non-numeric text gives 0.
+double toNumber(const QVariant& value);
+// Text of a number without exponent: integral values without decimals,
+// 202401050001 as "202401050001"; other values with up to 6 decimals, trailing
+// zeros dropped.
+QString toText(double value);
+// Text of a number with exactly `decimals` decimals (clamped to 0..6).
+QString toText(double value, int decimals);
+// The program's date-time text, e.g. "2024年1月5日10时30分15秒".
+QString toText(const QDateTime& value);
+// The document date text "2024年1月5日" (no leading zeros).
+QString dateText(const QDate& value);
+// Reads a DocumentDate text ("2024年1月05日", with or without a time part after
+// 日) or the program's own date-time text; invalid when unreadable.
+QDateTime toDateTime(const QString& text);
+QDateTime currentDateTime();
+// Test hook: fixes currentDateTime(); an invalid value returns to the clock.
+void setCurrentDateTimeForTests(const QDateTime& value);
+QDateTime addDays(const QDateTime& value, int days);
+// Whole calendar days from `from` to `to` (negative when `to` is earlier).
+int timeDifference(const QDateTime& to, const QDateTime& from);
+// Upper-case Chinese money words: 1234.5 → "壹仟贰佰叁拾肆元伍角整"; 0 → "零元整";
+// negatives start with "负".
+QString moneyToChineseUpper(double amount);
+// Length in GBK bytes: ASCII 1, other characters 2.
+int textLength(const QString& text);
+// Position (from 1) of needle in text, case-sensitive; -1 when absent.
+int findText(const QString& text, const QString& needle);
+QString textLeft(const QString& text, int count);
+// At most n parts; what lies after the n-th separator is dropped.
+QStringList splitText(const QString& text, const QString& separator, int n);
+QString removeAllSpaces(const QString& text);
+
+} // namespace platform
