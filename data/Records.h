@@ -4,7 +4,6 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 
 namespace data {
@@ -14,7 +13,7 @@ QString buildItemText(const QStringList& cells);
 // The cells of a stored item text (the part after the last backslash dropped).
 QStringList parseItemText(const QString& text);
 
-// DocumentDate text: "2024年1月5日".
+// DocumentDate text: month unpadded, day in two digits: "2024年1月05日", "2024年11月30日".
 QString documentDate(const QDate& date);
 
 // Next date × 10000 + serial number for the table of the alias, continued from

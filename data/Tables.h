@@ -6,7 +6,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <vector>
 
 namespace data {
@@ -29,6 +28,8 @@ const TableLayout* findTableLayout(const QString& alias);
 QStringList backupFileNames();
 // Files of the installation that no window opens but the backup copies.
 QStringList unopenedTableFiles(); // "ktdan", "wruku"
+// Their layouts (no alias, no open-failure text), made by a new installation.
+const std::vector<TableLayout>& unopenedTableLayouts();
 // <run dir>/sover/<file>.edb
 QString tablePath(const QString& file);
 // Field names of a layout, in order.

@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <memory>
 #include <optional>
 #include <vector>
@@ -28,8 +27,7 @@ public:
     // Whole number typed; nullopt when cancelled.
     virtual std::optional<int> inputNumber(const QString& prompt, const QString& caption) = 0;
     // Masked text typed; nullopt when cancelled.
-    virtual std::optional<QString> inputPassword(const QString& prompt,
-                                                 const QString& caption) = 0;
+    virtual std::optional<QString> inputPassword(const QString& prompt, const QString& caption) = 0;
 };
 
 // Installs the implementation (the Qt one is installed by default); returns the old.

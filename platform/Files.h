@@ -5,10 +5,14 @@
 
 namespace platform {
 
+// Every function taking a path accepts the Windows-style paths of the tables and
+// backups ("d:\sover\ddan.edb", run dir + "\sover\…") and maps them by localPath.
+
 // Folder of the running program, without a trailing separator.
 QString getRunDirectory();
 // Points getRunDirectory() at another folder (tests and the setup tool).
 void setRunDirectory(const QString& directory);
+// True for an existing file or folder.
 bool fileExists(const QString& path);
 // Creates the folder and missing parents; true when it exists afterwards.
 bool createDirectory(const QString& path, bool ownerOnly = false);

@@ -8,7 +8,8 @@
 
 namespace platform {
 
-// Number of a text or value; an empty or non-numeric text gives 0.
+// Number of a text or value; an empty or non-numeric text (or "12abc", "nan")
+// gives 0.
 double toNumber(const QVariant& value);
 // Text of a number without exponent: integral values without decimals,
 // 202401050001 as "202401050001"; other values with up to 6 decimals, trailing
@@ -27,18 +28,22 @@ QDateTime currentDateTime();
 // Test hook: fixes currentDateTime(); an invalid value returns to the clock.
 void setCurrentDateTimeForTests(const QDateTime& value);
 QDateTime addDays(const QDateTime& value, int days);
-// Whole calendar days from `from` to `to` (negative when `to` is earlier).
+// Whole calendar days from `from` to `to` (negative when `to` is earlier); the
+// times of day play no part; 0 when either value is invalid.
 int timeDifference(const QDateTime& to, const QDateTime& from);
 // Upper-case Chinese money words: 1234.5 → "壹仟贰佰叁拾肆元伍角整"; 0 → "零元整";
-// negatives start with "负".
+// negatives start with "负"; rounded to the fen first; empty for NaN or infinity.
 QString moneyToChineseUpper(double amount);
 // Length in GBK bytes: ASCII 1, other characters 2.
 int textLength(const QString& text);
 // Position (from 1) of needle in text, case-sensitive; -1 when absent.
 int findText(const QString& text, const QString& needle);
+// The first `count` characters (all when shorter; none when count is below 1).
 QString textLeft(const QString& text, int count);
-// At most n parts; what lies after the n-th separator is dropped.
+// At most n parts; what lies after the n-th separator is dropped. Empty parts are
+// kept; n below 1 gives no parts, an empty separator the whole text.
 QStringList splitText(const QString& text, const QString& separator, int n);
+// Removes every blank, including tabs, line breaks and the full-width space.
 QString removeAllSpaces(const QString& text);
 
 } // namespace platform

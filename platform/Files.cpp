@@ -1,0 +1,105 @@
+#include "platform/Files.h"
+
+#include "platform/InstallationSettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace platform {
+
+namespace {
+
+QString& runDirectoryOverride() {
+    static QString directory;
+    return directory;
+}
+
+QString withoutTrailingSeparator(QString directory) {
+    while (directory.size() > 1 && directory.endsWith(QLatin1Char('/')))
+        directory.chop(1);
+    return directory;
+}
+
+} // namespace
+
+QString getRunDirectory() {
+    const QString& directory = runDirectoryOverride();
+    return directory.isEmpty() ? QCoreApplication::applicationDirPath() : directory;
+}
+
+void setRunDirectory(const QString& directory) {
+    runDirectoryOverride() = withoutTrailingSeparator(QDir::fromNativeSeparators(directory));
+}
+
+QString localPath(const QString& path) {
+    static const QRegularExpression drivePath(QStringLiteral("^([A-Za-z]):(.*)$"));
+    QString local = path;
+    local.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const auto match = drivePath.match(local);
+    if (!match.hasMatch())
+        return local;
+    QString rest = match.captured(2);
+    while (rest.startsWith(QLatin1Char('/')))
+        rest.remove(0, 1);
+    const QString root = withoutTrailingSeparator(driveRoot(match.captured(1).toLower()));
+    return rest.isEmpty() ? root : QDir::cleanPath(root + QLatin1Char('/') + rest);
+}
+
+bool fileExists(const QString& path) {
+    return QFileInfo::exists(localPath(path));
+}
+
+bool createDirectory(const QString& path, bool ownerOnly) {
+    const QString local = localPath(path);
+    if (!QDir().mkpath(local))
+        return false;
+    if (ownerOnly &&
+        !QFile::setPermissions(local, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        return false;
+    return QFileInfo(local).isDir();
+}
+
+bool copyFile(const QString& source, const QString& target) {
+    QFile input(localPath(source));
+    if (!input.open(QIODevice::ReadOnly))
+        return false;
+    // QSaveFile writes beside the target and renames on commit, so the older copy
+    // survives any failure on the way.
+    QSaveFile output(localPath(target));
+    if (!output.open(QIODevice::WriteOnly))
+        return false;
+    constexpr qint64 chunkSize = 1 << 16;
+    while (!input.atEnd()) {
+        const QByteArray chunk = input.read(chunkSize);
+        if (input.error() != QFileDevice::NoError || output.write(chunk) != chunk.size()) {
+            output.cancelWriting();
+            return false;
+        }
+    }
+    return output.commit();
+}
+
+QString readTextFile(const QString& path) {
+    QFile file(localPath(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+bool writeTextFile(const QString& path, const QString& text) {
+    QSaveFile file(localPath(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = text.toUtf8();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace platform

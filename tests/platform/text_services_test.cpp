@@ -1,0 +1,182 @@
+#include "platform/TextServices.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using namespace platform;
+using namespace Qt::StringLiterals;
+
+TEST(TextServices, MoneyWordsFollowChequeRules) {
+    const std::vector<std::pair<double, QString>> cases = {
+        {0, u"零元整"_s},
+        {0.5, u"伍角整"_s},
+        {0.05, u"伍分"_s},
+        {0.55, u"伍角伍分"_s},
+        {10, u"壹拾元整"_s},
+        {100.05, u"壹佰元零伍分"_s},
+        {1001, u"壹仟零壹元整"_s},
+        {10010, u"壹万零壹拾元整"_s},
+        {120000, u"壹拾贰万元整"_s},
+        {1000000, u"壹佰万元整"_s},
+        {10000001, u"壹仟万零壹元整"_s},
+        {100000000, u"壹亿元整"_s},
+        {100010000, u"壹亿零壹万元整"_s},
+        {1e12, u"壹万亿元整"_s},
+        {1234.5, u"壹仟贰佰叁拾肆元伍角整"_s},
+        {1234.56, u"壹仟贰佰叁拾肆元伍角陆分"_s},
+        {-25.3, u"负贰拾伍元叁角整"_s},
+        {0.005, u"壹分"_s},
+        {1.005, u"壹元零壹分"_s},
+        {0.004, u"零元整"_s},
+        {-0.004, u"零元整"_s},
+        {2.999, u"叁元整"_s},
+    };
+    for (const auto& [amount, words] : cases) {
+        SCOPED_TRACE(amount);
+        EXPECT_EQ(moneyToChineseUpper(amount), words);
+    }
+}
+
+TEST(TextServices, NumbersPrintWithoutExponentOrTrailingZeros) {
+    const std::vector<std::pair<double, QString>> cases = {
+        {202401050001.0, u"202401050001"_s},
+        {1e20, u"100000000000000000000"_s},
+        {3.0, u"3"_s},
+        {2.5, u"2.5"_s},
+        {-12.5, u"-12.5"_s},
+        {0.1 + 0.2, u"0.3"_s},
+        {1.0 / 3.0, u"0.333333"_s},
+        {-0.0000001, u"0"_s},
+    };
+    for (const auto& [value, text] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(toText(value), text);
+    }
+}
+
+TEST(TextServices, FixedDecimalsAreClampedToSix) {
+    EXPECT_EQ(toText(2.5, 2), u"2.50"_s);
+    EXPECT_EQ(toText(1.2345678, 9), u"1.234568"_s);
+    EXPECT_EQ(toText(3.7, -1), u"4"_s);
+    EXPECT_EQ(toText(-0.001, 2), u"0.00"_s);
+}
+
+TEST(TextServices, ToNumberReadsNumbersAndTextsAndGivesZeroOtherwise) {
+    const std::vector<std::pair<QVariant, double>> cases = {
+        {QVariant(u"12.5"_s), 12.5}, {QVariant(u" 7 "_s), 7.0},   {QVariant(u""_s), 0.0},
+        {QVariant(u"abc"_s), 0.0},   {QVariant(u"12abc"_s), 0.0}, {QVariant(u"nan"_s), 0.0},
+        {QVariant(3), 3.0},          {QVariant(2.5), 2.5},        {QVariant(), 0.0},
+    };
+    for (const auto& [value, number] : cases) {
+        SCOPED_TRACE(value.toString().toStdString());
+        EXPECT_DOUBLE_EQ(toNumber(value), number);
+    }
+}
+
+TEST(TextServices, DateTimeTextHasNoLeadingZeros) {
+    const QDateTime value(QDate(2024, 1, 5), QTime(10, 3, 7));
+    EXPECT_EQ(toText(value), u"2024年1月5日10时3分7秒"_s);
+    EXPECT_EQ(dateText(QDate(2024, 11, 30)), u"2024年11月30日"_s);
+    EXPECT_EQ(toDateTime(toText(value)), value);
+}
+
+TEST(TextServices, ToDateTimeReadsDocumentDatesAndDateTimeTexts) {
+    const std::vector<std::pair<QString, QDateTime>> cases = {
+        {u"2024年1月05日"_s, QDateTime(QDate(2024, 1, 5), QTime(0, 0))},
+        {u"2024年01月05日"_s, QDateTime(QDate(2024, 1, 5), QTime(0, 0))},
+        {u"2024年11月30日"_s, QDateTime(QDate(2024, 11, 30), QTime(0, 0))},
+        {u"2024年1月5日10时30分15秒"_s, QDateTime(QDate(2024, 1, 5), QTime(10, 30, 15))},
+        {u"2024年1月05日10时30分"_s, QDateTime(QDate(2024, 1, 5), QTime(10, 30))},
+        {u"2024年2月29日"_s, QDateTime(QDate(2024, 2, 29), QTime(0, 0))},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(toDateTime(text), expected);
+    }
+}
+
+TEST(TextServices, ToDateTimeIsInvalidForUnreadableTexts) {
+    const QStringList texts = {u""_s,
+                               u"abc"_s,
+                               u"2024-01-05"_s,
+                               u"2023年2月29日"_s,
+                               u"2024年13月1日"_s,
+                               u"2024年1月5日25时0分0秒"_s,
+                               u"2024年1月5日x"_s};
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_FALSE(toDateTime(text).isValid());
+    }
+}
+
+TEST(TextServices, TimeDifferenceCountsCalendarDays) {
+    struct Case {
+        QDateTime to;
+        QDateTime from;
+        int days;
+    };
+    const auto at = [](int y, int m, int d, int h = 0, int min = 0) {
+        return QDateTime(QDate(y, m, d), QTime(h, min));
+    };
+    const std::vector<Case> cases = {
+        {at(2024, 3, 1), at(2024, 1, 31), 30},
+        {at(2023, 3, 1), at(2023, 1, 31), 29},
+        {at(2024, 3, 1), at(2024, 2, 28), 2},
+        {at(2023, 3, 1), at(2023, 2, 28), 1},
+        {at(2024, 1, 2, 0, 1), at(2024, 1, 1, 23, 59), 1},
+        {at(2024, 1, 5, 9), at(2024, 1, 5, 18), 0},
+        {at(2024, 1, 1), at(2024, 1, 10), -9},
+        {at(2025, 1, 1), at(2024, 1, 1), 366},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(toText(c.to).toStdString() + " - " + toText(c.from).toStdString());
+        EXPECT_EQ(timeDifference(c.to, c.from), c.days);
+    }
+    EXPECT_EQ(addDays(at(2024, 2, 28), 2), at(2024, 3, 1));
+}
+
+TEST(TextServices, CurrentDateTimeCanBeFixedAndReleased) {
+    const QDateTime fixed(QDate(2024, 1, 5), QTime(10, 30));
+    setCurrentDateTimeForTests(fixed);
+    EXPECT_EQ(currentDateTime(), fixed);
+    setCurrentDateTimeForTests(QDateTime());
+    EXPECT_LE(qAbs(currentDateTime().secsTo(QDateTime::currentDateTime())), 5);
+}
+
+TEST(TextServices, TextLengthCountsGbkBytes) {
+    const std::vector<std::pair<QString, int>> cases = {
+        {u""_s, 0},     {u"abc"_s, 3}, {u"中文"_s, 4},
+        {u"a中b"_s, 4}, {u"１"_s, 2},  {u"13812345678"_s, 11},
+    };
+    for (const auto& [text, length] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(textLength(text), length);
+    }
+}
+
+TEST(TextServices, FindTextCountsFromOneAndIsCaseSensitive) {
+    EXPECT_EQ(findText(u"abcabc"_s, u"c"_s), 3);
+    EXPECT_EQ(findText(u"深红色"_s, u"红"_s), 2);
+    EXPECT_EQ(findText(u"abc"_s, u"d"_s), -1);
+    EXPECT_EQ(findText(u"ABC"_s, u"a"_s), -1);
+    EXPECT_EQ(findText(u""_s, u"a"_s), -1);
+    EXPECT_EQ(textLeft(u"2024年1月5日10时"_s, 9), u"2024年1月5日"_s);
+    EXPECT_EQ(textLeft(u"abc"_s, 10), u"abc"_s);
+}
+
+TEST(TextServices, SplitTextKeepsAtMostNPartsAndDropsTheRest) {
+    const QString item = u"红\\运动鞋\\42\\双"_s;
+    EXPECT_EQ(splitText(item, u"\\"_s, 2), (QStringList{u"红"_s, u"运动鞋"_s}));
+    EXPECT_EQ(splitText(item, u"\\"_s, 9), (QStringList{u"红"_s, u"运动鞋"_s, u"42"_s, u"双"_s}));
+    EXPECT_EQ(splitText(u"a\\\\b"_s, u"\\"_s, 9), (QStringList{u"a"_s, u""_s, u"b"_s}));
+    EXPECT_TRUE(splitText(item, u"\\"_s, 0).isEmpty());
+}
+
+TEST(TextServices, RemoveAllSpacesRemovesEveryKindOfBlank) {
+    EXPECT_EQ(removeAllSpaces(u" a b\tc\u3000d\n "_s), u"abcd"_s);
+    EXPECT_EQ(removeAllSpaces(u"   "_s), u""_s);
+}
+
+} // namespace
