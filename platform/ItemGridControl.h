@@ -7,13 +7,23 @@
 // is the number formatted with the column's decimals (when decimals are set), or the
 // number as typed; an empty cell gives the empty text. Reads and writes outside the
 // grid or into a cell covered by a merge are ignored.
+//
+// The header row is not editable. A user cannot type a backslash into any cell (item
+// rows are stored joined by backslashes); number columns take only number input, and
+// a typed text that is no number ("-", ".") leaves the cell empty. Program writes
+// keep their text as given (numbers formatted in number columns). In formulas a
+// non-numeric operand counts as empty; in sums as 0.
 
 #include <QColor>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QString>
 #include <QTableWidget>
 #include <QVariant>
-
+#include <functional>
+#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -31,27 +41,40 @@ class ItemGridControl : public QTableWidget {
 public:
     explicit ItemGridControl(QWidget* parent = nullptr);
 
+    // The cursor cell; during an event, the cell of that event. -1 when none.
     int gridCursorRow() const;    // 0 = header row
     int gridCursorColumn() const; // from 0
     // Ends a pending cell edit, storing what was typed (edit-ended fires for it).
     void gridCommitEdit();
+    // The text shown; empty outside the grid or in a covered merged cell.
     QString gridGetCell(int row, int column) const;
+    // Numbers become text (with the column's decimals in a number column); texts are
+    // kept as given, a number text in a number column is formatted. Formulas and sums
+    // reading the cell follow at once.
     void gridSetCell(int row, int column, const QVariant& value);
-    // Empties every cell and drops backgrounds; the row count stays.
+    // Makes the grid fresh: empties every cell and drops backgrounds, alignments,
+    // merges, column kinds, lists, decimals, formulas and sums; the row and column
+    // counts and the column widths stay (callers lay the grid out again).
     void gridClear();
-    void gridAppendRow();
+    void gridAppendRow(); // an empty row at the end
+    // Removes the row; merges, formula ranges and total rows below it move up.
     void gridDeleteRow(int row);
     int gridRowCount() const;
     int gridColumnCount() const;
+    // Rows or columns cut off take their merges with them; a negative count is 0.
     void gridSetRowCount(int rows);
     void gridSetColumnCount(int columns);
     // 0 text, 2 number, 4 drop-down list (the list starts empty; cell texts stay).
     void gridSetColumnKind(int column, int kind);
+    int gridColumnKind(int column) const; // 0 for a column never declared
+    // Appends to the column's drop-down list (duplicates kept: callers de-duplicate).
     void gridAddListItem(int column, const QString& text);
     QStringList gridListItems(int column) const;
-    void gridSetColumnWidth(int column, int pixels);
+    void gridSetColumnWidth(int column, int pixels); // ignored for a bad column
     // 2 centre, 3 right, anything else left; over the cell range.
     void gridSetAlignment(int row1, int column1, int row2, int column2, int alignment);
+    // The top-left cell holds the text; the others are covered. A range outside the
+    // grid or overlapping an earlier merge is ignored.
     void gridMergeCells(int row1, int column1, int row2, int column2);
     // Decimal places shown in a number column, clamped to 0..6.
     void gridSetColumnDecimals(int column, int decimals);
@@ -64,14 +87,25 @@ public:
     // Live sum of column over rows first..last into (totalRow, column). One sum per
     // column: a new setting replaces the old.
     void gridSetColumnSum(int column, int firstRow, int lastRow, int totalRow);
+    // Recomputes every formula and sum.
     void gridRecalculate();
-    // Program writes are recalculated too; while suspended they are not.
+    // Program writes are recalculated too; while suspended they are not (nor does
+    // resuming catch up: call gridRecalculate).
     void setRecalculationSuspended(bool suspended);
 
-    // Moves the cursor (as a click would, firing cell-entered).
+    // Moves the cursor (as a click would, firing cell-entered), also onto a cell
+    // covered by a merge (it reads empty and takes no typing). Ignored on a disabled
+    // grid and outside it.
     void gridMoveCursor(int row, int column);
-    // Types a text into the cell as a user would: enter, edit, commit.
+    // Types a text into the cell as a user would: enter, edit, commit. A backslash
+    // and, in a number column, any non-number character are refused key by key.
+    // Nothing happens on a disabled or display-only (NoEditTriggers) grid, outside it
+    // or in the header row.
     void gridTypeCell(int row, int column, const QString& text);
+    // Double-clicks the cell as a user would: cursor moves there, then the event.
+    void gridDoubleClickCell(int row, int column);
+    // The cell editor open at the moment, or null.
+    QWidget* gridOpenEditor() const;
 
 signals:
     // The cursor entered a cell (row, column).
@@ -81,7 +115,63 @@ signals:
     void editEnded(int row, int column);
     void cellDoubleClicked(int row, int column);
 
-    // ... implementation details are private
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    friend class ItemGridDelegate;
+    using Cell = std::pair<int, int>; // row, column
+
+    struct ColumnSetup {
+        int kind = columnKindText;
+        std::optional<int> decimals;
+        QStringList listItems;
+    };
+    struct Formula {
+        int target, left, right, firstRow, lastRow;
+    };
+    struct ColumnSum {
+        int column, firstRow, lastRow, totalRow;
+    };
+    struct Merge {
+        int row1, column1, row2, column2;
+        bool contains(int row, int column) const;
+    };
+
+    bool isInside(int row, int column) const;
+    bool isCovered(int row, int column) const;
+    bool isWritable(int row, int column) const;
+    const ColumnSetup* setupOf(int column) const;
+    bool isNumberColumn(int column) const;
+    QString formatForCell(int row, int column, const QString& text) const;
+    QString formatNumber(int column, double value) const;
+    QTableWidgetItem& itemAt(int row, int column);
+    // Stores a text as shown and recalculates what depends on the cell.
+    void storeCellText(int row, int column, const QString& text);
+    void storeTypedText(int row, int column, const QString& text);
+    void writeComputed(int row, int column, const QString& text);
+    std::optional<QString> computeFormula(const Formula& formula, int row) const;
+    QString computeSum(const ColumnSum& sum) const;
+    void recalculateFrom(int row, int column);
+    void reformatColumn(int column);
+    void forEachCell(int row1, int column1, int row2, int column2,
+                     const std::function<void(QTableWidgetItem&)>& action);
+    void editorOpened(QWidget* editor, const QModelIndex& index);
+    void emitAt(Cell cell, const std::function<void()>& emitter);
+
+    std::map<int, ColumnSetup> columns_;
+    std::vector<Formula> formulas_;
+    std::vector<ColumnSum> sums_;
+    std::vector<Merge> merges_;
+    bool recalculationSuspended_ = false;
+    bool writingComputed_ = false;
+    std::optional<Cell> eventCell_;
+    QPointer<QWidget> openEditor_;
+    QPersistentModelIndex editedIndex_;
+    bool editCommitted_ = false;
+    QWidget* closingEditor_ = nullptr;
 };
 
 } // namespace platform

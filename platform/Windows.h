@@ -8,9 +8,9 @@
 #include <QDialog>
 #include <QToolBar>
 #include <QVariant>
-
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAbstractButton;
 class QCheckBox;
@@ -57,7 +57,8 @@ signals:
     void buttonClicked(int index);
 
 private:
-    std::vector<QAction*> items_; // separators included, index = position + 1
+    QAction* buttonAt(int index) const; // null for a separator or a bad index
+    std::vector<QAction*> items_;       // separators included, index = position + 1
 };
 
 // Combo boxes: the edit text is what the user typed or picked; the selected item
@@ -69,6 +70,7 @@ int getCurrentIndex(const QComboBox& combo);
 QString comboItemText(const QComboBox& combo, int index);
 QVariant comboItemData(const QComboBox& combo, int index);
 void comboAddItem(QComboBox& combo, const QString& text, const QVariant& data = {});
+// Empties the list; the edit text of an editable combo stays as typed.
 void comboClear(QComboBox& combo);
 
 // Runs the handler for a user's click only, not for setChecked.
@@ -87,6 +89,7 @@ void makePasswordBox(QLineEdit& box);
 // other keys their Qt key code. Returns false to let the widget handle the key too.
 void onKeyPressed(QWidget& widget, std::function<bool(int)> handler);
 
+// Fixes the height of a window or control (layouts keep it too).
 void setHeight(QWidget& widget, int pixels);
 
 } // namespace platform

@@ -1,0 +1,637 @@
+#include "platform/ItemGridControl.h"
+
+#include "platform/TextServices.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QStyledItemDelegate>
+#include <QValidator>
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace platform {
+
+namespace {
+
+constexpr int maxDecimals = 6;
+const QChar itemSeparator = QLatin1Char('\\');
+
+std::optional<double> parseNumber(const QString& text) {
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+bool isNumberValue(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QColor colourFromNumber(int colour) {
+    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+int numberFromColour(const QColor& colour) {
+    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
+}
+
+Qt::Alignment alignmentFromCode(int code) {
+    if (code == alignCentre)
+        return Qt::AlignCenter;
+    if (code == alignRight)
+        return Qt::AlignRight | Qt::AlignVCenter;
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+// Refuses what a cell may not hold while the user types: a backslash anywhere, and in
+// number columns anything but a (partly typed) decimal number.
+class CellInputValidator : public QValidator {
+public:
+    CellInputValidator(bool numeric, QObject* parent) : QValidator(parent), numeric_(numeric) {}
+
+    State validate(QString& input, int& /*position*/) const override {
+        if (input.contains(itemSeparator))
+            return Invalid;
+        static const QRegularExpression numberInProgress(QStringLiteral("^[+-]?[0-9]*\\.?[0-9]*$"));
+        if (numeric_ && !numberInProgress.match(input).hasMatch())
+            return Invalid;
+        return Acceptable;
+    }
+
+private:
+    bool numeric_;
+};
+
+QLineEdit* lineEditOf(QWidget* editor) {
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        return combo->lineEdit();
+    return qobject_cast<QLineEdit*>(editor);
+}
+
+// Keeps the cursor of grid events on the given cell for as long as it lives.
+class CursorOverride {
+public:
+    CursorOverride(std::optional<std::pair<int, int>>& slot, std::pair<int, int> cell)
+        : slot_(slot), previous_(slot) {
+        slot_ = cell;
+    }
+    ~CursorOverride() { slot_ = previous_; }
+    CursorOverride(const CursorOverride&) = delete;
+    CursorOverride& operator=(const CursorOverride&) = delete;
+
+private:
+    std::optional<std::pair<int, int>>& slot_;
+    std::optional<std::pair<int, int>> previous_;
+};
+
+} // namespace
+
+// Offers a line edit, or an editable combo box with the column's list, and hands the
+// typed text back to the grid.
+class ItemGridDelegate : public QStyledItemDelegate {
+public:
+    explicit ItemGridDelegate(ItemGridControl& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
+                          const QModelIndex& index) const override {
+        // The header row holds captions; a covered cell has no text of its own.
+        if (index.row() == 0 || !grid_.isWritable(index.row(), index.column()))
+            return nullptr;
+        QWidget* editor = grid_.gridColumnKind(index.column()) == columnKindList
+                              ? makeListEditor(parent, index.column())
+                              : makeLineEditor(parent, index.column());
+        grid_.editorOpened(editor, index);
+        return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        const QString text = grid_.gridGetCell(index.row(), index.column());
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly));
+            combo->setEditText(text);
+        } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            line->setText(text);
+        }
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* /*model*/,
+                      const QModelIndex& index) const override {
+        if (const QLineEdit* line = lineEditOf(editor))
+            grid_.storeTypedText(index.row(), index.column(), line->text());
+    }
+
+private:
+    QWidget* makeLineEditor(QWidget* parent, int column) const {
+        auto* line = new QLineEdit(parent);
+        line->setFrame(false);
+        line->setValidator(new CellInputValidator(grid_.isNumberColumn(column), line));
+        return line;
+    }
+
+    QWidget* makeListEditor(QWidget* parent, int column) const {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        // Item keys compare exactly: no case-blind completion may change what was typed.
+        combo->setCompleter(nullptr);
+        combo->addItems(grid_.gridListItems(column));
+        combo->setValidator(new CellInputValidator(false, combo));
+        return combo;
+    }
+
+    ItemGridControl& grid_;
+};
+
+bool ItemGridControl::Merge::contains(int row, int column) const {
+    return row >= row1 && row <= row2 && column >= column1 && column <= column2;
+}
+
+ItemGridControl::ItemGridControl(QWidget* parent) : QTableWidget(parent) {
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setItemDelegate(new ItemGridDelegate(*this));
+    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (!writingComputed_)
+            recalculateFrom(item->row(), item->column());
+    });
+    connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+        emitAt({row, column}, [&] { emit ItemGridControl::cellDoubleClicked(row, column); });
+    });
+}
+
+// --- cursor and events ---
+
+int ItemGridControl::gridCursorRow() const {
+    return eventCell_ ? eventCell_->first : currentRow();
+}
+
+int ItemGridControl::gridCursorColumn() const {
+    return eventCell_ ? eventCell_->second : currentColumn();
+}
+
+void ItemGridControl::emitAt(Cell cell, const std::function<void()>& emitter) {
+    const CursorOverride cursor(eventCell_, cell);
+    emitter();
+}
+
+void ItemGridControl::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    // The base commits an edit still open in the previous cell, so its edit-ended event
+    // comes before the new cell's cell-entered event.
+    QTableWidget::currentChanged(current, previous);
+    if (current.isValid()) {
+        const int row = current.row();
+        const int column = current.column();
+        emitAt({row, column}, [&] { emit cellEntered(row, column); });
+    }
+}
+
+void ItemGridControl::editorOpened(QWidget* editor, const QModelIndex& index) {
+    openEditor_ = editor;
+    editedIndex_ = index;
+    editCommitted_ = false;
+}
+
+void ItemGridControl::commitData(QWidget* editor) {
+    if (editor == closingEditor_)
+        return;
+    QTableWidget::commitData(editor);
+    if (editor == openEditor_)
+        editCommitted_ = true;
+}
+
+void ItemGridControl::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    // A handler of edit-ended may show a box; the editor losing focus to it must not
+    // commit or close a second time.
+    if (editor == closingEditor_)
+        return;
+    if (editor == openEditor_) {
+        openEditor_ = nullptr;
+        if (editCommitted_ && editedIndex_.isValid()) {
+            editCommitted_ = false;
+            closingEditor_ = editor;
+            const int row = editedIndex_.row();
+            const int column = editedIndex_.column();
+            emitAt({row, column}, [&] { emit editEnded(row, column); });
+            closingEditor_ = nullptr;
+        }
+    }
+    QTableWidget::closeEditor(editor, hint);
+}
+
+void ItemGridControl::gridCommitEdit() {
+    QWidget* editor = openEditor_;
+    if (editor == nullptr || editor == closingEditor_)
+        return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+QWidget* ItemGridControl::gridOpenEditor() const {
+    return openEditor_;
+}
+
+void ItemGridControl::gridMoveCursor(int row, int column) {
+    if (!isEnabled() || !isInside(row, column))
+        return;
+    setCurrentCell(row, column);
+}
+
+void ItemGridControl::gridTypeCell(int row, int column, const QString& text) {
+    // A display-only grid (no edit triggers) takes no typing, as for a user.
+    if (!isEnabled() || !isInside(row, column) || editTriggers() == NoEditTriggers)
+        return;
+    gridMoveCursor(row, column);
+    edit(currentIndex());
+    QLineEdit* line = lineEditOf(openEditor_);
+    if (line == nullptr)
+        return;
+    line->clear();
+    // Key by key, so the editor's validator refuses what a user could not type.
+    for (const char32_t character : text.toUcs4())
+        line->insert(QString::fromUcs4(&character, 1));
+    gridCommitEdit();
+}
+
+void ItemGridControl::gridDoubleClickCell(int row, int column) {
+    if (!isEnabled() || !isInside(row, column))
+        return;
+    gridMoveCursor(row, column);
+    const int cursorRow = currentRow();
+    const int cursorColumn = currentColumn();
+    emitAt({cursorRow, cursorColumn},
+           [&] { emit ItemGridControl::cellDoubleClicked(cursorRow, cursorColumn); });
+}
+
+// --- cells ---
+
+bool ItemGridControl::isInside(int row, int column) const {
+    return row >= 0 && column >= 0 && row < rowCount() && column < columnCount();
+}
+
+bool ItemGridControl::isCovered(int row, int column) const {
+    return std::any_of(merges_.cbegin(), merges_.cend(), [&](const Merge& merge) {
+        return merge.contains(row, column) && !(row == merge.row1 && column == merge.column1);
+    });
+}
+
+bool ItemGridControl::isWritable(int row, int column) const {
+    return isInside(row, column) && !isCovered(row, column);
+}
+
+QTableWidgetItem& ItemGridControl::itemAt(int row, int column) {
+    QTableWidgetItem* existing = item(row, column);
+    if (existing == nullptr) {
+        existing = new QTableWidgetItem; // owned by the table
+        const bool wasWriting = std::exchange(writingComputed_, true);
+        setItem(row, column, existing);
+        writingComputed_ = wasWriting;
+    }
+    return *existing;
+}
+
+QString ItemGridControl::gridGetCell(int row, int column) const {
+    if (!isWritable(row, column))
+        return {};
+    const QTableWidgetItem* cell = item(row, column);
+    return cell != nullptr ? cell->text() : QString();
+}
+
+void ItemGridControl::gridSetCell(int row, int column, const QVariant& value) {
+    if (!isWritable(row, column))
+        return;
+    const QString text =
+        isNumberValue(value) ? formatNumber(column, value.toDouble()) : value.toString();
+    storeCellText(row, column, formatForCell(row, column, text));
+}
+
+void ItemGridControl::storeCellText(int row, int column, const QString& text) {
+    // Setting the text fires itemChanged, which recalculates.
+    itemAt(row, column).setText(text);
+}
+
+void ItemGridControl::storeTypedText(int row, int column, const QString& typed) {
+    QString text = typed;
+    text.remove(itemSeparator);
+    if (isNumberColumn(column) && row > 0 && !parseNumber(text))
+        text.clear();
+    storeCellText(row, column, formatForCell(row, column, text));
+}
+
+const ItemGridControl::ColumnSetup* ItemGridControl::setupOf(int column) const {
+    const auto found = columns_.find(column);
+    return found != columns_.end() ? &found->second : nullptr;
+}
+
+bool ItemGridControl::isNumberColumn(int column) const {
+    return gridColumnKind(column) == columnKindNumber;
+}
+
+QString ItemGridControl::formatNumber(int column, double value) const {
+    const ColumnSetup* setup = setupOf(column);
+    if (setup != nullptr && setup->kind == columnKindNumber && setup->decimals)
+        return toText(value, *setup->decimals);
+    return toText(value);
+}
+
+// Number cells of item rows show the column's decimals; header captions and texts
+// that are no number stay as written.
+QString ItemGridControl::formatForCell(int row, int column, const QString& text) const {
+    if (row == 0 || !isNumberColumn(column))
+        return text;
+    const std::optional<double> value = parseNumber(text);
+    const ColumnSetup* setup = setupOf(column);
+    if (!value || !setup->decimals)
+        return text;
+    return formatNumber(column, *value);
+}
+
+void ItemGridControl::gridClear() {
+    gridCommitEdit();
+    const bool wasWriting = std::exchange(writingComputed_, true);
+    clearContents();
+    clearSpans();
+    writingComputed_ = wasWriting;
+    merges_.clear();
+    columns_.clear();
+    formulas_.clear();
+    sums_.clear();
+}
+
+// --- rows and columns ---
+
+void ItemGridControl::gridAppendRow() {
+    setRowCount(rowCount() + 1);
+}
+
+void ItemGridControl::gridDeleteRow(int row) {
+    if (row < 0 || row >= rowCount())
+        return;
+    gridCommitEdit();
+    removeRow(row);
+    // Merges, formula ranges and total rows below the deleted row move up with it.
+    const auto moveUp = [row](int& boundary, bool isEnd) {
+        if (boundary > row || (isEnd && boundary == row))
+            --boundary;
+    };
+    for (Merge& merge : merges_) {
+        moveUp(merge.row1, false);
+        moveUp(merge.row2, true);
+    }
+    std::erase_if(merges_, [](const Merge& merge) {
+        return merge.row2 < merge.row1 ||
+               (merge.row1 == merge.row2 && merge.column1 == merge.column2);
+    });
+    for (Formula& formula : formulas_) {
+        moveUp(formula.firstRow, false);
+        moveUp(formula.lastRow, true);
+    }
+    for (ColumnSum& sum : sums_) {
+        moveUp(sum.firstRow, false);
+        moveUp(sum.lastRow, true);
+        moveUp(sum.totalRow, false);
+    }
+    gridRecalculate();
+}
+
+int ItemGridControl::gridRowCount() const {
+    return rowCount();
+}
+
+int ItemGridControl::gridColumnCount() const {
+    return columnCount();
+}
+
+void ItemGridControl::gridSetRowCount(int rows) {
+    const int count = std::max(rows, 0);
+    if (count < rowCount())
+        gridCommitEdit();
+    setRowCount(count);
+    std::erase_if(merges_, [count](const Merge& merge) { return merge.row2 >= count; });
+}
+
+void ItemGridControl::gridSetColumnCount(int columns) {
+    const int count = std::max(columns, 0);
+    if (count < columnCount())
+        gridCommitEdit();
+    setColumnCount(count);
+    std::erase_if(merges_, [count](const Merge& merge) { return merge.column2 >= count; });
+}
+
+// --- columns: kinds, lists, widths, decimals ---
+
+void ItemGridControl::gridSetColumnKind(int column, int kind) {
+    if (column < 0)
+        return;
+    ColumnSetup& setup = columns_[column];
+    setup.kind = kind == columnKindNumber || kind == columnKindList ? kind : columnKindText;
+    setup.listItems.clear();
+    reformatColumn(column);
+}
+
+int ItemGridControl::gridColumnKind(int column) const {
+    const ColumnSetup* setup = setupOf(column);
+    return setup != nullptr ? setup->kind : columnKindText;
+}
+
+void ItemGridControl::gridAddListItem(int column, const QString& text) {
+    if (column >= 0)
+        columns_[column].listItems.append(text);
+}
+
+QStringList ItemGridControl::gridListItems(int column) const {
+    const ColumnSetup* setup = setupOf(column);
+    return setup != nullptr ? setup->listItems : QStringList();
+}
+
+void ItemGridControl::gridSetColumnWidth(int column, int pixels) {
+    if (column >= 0 && column < columnCount() && pixels >= 0)
+        setColumnWidth(column, pixels);
+}
+
+void ItemGridControl::gridSetColumnDecimals(int column, int decimals) {
+    if (column < 0)
+        return;
+    columns_[column].decimals = std::clamp(decimals, 0, maxDecimals);
+    reformatColumn(column);
+}
+
+void ItemGridControl::reformatColumn(int column) {
+    if (!isNumberColumn(column) || column >= columnCount())
+        return;
+    for (int row = 1; row < rowCount(); ++row) {
+        if (!isWritable(row, column) || item(row, column) == nullptr)
+            continue;
+        const QString shown = gridGetCell(row, column);
+        const QString formatted = formatForCell(row, column, shown);
+        if (formatted != shown)
+            storeCellText(row, column, formatted);
+    }
+}
+
+// --- cell ranges: alignment, merges, colours ---
+
+void ItemGridControl::forEachCell(int row1, int column1, int row2, int column2,
+                                  const std::function<void(QTableWidgetItem&)>& action) {
+    const int lastRow = std::min(row2, rowCount() - 1);
+    const int lastColumn = std::min(column2, columnCount() - 1);
+    const bool wasWriting = std::exchange(writingComputed_, true);
+    for (int row = std::max(row1, 0); row <= lastRow; ++row) {
+        for (int column = std::max(column1, 0); column <= lastColumn; ++column)
+            action(itemAt(row, column));
+    }
+    writingComputed_ = wasWriting;
+}
+
+void ItemGridControl::gridSetAlignment(int row1, int column1, int row2, int column2,
+                                       int alignment) {
+    const Qt::Alignment flags = alignmentFromCode(alignment);
+    forEachCell(row1, column1, row2, column2,
+                [flags](QTableWidgetItem& cell) { cell.setTextAlignment(flags); });
+}
+
+void ItemGridControl::gridMergeCells(int row1, int column1, int row2, int column2) {
+    const Merge merge{row1, column1, row2, column2};
+    const bool valid = isInside(row1, column1) && isInside(row2, column2) && row1 <= row2 &&
+                       column1 <= column2 && (row1 != row2 || column1 != column2);
+    if (!valid)
+        return;
+    const bool overlaps = std::any_of(merges_.cbegin(), merges_.cend(), [&](const Merge& other) {
+        return other.row1 <= row2 && row1 <= other.row2 && other.column1 <= column2 &&
+               column1 <= other.column2;
+    });
+    if (overlaps)
+        return; // the same range merged again, or a clash: the first merge stands
+    merges_.push_back(merge);
+    setSpan(row1, column1, row2 - row1 + 1, column2 - column1 + 1);
+}
+
+void ItemGridControl::gridSetBackColour(int row1, int column1, int row2, int column2, int colour) {
+    const QBrush brush(colourFromNumber(colour));
+    forEachCell(row1, column1, row2, column2,
+                [&brush](QTableWidgetItem& cell) { cell.setBackground(brush); });
+}
+
+int ItemGridControl::gridBackColour(int row, int column) const {
+    if (!isInside(row, column))
+        return -1;
+    const QTableWidgetItem* cell = item(row, column);
+    if (cell == nullptr || cell->background().style() == Qt::NoBrush)
+        return -1;
+    return numberFromColour(cell->background().color());
+}
+
+// --- formulas and sums ---
+
+void ItemGridControl::gridSetColumnFormula(int target, int left, int right, int firstRow,
+                                           int lastRow) {
+    if (target < 0 || left < 0 || right < 0)
+        return;
+    std::erase_if(formulas_, [target](const Formula& formula) { return formula.target == target; });
+    formulas_.push_back({target, left, right, firstRow, lastRow});
+    gridRecalculate();
+}
+
+void ItemGridControl::gridSetColumnSum(int column, int firstRow, int lastRow, int totalRow) {
+    if (column < 0)
+        return;
+    std::erase_if(sums_, [column](const ColumnSum& sum) { return sum.column == column; });
+    sums_.push_back({column, firstRow, lastRow, totalRow});
+    gridRecalculate();
+}
+
+void ItemGridControl::setRecalculationSuspended(bool suspended) {
+    recalculationSuspended_ = suspended;
+}
+
+std::optional<QString> ItemGridControl::computeFormula(const Formula& formula, int row) const {
+    if (!isWritable(row, formula.target))
+        return std::nullopt;
+    const auto left = parseNumber(gridGetCell(row, formula.left));
+    const auto right = parseNumber(gridGetCell(row, formula.right));
+    if (!left || !right)
+        return QString(); // an empty operand keeps an empty row empty
+    return formatNumber(formula.target, *left * *right);
+}
+
+QString ItemGridControl::computeSum(const ColumnSum& sum) const {
+    double total = 0.0;
+    for (int row = std::max(sum.firstRow, 0); row <= sum.lastRow && row < rowCount(); ++row) {
+        if (row != sum.totalRow)
+            total += parseNumber(gridGetCell(row, sum.column)).value_or(0.0);
+    }
+    return formatNumber(sum.column, total);
+}
+
+void ItemGridControl::writeComputed(int row, int column, const QString& text) {
+    if (!isWritable(row, column) || gridGetCell(row, column) == text)
+        return;
+    const bool wasWriting = std::exchange(writingComputed_, true);
+    itemAt(row, column).setText(text);
+    writingComputed_ = wasWriting;
+}
+
+// Follows the change of one cell through the formulas and sums that read it; each
+// cell is recomputed at most once, so formulas that read each other cannot loop.
+void ItemGridControl::recalculateFrom(int row, int column) {
+    if (recalculationSuspended_)
+        return;
+    std::vector<Cell> pending{{row, column}};
+    std::set<Cell> done{{row, column}};
+    const auto follow = [&](Cell cell, const QString& text) {
+        if (!done.insert(cell).second)
+            return;
+        writeComputed(cell.first, cell.second, text);
+        pending.push_back(cell);
+    };
+    while (!pending.empty()) {
+        const auto [changedRow, changedColumn] = pending.back();
+        pending.pop_back();
+        for (const Formula& formula : formulas_) {
+            const bool reads = formula.left == changedColumn || formula.right == changedColumn;
+            if (!reads || changedRow < formula.firstRow || changedRow > formula.lastRow)
+                continue;
+            if (const auto value = computeFormula(formula, changedRow))
+                follow({changedRow, formula.target}, *value);
+        }
+        for (const ColumnSum& sum : sums_) {
+            const bool reads = sum.column == changedColumn && changedRow != sum.totalRow &&
+                               changedRow >= sum.firstRow && changedRow <= sum.lastRow;
+            if (reads)
+                follow({sum.totalRow, sum.column}, computeSum(sum));
+        }
+    }
+}
+
+void ItemGridControl::gridRecalculate() {
+    if (recalculationSuspended_)
+        return;
+    // One pass per formula settles chains declared in any order.
+    for (std::size_t pass = 0; pass < formulas_.size(); ++pass) {
+        for (const Formula& formula : formulas_) {
+            const int last = std::min(formula.lastRow, rowCount() - 1);
+            for (int row = std::max(formula.firstRow, 0); row <= last; ++row) {
+                if (const auto value = computeFormula(formula, row))
+                    writeComputed(row, formula.target, *value);
+            }
+        }
+    }
+    for (const ColumnSum& sum : sums_)
+        writeComputed(sum.totalRow, sum.column, computeSum(sum));
+}
+
+} // namespace platform

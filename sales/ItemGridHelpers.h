@@ -1,0 +1,28 @@
+#pragma once
+// Small routines every item grid shares: the stock hint, the low-stock warning
+// and the total in words. Each takes the control or value it works on.
+
+#include <QString>
+
+class QLabel;
+
+namespace platform {
+class ItemGridControl;
+}
+
+namespace sales {
+
+// Label text "当前库存为：" + 数量 of the current record of the current stock
+// table; unit (raw materials) is appended directly after the number.
+void showStockHint(QLabel& label, const QString& unit = {});
+
+// When 数量 of the current 产品 record is more than 1e-7 below the threshold
+// (toNumber of t; empty = 0), shows the plain low-stock message built from the
+// record's key parts and t. Returns whether it warned.
+bool warnLowStock(const QString& threshold);
+
+// Cell (totalRow, 0) := "合计（大写）：" + the money words of the number in cell
+// (totalRow, amountColumn).
+void refreshTotalWords(platform::ItemGridControl& grid, int totalRow, int amountColumn);
+
+} // namespace sales

@@ -1,0 +1,39 @@
+#pragma once
+// Which stored orders the order query lists, and which of their items the customer
+// statement shows.
+
+#include "sales/StoredOrder.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace sales {
+
+struct OrderQueryFilter {
+    QDate firstDay; // both ends included; whole days
+    QDate lastDay;  // before firstDay: nothing is listed
+    bool skipVoided = false;
+    bool statementMode = false; // only unsettled, not voided orders
+    QString customerName;       // empty: every customer; else 姓名 equal to it
+};
+
+struct FoundOrder {
+    int recordNo = 0;
+    StoredOrder order;
+};
+
+// True when the document date text names a day from firstDay to lastDay; false for
+// an unreadable date.
+bool isWithinDayRange(const QString& documentDate, const QDate& firstDay, const QDate& lastDay);
+
+// The 订单 records the filter keeps, in record order.
+std::vector<FoundOrder> selectOrders(const OrderQueryFilter& filter);
+
+// The item texts of an order that hold goods, in field order: empty items and empty
+// grid rows (a leading run of eight backslashes) are left out, and so is the stored
+// total row of a three-part order (项目7), by its position, whatever it holds.
+QStringList statementItems(const StoredOrder& order);
+
+} // namespace sales

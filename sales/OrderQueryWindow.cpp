@@ -1,0 +1,289 @@
+#include "sales/OrderQueryWindow.h"
+
+#include "app/DropDownComboBox.h"
+#include "data/Program.h"
+#include "data/Tables.h"
+#include "platform/Dialogs.h"
+#include "platform/ItemGridControl.h"
+#include "platform/RecordDatabase.h"
+#include "platform/TextServices.h"
+#include "platform/Windows.h"
+#include "sales/OrderDetailWindow.h"
+#include "sales/ResultGrid.h"
+#include "sales/StatementPrint.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace sales {
+
+namespace {
+
+struct ResultGridLayout {
+    QStringList headers;
+    int columnWidth;
+    int numberColumn; // summed under the rows, 2 decimals
+    int recordNoColumn;
+};
+
+constexpr int resultDecimals = 2;
+const QString statementTemplate = QStringLiteral("对账单.grd");
+
+ResultGridLayout orderLayout() {
+    return {{QStringLiteral("订单编号"), QStringLiteral("订货日期"), QStringLiteral("客户姓名"),
+             QStringLiteral("联系电话"), QStringLiteral("合计价格"), QStringLiteral("增值票"),
+             QStringLiteral("结算情况"), QStringLiteral("编码")},
+            111,
+            4,
+            7};
+}
+
+ResultGridLayout statementLayout() {
+    const data::Settings& settings = data::program().currentSettings;
+    return {{QStringLiteral("订单编号"), QStringLiteral("订单日期"), settings.productNameCaption,
+             settings.modelCaption, settings.specCaption, settings.stockUnitCaption,
+             QStringLiteral("总数"), QStringLiteral("单价（元）"), QStringLiteral("总价（元）"),
+             QStringLiteral("备注"), QStringLiteral("编码")},
+            90,
+            8,
+            10};
+}
+
+void applyLayout(platform::ItemGridControl& grid, const ResultGridLayout& layout) {
+    const int columns = static_cast<int>(layout.headers.size());
+    grid.gridSetColumnCount(columns);
+    for (int column = 0; column < columns; ++column) {
+        grid.gridSetColumnWidth(column, layout.columnWidth);
+        grid.gridSetColumnKind(column, column == layout.numberColumn ? platform::columnKindNumber
+                                                                     : platform::columnKindText);
+        grid.gridSetCell(0, column, layout.headers.at(column));
+    }
+    grid.gridSetColumnDecimals(layout.numberColumn, resultDecimals);
+}
+
+QStringList statementCaptions() {
+    const data::Settings& settings = data::program().currentSettings;
+    return {settings.productNameCaption, settings.modelCaption, settings.specCaption,
+            settings.stockUnitCaption};
+}
+
+QDateEdit* makeDateBox(const QString& name, QWidget* parent) {
+    auto* box = new QDateEdit(platform::currentDateTime().date(), parent);
+    box->setObjectName(name);
+    box->setCalendarPopup(true);
+    box->setDisplayFormat(QStringLiteral("yyyy年M月d日"));
+    return box;
+}
+
+} // namespace
+
+OrderQueryWindow::OrderQueryWindow(QWidget* parent)
+    : QDialog(parent), grid_(new platform::ItemGridControl(this)) {
+    setWindowTitle(QStringLiteral("订单查询"));
+    buildControls();
+    connectHandlers();
+    onOrderQueryCreated();
+}
+
+void OrderQueryWindow::buildControls() {
+    auto* group = new QGroupBox(this);
+    group->setObjectName(QStringLiteral("分组框1"));
+    firstDayBox_ = makeDateBox(QStringLiteral("启日期框"), group);
+    lastDayBox_ = makeDateBox(QStringLiteral("止日期框"), group);
+    skipVoidedBox_ = new QCheckBox(QStringLiteral("作废单"), group);
+    skipVoidedBox_->setObjectName(QStringLiteral("作废单选择框"));
+    statementBox_ = new QCheckBox(QStringLiteral("对账单"), group);
+    statementBox_->setObjectName(QStringLiteral("对账单选择框"));
+    customerCombo_ = new app::DropDownComboBox(group);
+    customerCombo_->setObjectName(QStringLiteral("客户名称组合框"));
+    customerCombo_->setEditable(true);
+    customerCombo_->setInsertPolicy(QComboBox::NoInsert);
+    customerCombo_->setCompleter(nullptr); // names compare exactly
+    queryButton_ = new QPushButton(QStringLiteral("开始查询"), group);
+    queryButton_->setObjectName(QStringLiteral("开始查询按钮"));
+    statementButton_ = new QPushButton(QStringLiteral("打印对账单"), group);
+    statementButton_->setObjectName(QStringLiteral("对账单按钮"));
+    grid_->setObjectName(QStringLiteral("高级表格1"));
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    auto* controls = new QGridLayout(group);
+    controls->addWidget(new QLabel(QStringLiteral("日期（启）："), group), 0, 0);
+    controls->addWidget(firstDayBox_, 0, 1);
+    controls->addWidget(new QLabel(QStringLiteral("日期（止）："), group), 0, 2);
+    controls->addWidget(lastDayBox_, 0, 3);
+    controls->addWidget(skipVoidedBox_, 0, 4);
+    controls->addWidget(statementBox_, 0, 5);
+    controls->addWidget(new QLabel(QStringLiteral("客户名称："), group), 1, 0);
+    controls->addWidget(customerCombo_, 1, 1, 1, 3);
+    controls->addWidget(queryButton_, 1, 4);
+    controls->addWidget(statementButton_, 1, 5);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addWidget(grid_, 1);
+    resize(920, 560);
+}
+
+void OrderQueryWindow::connectHandlers() {
+    customerCombo_->onAboutToDropDown([this] { fillCustomerCombo(); });
+    platform::onUserClick(*statementBox_, [this] { onStatementToggled(); });
+    connect(queryButton_, &QPushButton::clicked, this, [this] { runOrderQuery(); });
+    connect(statementButton_, &QPushButton::clicked, this, [this] { printStatement(); });
+    connect(grid_, &platform::ItemGridControl::cellDoubleClicked, this,
+            [this](int row, int) { openOrderDetail(row); });
+    platform::onKeyPressed(*grid_, [this](int keyCode) { return deleteQueryRow(keyCode); });
+}
+
+void OrderQueryWindow::onOrderQueryCreated() {
+    grid_->gridSetRowCount(resultGridStartRows);
+    layoutOrderQueryGrid();
+    statementButton_->setEnabled(false);
+}
+
+void OrderQueryWindow::layoutOrderQueryGrid() {
+    applyLayout(*grid_, orderLayout());
+}
+
+void OrderQueryWindow::layoutStatementGrid() {
+    applyLayout(*grid_, statementLayout());
+}
+
+bool OrderQueryWindow::isStatementMode() const {
+    return platform::isChecked(*statementBox_);
+}
+
+int OrderQueryWindow::sumColumn() const {
+    return isStatementMode() ? statementLayout().numberColumn : orderLayout().numberColumn;
+}
+
+int OrderQueryWindow::recordNoColumn() const {
+    return isStatementMode() ? statementLayout().recordNoColumn : orderLayout().recordNoColumn;
+}
+
+QString OrderQueryWindow::customerText() const {
+    return platform::getComboText(*customerCombo_);
+}
+
+QString OrderQueryWindow::customerFilter() const {
+    if (isStatementMode()) {
+        return customerText();
+    }
+    const int selected = platform::getCurrentIndex(*customerCombo_);
+    return selected < 0 ? QString() : platform::comboItemText(*customerCombo_, selected);
+}
+
+// Clears the grid and lays it out for the ticked mode; the print button needs the
+// statement mode and a customer.
+void OrderQueryWindow::layoutForMode() {
+    statementButton_->setEnabled(isStatementMode() && !customerText().isEmpty());
+    grid_->gridClear();
+    if (isStatementMode()) {
+        layoutStatementGrid();
+    } else {
+        layoutOrderQueryGrid();
+    }
+}
+
+void OrderQueryWindow::onStatementToggled() {
+    layoutForMode();
+}
+
+void OrderQueryWindow::fillCustomerCombo() {
+    const QString typed = customerText();
+    platform::comboClear(*customerCombo_);
+    platform::selectTable(data::alias::customers);
+    const int count = platform::recordCount();
+    for (int recordNo = 1; recordNo <= count; ++recordNo) {
+        platform::gotoRecord(recordNo);
+        platform::comboAddItem(*customerCombo_,
+                               platform::readField(QStringLiteral("姓名")).toString());
+    }
+    platform::setComboText(*customerCombo_, typed);
+}
+
+void OrderQueryWindow::runOrderQuery() {
+    grid_->gridSetRowCount(resultGridStartRows);
+    layoutForMode();
+    const OrderQueryFilter filter{
+        platform::getDateValue(*firstDayBox_).date(), platform::getDateValue(*lastDayBox_).date(),
+        platform::isChecked(*skipVoidedBox_), isStatementMode(), customerFilter()};
+    int row = 0;
+    for (const FoundOrder& found : selectOrders(filter)) {
+        if (!filter.statementMode) {
+            addOrderQueryRow(++row, found);
+            continue;
+        }
+        for (const QString& item : statementItems(found.order)) {
+            addStatementRow(++row, item, found);
+        }
+    }
+    orderQueryRowCount_ = row + 1;
+}
+
+void OrderQueryWindow::addOrderQueryRow(int row, const FoundOrder& found) {
+    const StoredOrder& order = found.order;
+    writeResultRow(*grid_, row,
+                   {orderNumberText(order.number), order.date, order.customerName, order.phone,
+                    order.total, order.vatInvoice, order.settlement,
+                    QString::number(found.recordNo)},
+                   orderLayout().numberColumn, order.isVoided());
+}
+
+void OrderQueryWindow::addStatementRow(int row, const QString& itemText, const FoundOrder& found) {
+    const QStringList cells = itemCells(itemText);
+    writeResultRow(*grid_, row,
+                   {orderNumberText(found.order.number), found.order.date, cells[0], cells[1],
+                    cells[2], cells[4], cells[5], cells[6], cells[7], cells[8],
+                    QString::number(found.recordNo)},
+                   statementLayout().numberColumn, found.order.isVoided());
+}
+
+bool OrderQueryWindow::deleteQueryRow(int keyCode) {
+    if (keyCode != platform::keyF10) {
+        return false;
+    }
+    if (removeResultRow(*grid_, grid_->gridCursorRow(), orderQueryRowCount_, sumColumn())) {
+        --orderQueryRowCount_;
+    }
+    return true;
+}
+
+void OrderQueryWindow::openOrderDetail(int row) {
+    if (row < 1) {
+        return; // the header
+    }
+    const QString recordNoText = grid_->gridGetCell(row, recordNoColumn());
+    bool isNumber = false;
+    const double orderNumber = grid_->gridGetCell(row, 0).toDouble(&isNumber);
+    if (recordNoText.isEmpty() || !isNumber) {
+        return; // the "合计" row or an empty row
+    }
+    const int recordNo = locateOrder(recordNoText.toInt(), orderNumber);
+    if (recordNo == 0) {
+        return;
+    }
+    data::program().orderDetailRecordNo = recordNo;
+    OrderDetailWindow window(this);
+    platform::openWindowModal(window);
+}
+
+void OrderQueryWindow::printStatement() {
+    const QString customer = customerText();
+    if (customer.isEmpty()) {
+        platform::messageBox(QStringLiteral("请选择要对帐的客户名称！！"), platform::boxQuestion,
+                             QStringLiteral("错误"));
+        return;
+    }
+    printSource_ = platform::PrintDataSource();
+    loadOrderTemplate(printSource_, statementTemplate);
+    fillStatementPrint(printSource_, *grid_, orderQueryRowCount_,
+                       data::program().companyName + customer + QStringLiteral("对帐单"),
+                       statementCaptions());
+    platform::printReport(printSource_);
+}
+
+} // namespace sales

@@ -1,0 +1,77 @@
+#pragma once
+// The order query (订单查询): stored sales orders of a day range, of all customers or
+// of one, with or without voided ones; a double-click opens the order detail. Its
+// second mode, the customer statement (对账单), lists the items of a customer's
+// unsettled orders and prints them.
+
+#include "platform/Report.h"
+#include "sales/OrderQuery.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QDateEdit;
+class QPushButton;
+
+namespace app {
+class DropDownComboBox;
+}
+namespace platform {
+class ItemGridControl;
+}
+
+namespace sales {
+
+class OrderQueryWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit OrderQueryWindow(QWidget* parent = nullptr);
+
+    // 开始查询: lists the kept orders (or statement items) from row 1 with the "合计"
+    // row under them.
+    void runOrderQuery();
+    // 客户名称组合框 about to drop down: every 客户 姓名 in record order.
+    void fillCustomerCombo();
+    // 对账单选择框 clicked: clears the grid and lays it out for the ticked mode.
+    void onStatementToggled();
+    // 打印对账单: prints the grid rows through 对账单.grd; refused without a customer.
+    void printStatement();
+    // Key in the grid: F10 removes the cursor's data row from the grid (never from
+    // the table). True when the key was used.
+    bool deleteQueryRow(int keyCode);
+    // Double-click on grid row `row`: opens the order detail on the row's order;
+    // the header, the "合计" row and empty rows open nothing.
+    void openOrderDetail(int row);
+    // Rows written by the last query plus the "合计" row, less the rows removed.
+    int orderQueryRowCount() const { return orderQueryRowCount_; }
+
+private:
+    void buildControls();
+    void connectHandlers();
+    void onOrderQueryCreated();
+    void layoutOrderQueryGrid();
+    void layoutStatementGrid();
+    void layoutForMode();
+    void addOrderQueryRow(int row, const FoundOrder& found);
+    void addStatementRow(int row, const QString& itemText, const FoundOrder& found);
+    bool isStatementMode() const;
+    int sumColumn() const;
+    int recordNoColumn() const;
+    // The customer the query keeps: the edit text in statement mode, the selected
+    // list item otherwise.
+    QString customerFilter() const;
+    QString customerText() const;
+
+    QDateEdit* firstDayBox_ = nullptr;
+    QDateEdit* lastDayBox_ = nullptr;
+    QCheckBox* skipVoidedBox_ = nullptr;
+    QCheckBox* statementBox_ = nullptr;
+    app::DropDownComboBox* customerCombo_ = nullptr;
+    QPushButton* queryButton_ = nullptr;
+    QPushButton* statementButton_ = nullptr;
+    platform::ItemGridControl* grid_;
+    platform::PrintDataSource printSource_;
+    int orderQueryRowCount_ = 0;
+};
+
+} // namespace sales

@@ -1,0 +1,98 @@
+#include "sales/ProductLists.h"
+
+#include "data/Tables.h"
+#include "platform/ItemGridControl.h"
+#include "platform/RecordDatabase.h"
+
+#include <algorithm>
+
+namespace sales {
+
+namespace {
+
+QString currentText(const QString& field) {
+    return platform::readField(field).toString();
+}
+
+const QString colourField = QStringLiteral("产品颜色");
+const QString nameField = QStringLiteral("产品名称");
+const QString specField = QStringLiteral("规格型号");
+
+void addToColumnList(platform::ItemGridControl& grid, int column,
+                     const std::vector<ListEntry>& entries) {
+    for (const ListEntry& entry : entries) {
+        grid.gridAddListItem(column, entry.text);
+    }
+}
+
+} // namespace
+
+bool ListDeduplicator::offer(const QString& value) {
+    switch (rule_) {
+    case ListRule::exact:
+        // An empty value is never offered: it equals a free slot of the table.
+        if (value.isEmpty() || std::ranges::find(offered_, value) != offered_.end()) {
+            return false;
+        }
+        offered_.push_back(value);
+        return true;
+    case ListRule::containment:
+    case ListRule::markedContainment:
+        if (seen_.contains(value)) {
+            return false;
+        }
+        seen_ += value;
+        if (rule_ == ListRule::markedContainment) {
+            seen_ += QLatin1Char('*');
+        }
+        return true;
+    case ListRule::none:
+        return true;
+    }
+    return true;
+}
+
+std::vector<ListEntry> collectProductValues(const QString& field,
+                                            const std::function<bool()>& passes, ListRule rule) {
+    std::vector<ListEntry> entries;
+    ListDeduplicator dedup(rule);
+    platform::selectTable(data::alias::products);
+    const int count = platform::recordCount();
+    for (int i = 1; i <= count; ++i) {
+        platform::gotoRecord(i);
+        if (!passes()) {
+            continue;
+        }
+        const QString value = currentText(field);
+        if (dedup.offer(value)) {
+            entries.push_back({value, i});
+        }
+    }
+    return entries;
+}
+
+void fillProductColourList(platform::ItemGridControl& grid, int /*row*/, ListRule rule) {
+    addToColumnList(grid, 0,
+                    collectProductValues(
+                        colourField, [] { return true; }, rule));
+}
+
+void fillProductNameList(platform::ItemGridControl& grid, int row) {
+    const QString colour = grid.gridGetCell(row, 0);
+    addToColumnList(
+        grid, 1,
+        collectProductValues(
+            nameField, [&] { return currentText(colourField) == colour; }, ListRule::containment));
+}
+
+void fillProductSpecList(platform::ItemGridControl& grid, int row) {
+    const QString colourAndName = grid.gridGetCell(row, 0) + grid.gridGetCell(row, 1);
+    addToColumnList(
+        grid, 2,
+        collectProductValues(
+            specField,
+            [&] { return currentText(colourField) + currentText(nameField) == colourAndName; },
+            ListRule::containment));
+}
+
+} // namespace sales

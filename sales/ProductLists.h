@@ -1,0 +1,57 @@
+#pragma once
+// The cascading product lists: distinct 产品颜色, then the 产品名称 of a colour,
+// then the 规格型号 of a colour and name, rebuilt from 产品 in record order on
+// every call.
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace platform {
+class ItemGridControl;
+}
+
+namespace sales {
+
+// How a list skips values offered before.
+enum class ListRule {
+    exact,             // equal to an offered value, or empty
+    containment,       // occurs inside the offered values joined (also: empty)
+    markedContainment, // as containment, with "*" after each offered value
+    none,              // never
+};
+
+// The skip rule over one list being built.
+class ListDeduplicator {
+public:
+    explicit ListDeduplicator(ListRule rule) : rule_(rule) {}
+    // True when the value is to be offered; it then counts as offered.
+    bool offer(const QString& value);
+
+private:
+    ListRule rule_;
+    QString seen_;                 // containment rules
+    std::vector<QString> offered_; // exact rule, grows as needed
+};
+
+struct ListEntry {
+    QString text;
+    int recordNo; // the first 产品 record that supplied the text
+};
+
+// Values of field over the 产品 records for which passes() holds (it reads the
+// current record), in record order, skipped by the rule. 产品 stays current.
+std::vector<ListEntry> collectProductValues(const QString& field,
+                                            const std::function<bool()>& passes, ListRule rule);
+
+// Drop-down list of key column 0: every distinct 产品颜色 (the row is not read).
+void fillProductColourList(platform::ItemGridControl& grid, int row,
+                           ListRule rule = ListRule::exact);
+// Drop-down list of key column 1: the 产品名称 of products whose 产品颜色 equals
+// cell (row, 0).
+void fillProductNameList(platform::ItemGridControl& grid, int row);
+// Drop-down list of key column 2: the 规格型号 of products whose 产品颜色 +
+// 产品名称 equals cell (row, 0) + cell (row, 1).
+void fillProductSpecList(platform::ItemGridControl& grid, int row);
+
+} // namespace sales

@@ -1,0 +1,121 @@
+#include "sales/SalesPostings.h"
+
+#include "data/Tables.h"
+#include "platform/Amounts.h"
+#include "platform/RecordDatabase.h"
+#include "platform/TextServices.h"
+#include "sales/ProductKey.h"
+
+namespace sales {
+
+namespace {
+
+using platform::omitted;
+using platform::PositionalValue;
+
+const QString stockOutWord = QStringLiteral("出库");
+
+QString textField(const char* name) {
+    return platform::readField(QString::fromUtf8(name)).toString();
+}
+
+double numberField(const char* name) {
+    return platform::toNumber(platform::readField(QString::fromUtf8(name)));
+}
+
+PositionalValue optionalNumber(const std::optional<double>& value) {
+    return value ? PositionalValue(*value) : PositionalValue(QVariant());
+}
+
+// Lowers or raises the current 产品 record and appends its movement row; false
+// with the failed step when a write is refused.
+StockPostResult moveOneProduct(const StockLine& line, const StockMovementKind& kind,
+                               const QString& date, const QString& user) {
+    const bool goesOut = kind.direction == stockOutWord;
+    const double change = goesOut ? -line.pieces : line.pieces;
+    const double newStock = numberField("数量") + change;
+    if (platform::writeRecordPositional({omitted, omitted, omitted, omitted, omitted, newStock}) !=
+        1) {
+        return StockPostResult::productWriteFailed;
+    }
+    const QVariant empty;
+    platform::selectTable(data::alias::stockMoves);
+    const int added = platform::addRecordPositional(
+        {line.colour, line.name, line.sizeSpec, line.unitsPerPiece, empty,
+         goesOut ? PositionalValue(line.pieces) : PositionalValue(empty),
+         goesOut ? PositionalValue(empty) : PositionalValue(line.pieces), newStock, date, user,
+         kind.direction, kind.reason});
+    platform::selectTable(data::alias::products);
+    return added == 1 ? StockPostResult::posted : StockPostResult::movementWriteFailed;
+}
+
+} // namespace
+
+int findCustomerByNameAndPhone(const QString& name, const QString& phone) {
+    platform::selectTable(data::alias::customers);
+    const int count = platform::recordCount();
+    for (int i = 1; i <= count; ++i) {
+        platform::gotoRecord(i);
+        if (textField("联系电话") == phone && textField("姓名") == name) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+QString deriveSideWord(double balance) {
+    return platform::customerSideWord(balance);
+}
+
+std::optional<double> postCustomerEntry(int customerRecordNo, const CustomerChange& change) {
+    platform::selectTable(data::alias::customers);
+    if (customerRecordNo < 1 || customerRecordNo > platform::recordCount()) {
+        return std::nullopt;
+    }
+    platform::gotoRecord(customerRecordNo);
+    const double balance = numberField("账款数额") + change.balanceChange;
+    const PositionalValue count =
+        change.countChange
+            ? PositionalValue(static_cast<int>(numberField("订单数量")) + *change.countChange)
+            : PositionalValue(omitted);
+    const PositionalValue lastDate =
+        change.lastDate ? PositionalValue(*change.lastDate) : PositionalValue(omitted);
+    if (platform::writeRecordPositional({omitted, omitted, omitted, balance, count, lastDate}) !=
+        1) {
+        return std::nullopt;
+    }
+    return balance;
+}
+
+bool addCustomerRecord(const NewCustomer& customer) {
+    platform::selectTable(data::alias::customers);
+    return platform::addRecordPositional({customer.name, customer.phone, customer.address,
+                                          customer.balance, customer.documentCount,
+                                          customer.lastDate}) == 1;
+}
+
+bool appendReceivableRow(const ReceivableRow& row) {
+    platform::selectTable(data::alias::receivables);
+    return platform::addRecordPositional(
+               {row.documentNumber, row.documentDate, row.customerName, row.phone, row.address,
+                row.operatorName, row.accountName, optionalNumber(row.receivedAmount),
+                optionalNumber(row.discountAmount), optionalNumber(row.orderAmount), row.balance,
+                row.summary, deriveSideWord(row.balance)}) == 1;
+}
+
+StockPostResult bookProductMovement(const StockLine& line, const StockMovementKind& kind,
+                                    const QString& date, const QString& user) {
+    // Numbers first: the movement rows appended below do not shift 产品.
+    const std::vector<int> matches = findProductsByKey(itemKey(line.colour, line.name, line.sizeSpec));
+    for (const int recordNo : matches) {
+        platform::selectTable(data::alias::products);
+        platform::gotoRecord(recordNo);
+        const StockPostResult result = moveOneProduct(line, kind, date, user);
+        if (result != StockPostResult::posted) {
+            return result;
+        }
+    }
+    return StockPostResult::posted;
+}
+
+} // namespace sales

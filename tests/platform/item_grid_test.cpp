@@ -1,0 +1,343 @@
+#include "platform/ItemGridControl.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+using platform::ItemGridControl;
+
+namespace {
+
+// A sales-slip grid: header row 0, item rows 1-6, total row 7; columns 3-7 numbers,
+// 5 = 3 × 4 (1 decimal), 7 = 5 × 6 (2 decimals), column 7 summed into the total row.
+class ItemGridTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        grid.gridSetColumnCount(9);
+        grid.gridSetRowCount(8);
+        grid.gridMergeCells(7, 0, 7, 6);
+        grid.gridMergeCells(7, 7, 7, 8);
+        grid.gridSetCell(0, 5, "总数量");
+        grid.gridSetCell(7, 0, "合计金额（大写）");
+        for (int column = 3; column <= 7; ++column)
+            grid.gridSetColumnKind(column, platform::columnKindNumber);
+        grid.gridSetColumnDecimals(5, 1);
+        grid.gridSetColumnDecimals(6, 2);
+        grid.gridSetColumnDecimals(7, 2);
+        grid.gridSetColumnFormula(5, 3, 4, 1, 6);
+        grid.gridSetColumnFormula(7, 5, 6, 1, 6);
+        grid.gridSetColumnSum(7, 1, 6, 7);
+    }
+
+    QString cell(int row, int column) const { return grid.gridGetCell(row, column); }
+
+    ItemGridControl grid;
+};
+
+// One event as a handler saw it: which event, its cell and the grid cursor then.
+struct SeenEvent {
+    QString name;
+    int row, column, cursorRow, cursorColumn;
+    bool operator==(const SeenEvent&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const SeenEvent& event) {
+    return out << event.name.toStdString() << "(" << event.row << "," << event.column
+               << ") cursor (" << event.cursorRow << "," << event.cursorColumn << ")";
+}
+
+class EventLog {
+public:
+    explicit EventLog(ItemGridControl& grid) {
+        const auto record = [this, &grid](const QString& name) {
+            return [this, &grid, name](int row, int column) {
+                events.push_back(
+                    {name, row, column, grid.gridCursorRow(), grid.gridCursorColumn()});
+            };
+        };
+        QObject::connect(&grid, &ItemGridControl::editEnded, &grid, record("edit-ended"));
+        QObject::connect(&grid, &ItemGridControl::cellEntered, &grid, record("cell-entered"));
+        QObject::connect(&grid, &ItemGridControl::cellDoubleClicked, &grid, record("double-click"));
+    }
+    std::vector<SeenEvent> events;
+};
+
+QLineEdit* openEditorLine(ItemGridControl& grid) {
+    QWidget* editor = grid.gridOpenEditor();
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        return combo->lineEdit();
+    return qobject_cast<QLineEdit*>(editor);
+}
+
+void pressKey(QWidget* target, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+}
+
+} // namespace
+
+TEST_F(ItemGridTest, ProgramWritesRecalculateFormulasAndSumAndEmptyRowsStayEmpty) {
+    EXPECT_EQ(cell(7, 7), "0.00");
+    grid.gridSetCell(1, 3, "2");
+    grid.gridSetCell(1, 4, 3);
+    EXPECT_EQ(cell(1, 5), "6.0");
+    EXPECT_EQ(cell(1, 7), ""); // no price yet
+    grid.gridSetCell(1, 6, "12.5");
+    grid.gridSetCell(2, 3, 1);
+    grid.gridSetCell(2, 4, 4);
+    grid.gridSetCell(2, 6, 0.5);
+    EXPECT_EQ(cell(1, 6), "12.50");
+    EXPECT_EQ(cell(1, 7), "75.00");
+    EXPECT_EQ(cell(2, 7), "2.00");
+    EXPECT_EQ(cell(7, 7), "77.00");
+    for (int row = 3; row <= 6; ++row) {
+        EXPECT_EQ(cell(row, 5), "") << row;
+        EXPECT_EQ(cell(row, 7), "") << row;
+    }
+
+    grid.gridSetCell(1, 4, "");
+    EXPECT_EQ(cell(1, 5), "");
+    EXPECT_EQ(cell(1, 7), "");
+    EXPECT_EQ(cell(7, 7), "2.00");
+    grid.gridRecalculate();
+    EXPECT_EQ(cell(3, 7), "");
+    EXPECT_EQ(cell(7, 7), "2.00");
+}
+
+TEST_F(ItemGridTest, UserTypingRecalculatesAndFormatsNumbers) {
+    grid.gridTypeCell(1, 3, "2");
+    grid.gridTypeCell(1, 4, "3");
+    grid.gridTypeCell(1, 6, "10");
+    EXPECT_EQ(cell(1, 6), "10.00");
+    EXPECT_EQ(cell(1, 5), "6.0");
+    EXPECT_EQ(cell(1, 7), "60.00");
+    EXPECT_EQ(cell(7, 7), "60.00");
+    EXPECT_EQ(cell(0, 5), "总数量"); // header captions are not numbers and stay
+}
+
+TEST_F(ItemGridTest, WrittenTotalStaysUntilAnItemRowChanges) {
+    grid.gridSetCell(1, 3, 1);
+    grid.gridSetCell(1, 4, 1);
+    grid.gridSetCell(1, 6, 100);
+    grid.gridSetCell(7, 7, 95); // a discount written over the sum
+    EXPECT_EQ(cell(7, 7), "95.00");
+    grid.gridSetCell(7, 0, "合计（大写）：玖拾伍元整");
+    EXPECT_EQ(cell(7, 7), "95.00");
+    grid.gridTypeCell(1, 6, "50");
+    EXPECT_EQ(cell(7, 7), "50.00");
+}
+
+TEST_F(ItemGridTest, DecimalsAreClampedAndReformatTheColumn) {
+    const std::vector<std::pair<int, QString>> cases{
+        {-2, "1"}, {0, "1"}, {1, "1.3"}, {6, "1.260000"}, {9, "1.260000"}};
+    for (const auto& [decimals, shown] : cases) {
+        grid.gridSetColumnDecimals(6, 6);
+        grid.gridSetCell(1, 6, "1.26");
+        grid.gridSetColumnDecimals(6, decimals);
+        EXPECT_EQ(cell(1, 6), shown) << decimals;
+    }
+    grid.gridSetColumnDecimals(-1, 2); // no such column: ignored
+}
+
+TEST_F(ItemGridTest, TabEndsTheEditOfTheEditedCellBeforeEnteringTheNext) {
+    grid.gridMoveCursor(1, 3);
+    EventLog log(grid);
+    // The cell-entered handlers of the windows commit first; that must not end the
+    // edit a second time.
+    QObject::connect(&grid, &ItemGridControl::cellEntered, &grid,
+                     [this] { grid.gridCommitEdit(); });
+    grid.edit(grid.currentIndex());
+    QLineEdit* line = openEditorLine(grid);
+    ASSERT_NE(line, nullptr);
+    line->setText("4");
+    pressKey(grid.gridOpenEditor(), Qt::Key_Tab);
+
+    const std::vector<SeenEvent> expected{{"edit-ended", 1, 3, 1, 3}, {"cell-entered", 1, 4, 1, 4}};
+    EXPECT_EQ(log.events, expected);
+    EXPECT_EQ(cell(1, 3), "4");
+}
+
+TEST_F(ItemGridTest, EditEndedHandlerMayRewriteTheEditedCell) {
+    // As a refused quantity: the handler empties the cell the user just typed.
+    QObject::connect(&grid, &ItemGridControl::editEnded, &grid, [this](int row, int column) {
+        if (column == 4)
+            grid.gridSetCell(row, column, "");
+    });
+    grid.gridSetCell(1, 3, 2);
+    grid.gridMoveCursor(1, 4);
+    grid.edit(grid.currentIndex());
+    openEditorLine(grid)->setText("9");
+    pressKey(grid.gridOpenEditor(), Qt::Key_Tab);
+    EXPECT_EQ(cell(1, 4), "");
+    EXPECT_EQ(cell(1, 5), "");
+    EXPECT_EQ(grid.gridCursorColumn(), 5);
+}
+
+TEST_F(ItemGridTest, ClickElsewhereEndsTheEditWithTheCursorOnTheEditedCell) {
+    grid.gridMoveCursor(2, 4);
+    EventLog log(grid);
+    grid.edit(grid.currentIndex());
+    openEditorLine(grid)->setText("5");
+    grid.gridMoveCursor(3, 0);
+
+    const std::vector<SeenEvent> expected{{"edit-ended", 2, 4, 2, 4}, {"cell-entered", 3, 0, 3, 0}};
+    EXPECT_EQ(log.events, expected);
+    EXPECT_EQ(grid.gridCursorRow(), 3);
+    EXPECT_EQ(cell(2, 4), "5");
+}
+
+TEST_F(ItemGridTest, DoubleClickReportsTheCellAtTheCursor) {
+    EventLog log(grid);
+    grid.gridDoubleClickCell(4, 2);
+    const std::vector<SeenEvent> expected{{"cell-entered", 4, 2, 4, 2},
+                                          {"double-click", 4, 2, 4, 2}};
+    EXPECT_EQ(log.events, expected);
+}
+
+TEST_F(ItemGridTest, MergedTotalRowIgnoresCoveredCellsAndKeepsTheAnchor) {
+    grid.gridSetCell(1, 3, 2);
+    grid.gridSetCell(1, 4, 2);
+    grid.gridSetCell(1, 6, 3);
+    grid.gridSetCell(7, 8, "x");
+    grid.gridSetCell(7, 3, "y");
+    EXPECT_EQ(cell(7, 8), "");
+    EXPECT_EQ(cell(7, 3), "");
+    EXPECT_EQ(cell(7, 7), "12.00");
+    EXPECT_EQ(cell(7, 0), "合计金额（大写）");
+
+    // The cursor may stand on a covered cell, which takes no typing.
+    grid.gridMoveCursor(7, 8);
+    EXPECT_EQ(grid.gridCursorColumn(), 8);
+    grid.gridTypeCell(7, 8, "5");
+    EXPECT_EQ(cell(7, 8), "");
+    EXPECT_EQ(cell(7, 7), "12.00");
+    grid.gridMergeCells(7, 7, 7, 8); // merging again changes nothing
+    EXPECT_EQ(cell(7, 7), "12.00");
+}
+
+TEST_F(ItemGridTest, TypedBackslashIsRefusedButProgramWritesKeepIt) {
+    grid.gridTypeCell(1, 0, "a\\b");
+    EXPECT_EQ(cell(1, 0), "ab");
+    grid.gridSetColumnKind(1, platform::columnKindList);
+    grid.gridAddListItem(1, "红色");
+    grid.gridTypeCell(1, 1, "红\\色");
+    EXPECT_EQ(cell(1, 1), "红色");
+    grid.gridSetCell(1, 8, "a\\b");
+    EXPECT_EQ(cell(1, 8), "a\\b");
+}
+
+TEST_F(ItemGridTest, NumberColumnsTakeOnlyNumberInput) {
+    grid.gridTypeCell(1, 3, "1a2");
+    EXPECT_EQ(cell(1, 3), "12");
+    grid.gridTypeCell(1, 4, "-");
+    EXPECT_EQ(cell(1, 4), "");
+    grid.gridTypeCell(1, 6, "-1.5");
+    EXPECT_EQ(cell(1, 6), "-1.50");
+    grid.gridSetCell(2, 3, "abc"); // a program write keeps its text; operand counts as empty
+    grid.gridSetCell(2, 4, 2);
+    EXPECT_EQ(cell(2, 5), "");
+}
+
+TEST_F(ItemGridTest, HeaderRowAndDisabledOrReadOnlyGridRefuseTyping) {
+    grid.gridSetCell(0, 0, "颜色");
+    grid.gridTypeCell(0, 0, "x");
+    EXPECT_EQ(cell(0, 0), "颜色");
+    grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid.gridTypeCell(1, 0, "x");
+    EXPECT_EQ(cell(1, 0), "");
+    grid.setEditTriggers(QAbstractItemView::AllEditTriggers);
+    grid.setEnabled(false);
+    grid.gridTypeCell(1, 0, "x");
+    EXPECT_EQ(cell(1, 0), "");
+}
+
+TEST_F(ItemGridTest, OutOfRangeReadsAndWritesAreIgnored) {
+    grid.gridSetCell(8, 0, "x");
+    grid.gridSetCell(1, 9, "x");
+    grid.gridSetCell(-1, 0, "x");
+    grid.gridTypeCell(20, 0, "x");
+    grid.gridMoveCursor(0, 20);
+    grid.gridDeleteRow(8);
+    grid.gridMergeCells(6, 0, 9, 2);
+    grid.gridSetAlignment(0, 0, 50, 50, platform::alignRight);
+    grid.gridSetBackColour(6, 7, 40, 40, platform::colourGrey);
+    EXPECT_EQ(cell(8, 0), "");
+    EXPECT_EQ(cell(1, 9), "");
+    EXPECT_EQ(cell(-1, -1), "");
+    EXPECT_EQ(grid.gridBackColour(99, 0), -1);
+    EXPECT_EQ(grid.gridBackColour(6, 8), platform::colourGrey);
+    EXPECT_EQ(grid.gridRowCount(), 8);
+    EXPECT_EQ(grid.gridColumnCount(), 9);
+}
+
+TEST_F(ItemGridTest, ListKindStartsEmptyKeepsTextsAndOffersItsItemsWhileEditing) {
+    grid.gridSetColumnKind(0, platform::columnKindList);
+    grid.gridAddListItem(0, "黑");
+    grid.gridSetCell(1, 0, "白");
+    grid.gridSetColumnKind(0, platform::columnKindList);
+    EXPECT_TRUE(grid.gridListItems(0).isEmpty());
+    EXPECT_EQ(cell(1, 0), "白");
+
+    grid.gridAddListItem(0, "红");
+    grid.gridAddListItem(0, "蓝");
+    grid.gridMoveCursor(2, 0);
+    grid.edit(grid.currentIndex());
+    auto* combo = qobject_cast<QComboBox*>(grid.gridOpenEditor());
+    ASSERT_NE(combo, nullptr);
+    EXPECT_TRUE(combo->isEditable());
+    ASSERT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->itemText(1), "蓝");
+    grid.gridCommitEdit();
+    EXPECT_EQ(grid.gridOpenEditor(), nullptr);
+
+    grid.gridTypeCell(2, 0, "自选色"); // free text beside the list
+    EXPECT_EQ(cell(2, 0), "自选色");
+}
+
+TEST_F(ItemGridTest, ClearEmptiesCellsAndDropsColoursButKeepsTheSize) {
+    grid.gridSetCell(1, 3, 2);
+    grid.gridSetBackColour(1, 0, 1, 8, platform::colourGrey);
+    EXPECT_EQ(grid.gridBackColour(1, 4), platform::colourGrey);
+    grid.gridClear();
+    EXPECT_EQ(grid.gridRowCount(), 8);
+    EXPECT_EQ(grid.gridColumnCount(), 9);
+    EXPECT_EQ(cell(1, 3), "");
+    EXPECT_EQ(cell(7, 7), "");
+    EXPECT_EQ(grid.gridBackColour(1, 4), -1);
+    grid.gridSetCell(7, 8, "free"); // merges are gone with the layout
+    EXPECT_EQ(cell(7, 8), "free");
+    grid.gridSetCell(1, 3, 2);
+    grid.gridSetCell(1, 4, 2);
+    EXPECT_EQ(cell(1, 5), ""); // and so are the formulas
+}
+
+TEST_F(ItemGridTest, DeletedRowLeavesTheSumAndMovesTheTotalRowUp) {
+    grid.gridSetCell(1, 3, 1);
+    grid.gridSetCell(1, 4, 1);
+    grid.gridSetCell(1, 6, 10);
+    grid.gridSetCell(2, 3, 1);
+    grid.gridSetCell(2, 4, 1);
+    grid.gridSetCell(2, 6, 5);
+    grid.gridDeleteRow(1);
+    EXPECT_EQ(grid.gridRowCount(), 7);
+    EXPECT_EQ(cell(1, 7), "5.00");
+    EXPECT_EQ(cell(6, 7), "5.00");
+    grid.gridSetCell(6, 8, "x"); // the old total row, now row 6, is still merged
+    EXPECT_EQ(cell(6, 8), "");
+}
+
+TEST_F(ItemGridTest, SuspendedRecalculationWaitsAndSelfReferenceTerminates) {
+    grid.setRecalculationSuspended(true);
+    grid.gridSetCell(1, 3, 2);
+    grid.gridSetCell(1, 4, 2);
+    EXPECT_EQ(cell(1, 5), "");
+    grid.setRecalculationSuspended(false);
+    grid.gridRecalculate();
+    EXPECT_EQ(cell(1, 5), "4.0");
+
+    grid.gridSetColumnFormula(3, 3, 4, 1, 6); // a formula that reads its own column
+    grid.gridSetCell(1, 4, 3);
+    EXPECT_FALSE(cell(1, 3).isEmpty());
+}
