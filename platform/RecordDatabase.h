@@ -63,8 +63,10 @@ using Condition = std::function<bool(const RecordView&)>;
 bool createTableFile(const QString& path, const std::vector<FieldDef>& fields,
                      const QString& password = {});
 
-// Opens a table file under an alias. False for a missing (never created), unreadable
-// or damaged file, and for a wrong or missing password on a protected table.
+// Opens a table file under an alias (closing what the alias had open) and loads its
+// records into memory; field names and types come from the file. False for a
+// missing (never created), unreadable or damaged file, and for a wrong or missing
+// password on a protected table; the alias is then not open.
 bool openTable(const QString& path, const QString& alias, const QString& password = {});
 // Closes every open table (end of program, and between tests).
 void closeAllTables();
@@ -81,8 +83,9 @@ void gotoRecord(int n);
 void gotoFirstRecord();
 void gotoLastRecord();
 void resetRecordPointer();
-// Tests the current record, then searches forward; positions on the first match.
-// On a miss the pointer stays where it was.
+// Tests the current record (the first one when none is current), then searches
+// forward; positions on the first match. On a miss the pointer stays where it was.
+// Deleted-marked records are candidates like any other.
 bool findRecord(const Condition& condition);
 // Field of the current record with its declared type; invalid when empty, when
 // there is no current record, or when the name is unknown (then
@@ -93,21 +96,30 @@ bool hasField(const QString& name);
 QString lastRecordError();
 
 // Appends a record (omitted and missing trailing values stay empty); the new record
-// becomes current. 1 on success.
+// becomes current. 1 on success; 0 for more values than fields, a value that does
+// not fit its field (a text that is no number for a number field) or a failed write.
+// Values take the field's type: "12" into a number field stores 12, an empty text
+// into a number field stores empty, a fraction into an integer field is rounded.
 int addRecordPositional(const PositionalValues& values);
 // Overwrites the current record (omitted and missing trailing values keep what is
-// stored). 1 on success.
+// stored). 1 on success, 0 as for an add or when no record is current.
 int writeRecordPositional(const PositionalValues& values);
 // Marks / unmarks the current record as deleted; it keeps its number. 1 on success.
 int deleteRecord();
 int undeleteRecord();
 bool isRecordDeleted();
-// Removes the marked records of the current table; later numbers move down.
+// Removes the marked records of the current table; later numbers move down. The
+// current record stays current under its new number; when it was removed, no
+// record is current.
 int purgeDeletedRecords();
 
 // All-or-nothing scope over writes to several tables: every write made while a
 // Posting is alive is committed by commit(); destroying it uncommitted rolls all of
-// them back, in the files and in memory. Postings do not nest.
+// them back, in the files and in memory (record pointers stay on their records
+// where those remain, else no record is current). Once a write inside a posting
+// has failed, every later write of it fails too and commit() returns false.
+// Postings do not nest: one made inside another joins it, and leaving the inner
+// one uncommitted makes the outer one fail. Closing the tables rolls it back.
 class Posting {
 public:
     Posting();
@@ -119,14 +131,17 @@ public:
 
 private:
     bool active_ = true;
+    bool nested_ = false; // created inside another posting, which it joins
 };
 
 // Online copy of an open or closed table file into target, through a temporary
 // file renamed into place: a failed copy keeps the older target. True on success.
 bool backupTableFile(const QString& sourcePath, const QString& targetPath);
 
-// Test hook: the next write whose ordinal (from 1, counted from now) is n fails.
-// 0 switches it off.
+// Test hook: the next write whose ordinal (from 1, counted from now) is n fails as a
+// failed write to the file does. Counted are the adds, writes, marks and purges
+// that get as far as the file (a table and, where needed, a record current, and
+// values that fit). 0 switches it off.
 void failWriteAfter(int n);
 
 } // namespace platform
