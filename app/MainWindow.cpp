@@ -1,0 +1,144 @@
+#include "app/MainWindow.h"
+
+#include "app/Backup.h"
+#include "app/DocumentWindows.h"
+#include "app/Roles.h"
+#include "app/UserSettingsWindow.h"
+#include "data/Program.h"
+
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QVBoxLayout>
+#include <functional>
+#include <map>
+
+namespace app {
+
+namespace {
+
+const QStringList toolbarCaptions{
+    QStringLiteral("销售单"),   QStringLiteral("单据查询"), QStringLiteral("收款单"),
+    QStringLiteral("付款单"),   QStringLiteral("资金转换"), QStringLiteral("资金查询"),
+    QStringLiteral("原料采购"), QStringLiteral("原料管理"), QStringLiteral("成品入库"),
+    QStringLiteral("库房查询"), QStringLiteral("统计表"),   QStringLiteral("系统设置"),
+    QStringLiteral("退出系统")};
+
+constexpr int userSettingsButton = 23;
+constexpr int exitButton = 25;
+
+enum class MenuAction { none, userSettings, exit };
+
+struct MenuItem {
+    QString menu;
+    QString item;
+    MenuAction action;
+};
+
+const std::vector<MenuItem>& menuItems() {
+    static const std::vector<MenuItem> items{
+        {QStringLiteral("订单管理"), QStringLiteral("订单录入"), MenuAction::none},
+        {QStringLiteral("订单管理"), QStringLiteral("订单查询"), MenuAction::none},
+        {QStringLiteral("库房管理"), QStringLiteral("产品库"), MenuAction::none},
+        {QStringLiteral("库房管理"), QStringLiteral("原料库"), MenuAction::none},
+        {QStringLiteral("系统管理"), QStringLiteral("授权管理"), MenuAction::userSettings},
+        {QStringLiteral("系统管理"), QStringLiteral("密码修改"), MenuAction::userSettings},
+        {QStringLiteral("退出系统"), QStringLiteral("退出"), MenuAction::exit},
+    };
+    return items;
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowTitle(QStringLiteral("QuarnZoven管理系统"));
+    resize(976, 721);
+    auto* layout = new QVBoxLayout(this);
+    menuBar_ = new QMenuBar(this);
+    layout->setMenuBar(menuBar_);
+    toolbar_ = new platform::EventToolbar(this);
+    toolbar_->setObjectName(QStringLiteral("工具条1"));
+    toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    layout->addWidget(toolbar_);
+    layout->addStretch();
+    statusBar_ = new QStatusBar(this);
+    statusBar_->setObjectName(QStringLiteral("状态条1"));
+    layout->addWidget(statusBar_);
+    buildToolbar();
+    buildMenus();
+    applyRoleToToolbar();
+}
+
+void MainWindow::buildToolbar() {
+    for (const QString& caption : toolbarCaptions) {
+        if (caption != toolbarCaptions.front()) {
+            toolbar_->addSeparatorItem();
+        }
+        toolbar_->addButton(caption);
+    }
+    connect(toolbar_, &platform::EventToolbar::buttonClicked, this,
+            [this](int index) { onMainToolbar(index); });
+}
+
+void MainWindow::buildMenus() {
+    const std::map<MenuAction, std::function<void()>> handlers{
+        {MenuAction::userSettings, [this] { openUserSettings(); }},
+        {MenuAction::exit, [this] { onMenuExit(); }},
+    };
+    QMenu* menu = nullptr;
+    for (const MenuItem& item : menuItems()) {
+        if (!menu || menu->title() != item.menu) {
+            menu = menuBar_->addMenu(item.menu);
+            menu->setObjectName(item.menu);
+        }
+        QAction* action = menu->addAction(item.item);
+        action->setObjectName(item.item);
+        const auto handler = handlers.find(item.action);
+        if (handler != handlers.end()) {
+            connect(action, &QAction::triggered, this, handler->second);
+        }
+    }
+}
+
+void MainWindow::applyRoleToToolbar() {
+    for (const int index : disabledToolbarButtons(data::program().currentRole)) {
+        toolbar_->toolbarDisableButton(index);
+    }
+}
+
+void MainWindow::onMainToolbar(int index) {
+    if (index == exitButton) {
+        onMainWindowClosing();
+    } else if (index == userSettingsButton) {
+        openUserSettings();
+    } else {
+        openDocumentWindow(index, this);
+    }
+}
+
+void MainWindow::onMainWindowClosing() {
+    if (leaving_) {
+        return;
+    }
+    leaving_ = true;
+    backupTables();
+    platform::endProgram(0);
+}
+
+void MainWindow::openUserSettings() {
+    UserSettingsWindow window(this);
+    platform::openWindowModal(window);
+}
+
+void MainWindow::onMenuExit() {
+    // Leaving by the menu takes no backup, even if ending closes this window.
+    leaving_ = true;
+    platform::endProgram(0);
+}
+
+void MainWindow::done(int result) {
+    onMainWindowClosing();
+    QDialog::done(result);
+}
+
+} // namespace app

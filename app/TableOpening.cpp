@@ -1,0 +1,42 @@
+#include "app/TableOpening.h"
+
+#include "data/Program.h"
+#include "data/SettingsRecord.h"
+#include "data/Tables.h"
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
+#include "platform/InstallationSettings.h"
+#include "platform/RecordDatabase.h"
+#include "platform/Windows.h"
+
+namespace app {
+
+namespace {
+
+bool openLayout(const data::TableLayout& layout) {
+    const QString password = layout.withPassword ? platform::userTablePassword() : QString();
+    const bool opened = platform::openTable(data::tablePath(layout.file), layout.alias, password);
+    if (!opened) {
+        platform::messageBox(layout.openFailText, layout.openFailFlags, layout.openFailCaption);
+    }
+    return opened;
+}
+
+} // namespace
+
+bool openTablesAtLogin() {
+    data::program().runDirectory = platform::getRunDirectory();
+    const std::vector<data::TableLayout>& tables = data::edition22Tables();
+    // The settings table comes first: without it no window can lay itself out.
+    if (!openLayout(tables.front())) {
+        platform::endProgram(0);
+        return false;
+    }
+    data::loadSettings();
+    for (auto layout = tables.begin() + 1; layout != tables.end(); ++layout) {
+        openLayout(*layout);
+    }
+    return true;
+}
+
+} // namespace app

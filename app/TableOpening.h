@@ -1,0 +1,12 @@
+#pragma once
+// Opening every table at start-up.
+
+namespace app {
+
+// Sets runDirectory, opens 设置 (on failure: its box, endProgram(0), returns false),
+// loads the settings, then opens the other tables in order, showing each failed
+// table's own box and going on. Only 账号 is opened with the user-table password.
+// True when the settings were opened and loaded.
+bool openTablesAtLogin();
+
+} // namespace app

@@ -1,0 +1,158 @@
+#include "app/TableOpening.h"
+
+#include "app/LoginWindow.h"
+#include "data/Program.h"
+#include "data/Tables.h"
+#include "fixture/Fixture.h"
+#include "platform/Dialogs.h"
+#include "platform/InstallationSettings.h"
+#include "platform/RecordDatabase.h"
+#include "tests/app/AppTestSupport.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using testing_support::InstallationTest;
+
+struct OpenFailure {
+    QString file;
+    QString alias;
+    QString text;
+    int flags;
+    QString caption;
+};
+
+const QString loginCaption = QStringLiteral("登陆窗口提示您");
+const QString systemCaption = QStringLiteral("Quarn自动开发客户系统");
+
+// What start-up says for each table it cannot open, in opening order.
+const std::vector<OpenFailure> openFailures{
+    {"lan", "账号", "数据加载失败", 48, loginCaption},
+    {"ddan", "订单", "数据加载失败", 48, loginCaption},
+    {"dhdan", "订货单", "订货单数据加载失败", 48, loginCaption},
+    {"tdan", "退单", "数据加载失败", 48, loginCaption},
+    {"cping", "产品", "数据加载失败", 48, loginCaption},
+    {"kehu", "客户", "数据加载失败", 48, loginCaption},
+    {"gongying", "供应商", "供应商数据库连接失败，请重新连接", 0, systemCaption},
+    {"fuk", "应付", "应付数据库连接失败，请重新连接", 0, systemCaption},
+    {"caigou", "采购", "采购数据库连接失败，请重新连接", 0, systemCaption},
+    {"tuigou", "退购", "采购数据库连接失败，请重新连接", 0, systemCaption},
+    {"shouk", "应收", "应收数据库连接失败，请重新连接", 0, systemCaption},
+    {"kujilu", "库记录", "应付数据库连接失败，请重新连接", 0, systemCaption},
+    {"yuanku", "原料", "应付数据库连接失败，请重新连接", 0, systemCaption},
+    {"yuanjilu", "原料记录", "应付数据库连接失败，请重新连接", 0, systemCaption},
+    {"zhangmu", "账目", "应付数据库连接失败，请重新连接", 0, systemCaption},
+    {"zmyuer", "余额", "应付数据库连接失败，请重新连接", 0, systemCaption},
+};
+
+class TableOpeningTest : public InstallationTest {
+protected:
+    QString tableFile(const QString& file) const {
+        return runDirectory() + QStringLiteral("/sover/") + file + QStringLiteral(".edb");
+    }
+    // Start-up as the program runs it: nothing open, nothing loaded.
+    bool startUp() {
+        platform::closeAllTables();
+        data::resetProgram();
+        boxes().boxes.clear();
+        return app::openTablesAtLogin();
+    }
+    void hideFile(const QString& file) {
+        ASSERT_TRUE(QFile::rename(tableFile(file), tableFile(file) + QStringLiteral(".away")));
+    }
+    void restoreFile(const QString& file) {
+        ASSERT_TRUE(QFile::rename(tableFile(file) + QStringLiteral(".away"), tableFile(file)));
+    }
+    bool logIn(const QString& name, const QString& password) {
+        app::LoginWindow window;
+        app_tests::control<QLineEdit>(window, QStringLiteral("账号编辑框")).setText(name);
+        app_tests::control<QLineEdit>(window, QStringLiteral("密码编辑框")).setText(password);
+        openedWindows.clear();
+        app_tests::control<QPushButton>(window, QStringLiteral("登陆按钮")).click();
+        return openedWindows == QStringList{QStringLiteral("QuarnZoven管理系统")};
+    }
+};
+
+TEST_F(TableOpeningTest, EveryTableOpensAndTheSettingsAreLoaded) {
+    ASSERT_TRUE(startUp());
+    EXPECT_TRUE(boxes().boxes.empty());
+    EXPECT_TRUE(endedWith.empty());
+    EXPECT_EQ(data::program().runDirectory, runDirectory());
+    for (const data::TableLayout& layout : data::edition22Tables()) {
+        EXPECT_TRUE(platform::isTableOpen(layout.alias)) << layout.alias.toStdString();
+    }
+    EXPECT_EQ(data::program().currentSettings.paperLayout, data::paperThirds);
+}
+
+TEST_F(TableOpeningTest, MissingSettingsEndTheProgramWithOnlyTheirBox) {
+    hideFile(QStringLiteral("shezhi"));
+    hideFile(QStringLiteral("ddan"));
+    EXPECT_FALSE(startUp());
+    ASSERT_EQ(boxes().boxes.size(), 1u);
+    EXPECT_EQ(boxes().boxes[0].text, QStringLiteral("设置读入失败！，请重新连接"));
+    EXPECT_EQ(boxes().boxes[0].flags, 0);
+    EXPECT_EQ(boxes().boxes[0].caption, systemCaption);
+    EXPECT_EQ(endedWith, std::vector<int>{0});
+    EXPECT_FALSE(platform::isTableOpen(data::alias::users));
+    EXPECT_FALSE(platform::isTableOpen(data::alias::customers));
+}
+
+TEST_F(TableOpeningTest, EachMissingTableShowsItsOwnBoxAndStartUpGoesOn) {
+    for (const OpenFailure& failure : openFailures) {
+        SCOPED_TRACE(failure.file.toStdString());
+        hideFile(failure.file);
+        EXPECT_TRUE(startUp());
+        ASSERT_EQ(boxes().boxes.size(), 1u);
+        EXPECT_EQ(boxes().boxes[0].text, failure.text);
+        EXPECT_EQ(boxes().boxes[0].flags, failure.flags);
+        EXPECT_EQ(boxes().boxes[0].caption, failure.caption);
+        EXPECT_TRUE(endedWith.empty());
+        EXPECT_FALSE(platform::isTableOpen(failure.alias));
+        EXPECT_TRUE(platform::isTableOpen(data::alias::settings));
+        restoreFile(failure.file);
+    }
+}
+
+TEST_F(TableOpeningTest, SeveralMissingTablesAreReportedInOpeningOrder) {
+    hideFile(QStringLiteral("zmyuer"));
+    hideFile(QStringLiteral("gongying"));
+    hideFile(QStringLiteral("ddan"));
+    startUp();
+    EXPECT_EQ(boxes().texts(), (QStringList{QStringLiteral("数据加载失败"),
+                                            QStringLiteral("供应商数据库连接失败，请重新连接"),
+                                            QStringLiteral("应付数据库连接失败，请重新连接")}));
+}
+
+TEST_F(TableOpeningTest, LoginWorksWithoutAnUnopenedTableAndItsWritesLandNowhere) {
+    hideFile(QStringLiteral("ddan"));
+    startUp();
+    EXPECT_TRUE(logIn(testing_support::adminName, testing_support::adminPassword));
+
+    platform::selectTable(data::alias::accountBalances);
+    const int balances = platform::recordCount();
+    platform::selectTable(data::alias::orders);
+    EXPECT_NE(platform::addRecordPositional({QStringLiteral("1")}), 1);
+    platform::selectTable(data::alias::accountBalances);
+    EXPECT_EQ(platform::recordCount(), balances);
+}
+
+TEST_F(TableOpeningTest, OnlyTheUserTableNeedsTheInstallationPassword) {
+    ASSERT_TRUE(platform::writeInstallationSettings(QStringLiteral("wrongpw0000")));
+    startUp();
+    EXPECT_EQ(boxes().texts(), QStringList{QStringLiteral("数据加载失败")});
+    EXPECT_FALSE(platform::isTableOpen(data::alias::users));
+    EXPECT_TRUE(platform::isTableOpen(data::alias::orders));
+    EXPECT_TRUE(platform::isTableOpen(data::alias::accountBalances));
+}
+
+TEST_F(TableOpeningTest, UnopenedBackupOnlyFilesMayBeAbsent) {
+    QFile::remove(tableFile(QStringLiteral("ktdan")));
+    QFile::remove(tableFile(QStringLiteral("wruku")));
+    EXPECT_TRUE(startUp());
+    EXPECT_TRUE(boxes().boxes.empty());
+}
+
+} // namespace
