@@ -304,7 +304,7 @@ void SalesSlipWindow::saveSalesSlip() {
                          QStringLiteral("Quarn自动化软件提醒"));
     printSlip(*layout);
     resetAfterSave();
-    app::backupTableFiles();
+    app::backupTables();
 }
 
 SalesSlip SalesSlipWindow::readSlip(const SalesSlipLayout& layout) const {
