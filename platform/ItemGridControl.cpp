@@ -1,5 +1,6 @@
 #include "platform/ItemGridControl.h"
 
+#include "platform/GridPrint.h"
 #include "platform/TextServices.h"
 
 #include <QComboBox>
@@ -160,9 +161,17 @@ bool ItemGridControl::Merge::contains(int row, int column) const {
     return row >= row1 && row <= row2 && column >= column1 && column <= column2;
 }
 
+namespace {
+constexpr int compactRowHeight = 23;
+} // namespace
+
 ItemGridControl::ItemGridControl(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    // The windows size their grids for compact rows (14 rows in 331 pixels), so the
+    // total row stays in sight without scrolling.
+    verticalHeader()->setMinimumSectionSize(compactRowHeight);
+    verticalHeader()->setDefaultSectionSize(compactRowHeight);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegate(new ItemGridDelegate(*this));
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
@@ -265,6 +274,18 @@ void ItemGridControl::gridTypeCell(int row, int column, const QString& text) {
     for (const char32_t character : text.toUcs4())
         line->insert(QString::fromUcs4(&character, 1));
     gridCommitEdit();
+}
+
+void ItemGridControl::setPrintTitle(const QString& title) {
+    printTitle_ = title;
+}
+
+QString ItemGridControl::printTitle() const {
+    return printTitle_;
+}
+
+bool ItemGridControl::gridPrint() const {
+    return printReport(gridPrintSource(*this, printTitle_));
 }
 
 void ItemGridControl::gridDoubleClickCell(int row, int column) {

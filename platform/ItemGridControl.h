@@ -93,6 +93,13 @@ public:
     // resuming catch up: call gridRecalculate).
     void setRecalculationSuspended(bool suspended);
 
+    // The job title of a grid print, printed above the grid.
+    void setPrintTitle(const QString& title);
+    QString printTitle() const;
+    // Prints the grid as it is shown (see GridPrint.h) with printReport; true when
+    // it was printed.
+    bool gridPrint() const;
+
     // Moves the cursor (as a click would, firing cell-entered), also onto a cell
     // covered by a merge (it reads empty and takes no typing). Ignored on a disabled
     // grid and outside it.
@@ -165,6 +172,7 @@ private:
     std::vector<Formula> formulas_;
     std::vector<ColumnSum> sums_;
     std::vector<Merge> merges_;
+    QString printTitle_;
     bool recalculationSuspended_ = false;
     bool writingComputed_ = false;
     std::optional<Cell> eventCell_;

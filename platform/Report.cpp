@@ -124,6 +124,13 @@ bool PrintDataSource::loadReportTemplate(const QString& path) {
     return true;
 }
 
+void PrintDataSource::loadLayout(ReportLayout layout) {
+    layout_ = std::move(layout);
+    rangeCalls_.clear();
+    error_.clear();
+    loaded_ = true;
+}
+
 QString PrintDataSource::lastError() const {
     return error_;
 }

@@ -68,6 +68,8 @@ public:
     // Loads the template; false for a missing or malformed file (lastError() says
     // why), and the source is then empty.
     bool loadReportTemplate(const QString& path);
+    // Takes a layout the program drew up itself (a grid print) in place of a template.
+    void loadLayout(ReportLayout layout);
     QString lastError() const;
     bool isLoaded() const;
     int rowCount() const;

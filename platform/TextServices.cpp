@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <optional>
 
 namespace platform {
@@ -103,6 +104,15 @@ QDateTime currentDateTime() {
 
 void setCurrentDateTimeForTests(const QDateTime& value) {
     fixedNow() = value.isValid() ? std::optional<QDateTime>(value) : std::nullopt;
+}
+
+int datePart(const QDateTime& value, int part) {
+    static const std::map<int, int (QDate::*)() const> parts{
+        {1, &QDate::year}, {3, &QDate::month}, {5, &QDate::day}};
+    const auto found = parts.find(part);
+    if (found == parts.end() || !value.isValid())
+        return 0;
+    return (value.date().*(found->second))();
 }
 
 QDateTime addDays(const QDateTime& value, int days) {

@@ -27,6 +27,9 @@ QDateTime toDateTime(const QString& text);
 QDateTime currentDateTime();
 // Test hook: fixes currentDateTime(); an invalid value returns to the clock.
 void setCurrentDateTimeForTests(const QDateTime& value);
+// A part of the date: 1 the year, 3 the month, 5 the day; 0 for any other part
+// or an invalid date.
+int datePart(const QDateTime& value, int part);
 QDateTime addDays(const QDateTime& value, int days);
 // Whole calendar days from `from` to `to` (negative when `to` is earlier); the
 // times of day play no part; 0 when either value is invalid.

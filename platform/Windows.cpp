@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <cstdlib>
 #include <map>
 #include <utility>
@@ -203,6 +205,43 @@ void comboClear(QComboBox& combo) {
         combo.setEditText(typed);
 }
 
+// --- list boxes ---
+
+void listBoxClear(QListWidget& box) {
+    box.clear();
+}
+
+void listBoxAddItem(QListWidget& box, const QString& text) {
+    box.addItem(text);
+}
+
+int listBoxCount(const QListWidget& box) {
+    return box.count();
+}
+
+QString listBoxItemText(const QListWidget& box, int index) {
+    const QListWidgetItem* item = index >= 0 && index < box.count() ? box.item(index) : nullptr;
+    return item != nullptr ? item->text() : QString();
+}
+
+QString listBoxSelectedText(const QListWidget& box) {
+    const QListWidgetItem* item = box.currentItem();
+    return item != nullptr ? item->text() : QString();
+}
+
+void onListItemChosen(QListWidget& box, std::function<void()> handler) {
+    QObject::connect(&box, &QListWidget::itemClicked, &box,
+                     [handler = std::move(handler)] { handler(); });
+}
+
+void chooseListItem(QListWidget& box, int index) {
+    if (!box.isEnabled() || index < 0 || index >= box.count())
+        return;
+    QListWidgetItem* item = box.item(index);
+    box.setCurrentItem(item);
+    emit box.itemClicked(item);
+}
+
 // --- check boxes, date boxes, password boxes ---
 
 void onUserClick(QCheckBox& box, std::function<void()> handler) {
@@ -225,6 +264,11 @@ QDateTime getDateValue(const QDateEdit& box) {
 
 void setDateValue(QDateEdit& box, const QDateTime& value) {
     box.setDate(value.date());
+}
+
+void setText(QLabel& label, const QString& text) {
+    label.setTextFormat(Qt::PlainText);
+    label.setText(text);
 }
 
 void makePasswordBox(QLineEdit& box) {

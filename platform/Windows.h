@@ -1,7 +1,7 @@
 #pragma once
 // Window helpers: modal opening, program end, toolbars addressed by event index,
-// combo boxes (edit text versus selection), user-only check-box clicks, date boxes,
-// key codes.
+// combo boxes (edit text versus selection), list boxes, user-only check-box clicks,
+// plain-text labels, date boxes, key codes.
 
 #include <QComboBox>
 #include <QDateTime>
@@ -15,7 +15,9 @@
 class QAbstractButton;
 class QCheckBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
+class QListWidget;
 
 namespace platform {
 
@@ -73,6 +75,19 @@ void comboAddItem(QComboBox& combo, const QString& text, const QVariant& data = 
 // Empties the list; the edit text of an editable combo stays as typed.
 void comboClear(QComboBox& combo);
 
+// List boxes (pop-up pick lists): items are plain texts in the order added.
+void listBoxClear(QListWidget& box);
+void listBoxAddItem(QListWidget& box, const QString& text);
+int listBoxCount(const QListWidget& box);
+QString listBoxItemText(const QListWidget& box, int index); // empty outside the list
+// The text of the item picked last, empty when none.
+QString listBoxSelectedText(const QListWidget& box);
+// Runs the handler when the user picks an item with a click; filling or emptying
+// the list never runs it.
+void onListItemChosen(QListWidget& box, std::function<void()> handler);
+// Picks the item as a user's click would (ignored outside the list or when disabled).
+void chooseListItem(QListWidget& box, int index);
+
 // Runs the handler for a user's click only, not for setChecked.
 void onUserClick(QCheckBox& box, std::function<void()> handler);
 bool isChecked(const QCheckBox& box);
@@ -81,6 +96,10 @@ void setChecked(QCheckBox& box, bool checked);
 // The date of a date box at 00:00.
 QDateTime getDateValue(const QDateEdit& box);
 void setDateValue(QDateEdit& box, const QDateTime& value);
+
+// Shows the text in the label as plain text: names and remarks typed by users are
+// never read as markup.
+void setText(QLabel& label, const QString& text);
 
 // A line edit whose content is masked.
 void makePasswordBox(QLineEdit& box);

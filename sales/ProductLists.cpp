@@ -4,8 +4,6 @@
 #include "platform/ItemGridControl.h"
 #include "platform/RecordDatabase.h"
 
-#include <algorithm>
-
 namespace sales {
 
 namespace {
@@ -31,10 +29,10 @@ bool ListDeduplicator::offer(const QString& value) {
     switch (rule_) {
     case ListRule::exact:
         // An empty value is never offered: it equals a free slot of the table.
-        if (value.isEmpty() || std::ranges::find(offered_, value) != offered_.end()) {
+        if (value.isEmpty() || offered_.contains(value)) {
             return false;
         }
-        offered_.push_back(value);
+        offered_.insert(value);
         return true;
     case ListRule::containment:
     case ListRule::markedContainment:

@@ -3,6 +3,7 @@
 // then the 规格型号 of a colour and name, rebuilt from 产品 in record order on
 // every call.
 
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -30,8 +31,8 @@ public:
 
 private:
     ListRule rule_;
-    QString seen_;                 // containment rules
-    std::vector<QString> offered_; // exact rule, grows as needed
+    QString seen_;          // containment rules
+    QSet<QString> offered_; // exact rule: grows as needed, looked up by hash
 };
 
 struct ListEntry {

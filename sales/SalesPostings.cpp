@@ -106,7 +106,8 @@ bool appendReceivableRow(const ReceivableRow& row) {
 StockPostResult bookProductMovement(const StockLine& line, const StockMovementKind& kind,
                                     const QString& date, const QString& user) {
     // Numbers first: the movement rows appended below do not shift 产品.
-    const std::vector<int> matches = findProductsByKey(itemKey(line.colour, line.name, line.sizeSpec));
+    const std::vector<int> matches =
+        findProductsByKey(itemKey(line.colour, line.name, line.sizeSpec));
     for (const int recordNo : matches) {
         platform::selectTable(data::alias::products);
         platform::gotoRecord(recordNo);

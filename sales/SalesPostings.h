@@ -83,7 +83,7 @@ inline const StockMovementKind voidStockIn{QStringLiteral("入库"), QStringLite
 struct StockLine {
     QString colour;           // 产品颜色 (item column 0)
     QString name;             // 产品名称 (item column 1)
-    QString sizeSpec;             // 规格型号 (item column 2)
+    QString sizeSpec;         // 规格型号 (item column 2)
     double unitsPerPiece = 0; // 单件数量 (column 3), copied into the movement row
     double pieces = 0;        // 件数 (column 4): the quantity moved
 };

@@ -408,7 +408,9 @@ void SalesSlipWindow::layoutSalesGrid() {
     grid.gridSetColumnDecimals(amountColumn, s.salesAmountDecimals);
     grid.gridSetColumnFormula(5, unitsColumn, piecesColumn, 1, last);
     grid.gridSetColumnFormula(amountColumn, 5, priceColumn, 1, last);
-    // The total cell is kept by refreshTotal (item sum less the discount).
+    // The total cell is the item sum less the discount, kept by refreshTotal in
+    // place of a plain column sum; a grid laid out afresh starts from it too.
+    refreshTotal();
 }
 
 void SalesSlipWindow::refreshTotal() {

@@ -341,3 +341,43 @@ TEST_F(ItemGridTest, SuspendedRecalculationWaitsAndSelfReferenceTerminates) {
     grid.gridSetCell(1, 4, 3);
     EXPECT_FALSE(cell(1, 3).isEmpty());
 }
+
+TEST_F(ItemGridTest, LookSettingsUseTheWindowsCodes) {
+    struct Case {
+        int code;
+        Qt::Alignment horizontal;
+    };
+    for (const Case& c : {Case{platform::alignCentre, Qt::AlignHCenter},
+                          Case{platform::alignRight, Qt::AlignRight}, Case{0, Qt::AlignLeft}}) {
+        grid.gridSetAlignment(1, 0, 1, 1, c.code);
+        EXPECT_EQ(Qt::Alignment(grid.item(1, 1)->textAlignment()) & Qt::AlignHorizontal_Mask,
+                  c.horizontal)
+            << c.code;
+    }
+    grid.gridSetBackColour(2, 0, 2, 0, 0x0000FF); // 0xBBGGRR: pure red
+    const QColor shown = grid.item(2, 0)->background().color();
+    EXPECT_EQ(shown.red(), 255);
+    EXPECT_EQ(shown.blue(), 0);
+    EXPECT_EQ(grid.gridBackColour(2, 0), 0x0000FF);
+
+    grid.gridSetColumnWidth(2, 77);
+    grid.gridSetColumnWidth(20, 5); // no such column
+    EXPECT_EQ(grid.columnWidth(2), 77);
+}
+
+TEST_F(ItemGridTest, ANewSumOfAColumnReplacesTheOldAndAppendedRowsAreEmpty) {
+    grid.gridAppendRow();
+    EXPECT_EQ(grid.gridRowCount(), 9);
+    EXPECT_EQ(cell(8, 7), "");
+    grid.gridSetCell(1, 3, 1);
+    grid.gridSetCell(1, 4, 1);
+    grid.gridSetCell(1, 6, 4);
+    grid.gridSetColumnSum(7, 1, 2, 8); // moved under the appended row
+    grid.gridSetCell(2, 3, 1);
+    grid.gridSetCell(2, 4, 1);
+    grid.gridSetCell(2, 6, 6);
+    EXPECT_EQ(cell(8, 7), "10.00");
+    grid.gridSetCell(1, 6, 5);
+    EXPECT_EQ(cell(8, 7), "11.00");
+    EXPECT_NE(cell(7, 7), "11.00"); // the old total row is no longer summed into
+}

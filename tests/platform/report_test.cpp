@@ -3,6 +3,8 @@
 // filled slip comes out as a PDF whose text reads in order.
 
 #include "platform/Files.h"
+#include "platform/GridPrint.h"
+#include "platform/ItemGridControl.h"
 #include "platform/Report.h"
 
 #include <QDir>
@@ -421,6 +423,84 @@ TEST(ReportPrinting, WithoutAPrinterEachPrintIsANewPdfInThePrintFolder) {
     EXPECT_FALSE(platform::printReport(unloaded));
     EXPECT_TRUE(platform::lastPrintFile().isEmpty());
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2);
+}
+
+// A statistics result: header, two data rows (one amount with decimals), a merged
+// total row, and a hidden record-number column.
+class GridPrintTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        grid.gridSetColumnCount(4);
+        grid.gridSetRowCount(4);
+        grid.gridSetColumnKind(2, platform::columnKindNumber);
+        grid.gridSetColumnDecimals(2, 2);
+        const QStringList cells{"姓名",        "日期",          "金额", "编码",
+                                "<b>张三</b>", "2024年1月05日", "12.5", "3",
+                                "李四",        "2024年1月06日", "7",    "4"};
+        for (int index = 0; index < cells.size(); ++index)
+            grid.gridSetCell(index / 4, index % 4, cells[index]);
+        grid.gridMergeCells(3, 0, 3, 1);
+        grid.gridSetCell(3, 0, QStringLiteral("合计"));
+        grid.gridSetCell(3, 2, QStringLiteral("19.5"));
+        grid.gridSetAlignment(0, 0, 0, 3, platform::alignCentre);
+        grid.setColumnHidden(3, true);
+        grid.setPrintTitle(QStringLiteral("华南鞋业销售统计"));
+    }
+
+    platform::ItemGridControl grid;
+};
+
+TEST_F(GridPrintTest, PrintsTheGridAsShownUnderItsJobTitle) {
+    std::vector<PrintDataSource> printed;
+    const SinkGuard guard([&](const PrintDataSource& source) { printed.push_back(source); });
+    ASSERT_TRUE(grid.gridPrint());
+    ASSERT_EQ(printed.size(), 1U);
+    const PrintDataSource& source = printed.front();
+
+    EXPECT_EQ(source.printTitle(), QStringLiteral("华南鞋业销售统计"));
+    ASSERT_EQ(source.rowCount(), 5); // the title row, then grid rows 0 to 3
+    ASSERT_EQ(source.columnCount(), 4);
+    EXPECT_EQ(source.cellText(1, 1), QStringLiteral("华南鞋业销售统计"));
+    EXPECT_EQ(spanOf(source, 1, 4).columns, 4);
+    EXPECT_EQ(source.cellText(2, 3), QStringLiteral("金额"));
+    EXPECT_EQ(source.cellText(3, 1), QStringLiteral("<b>张三</b>"));
+    EXPECT_EQ(source.cellText(3, 3), QStringLiteral("12.50")); // with the column's decimals
+    EXPECT_EQ(source.cellText(4, 3), QStringLiteral("7.00"));
+    EXPECT_EQ(source.cellText(5, 1), QStringLiteral("合计"));
+    const ReportRange total = spanOf(source, 5, 2);
+    EXPECT_EQ(total.row, 5);
+    EXPECT_EQ(total.column, 1);
+    EXPECT_EQ(total.columns, 2);
+    EXPECT_EQ(source.layout().merges.size(), 2U); // the title and the total caption
+    EXPECT_EQ(source.layout().cells[1][0].style.alignment & Qt::AlignHCenter, Qt::AlignHCenter);
+    EXPECT_EQ(source.layout().columnWidths[3], 0.0); // hidden: takes no room
+    const double width = std::accumulate(source.layout().columnWidths.begin(),
+                                         source.layout().columnWidths.end(), 0.0);
+    EXPECT_LE(width,
+              source.layout().pageWidth - source.layout().marginLeft - source.layout().marginRight);
+}
+
+TEST_F(GridPrintTest, PdfOfAWideGridHoldsItsTextsInReadingOrderOnTheSheet) {
+    grid.setColumnWidth(0, 900); // wider than a sheet: the columns are narrowed to fit
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString pdf = folder.filePath(QStringLiteral("grid.pdf"));
+    ASSERT_TRUE(
+        platform::renderReportToPdf(platform::gridPrintSource(grid, grid.printTitle()), pdf));
+
+    const QString text =
+        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+            .normalized(QString::NormalizationForm_KC);
+    ASSERT_FALSE(text.isEmpty());
+    qsizetype from = 0;
+    for (const char* expected : {"华南鞋业销售统计", "姓名", "金额", "<b>张三</b>", "12.50", "李四",
+                                 "7.00", "合计", "19.50"}) {
+        const qsizetype at = text.indexOf(QString::fromUtf8(expected), from);
+        EXPECT_GE(at, from) << expected << " not after the previous text in\n"
+                            << text.toStdString();
+        from = std::max(from, at);
+    }
+    EXPECT_FALSE(text.contains(QStringLiteral("编码"))); // the hidden column is not printed
 }
 
 } // namespace

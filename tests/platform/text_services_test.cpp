@@ -137,6 +137,16 @@ TEST(TextServices, TimeDifferenceCountsCalendarDays) {
     EXPECT_EQ(addDays(at(2024, 2, 28), 2), at(2024, 3, 1));
 }
 
+TEST(TextServices, DatePartGivesYearMonthAndDay) {
+    const QDateTime now(QDate(2024, 1, 5), QTime(10, 30, 15));
+    const std::vector<std::pair<int, int>> cases = {{1, 2024}, {3, 1}, {5, 5}, {2, 0}, {7, 0}};
+    for (const auto& [part, value] : cases) {
+        SCOPED_TRACE(part);
+        EXPECT_EQ(datePart(now, part), value);
+    }
+    EXPECT_EQ(datePart(QDateTime(), 1), 0);
+}
+
 TEST(TextServices, CurrentDateTimeCanBeFixedAndReleased) {
     const QDateTime fixed(QDate(2024, 1, 5), QTime(10, 30));
     setCurrentDateTimeForTests(fixed);
@@ -164,6 +174,8 @@ TEST(TextServices, FindTextCountsFromOneAndIsCaseSensitive) {
     EXPECT_EQ(findText(u""_s, u"a"_s), -1);
     EXPECT_EQ(textLeft(u"2024年1月5日10时"_s, 9), u"2024年1月5日"_s);
     EXPECT_EQ(textLeft(u"abc"_s, 10), u"abc"_s);
+    EXPECT_EQ(textLeft(u"abc"_s, 0), u""_s);
+    EXPECT_EQ(textLeft(u"abc"_s, -2), u""_s);
 }
 
 TEST(TextServices, SplitTextKeepsAtMostNPartsAndDropsTheRest) {

@@ -4,7 +4,9 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -82,6 +84,26 @@ TEST(ComboBoxTest, FixedListComboHasNoSelectionForAnUnknownText) {
     EXPECT_EQ(getComboText(combo), "");
 }
 
+TEST(ListBoxTest, PickRunsTheHandlerWithThePickedTextAndRefillingDoesNot) {
+    QListWidget box;
+    QStringList picked;
+    onListItemChosen(box, [&] { picked << listBoxSelectedText(box); });
+    for (const char* name : {"张三", "张三鞋店", "<b>张</b>"})
+        listBoxAddItem(box, QString::fromUtf8(name));
+    ASSERT_EQ(listBoxCount(box), 3);
+    EXPECT_EQ(listBoxItemText(box, 2), "<b>张</b>");
+    EXPECT_EQ(listBoxItemText(box, 3), "");
+    EXPECT_EQ(listBoxSelectedText(box), "");
+
+    chooseListItem(box, 1);
+    chooseListItem(box, 7); // no such item
+    box.setCurrentRow(0);   // the program moving the selection is no pick
+    listBoxClear(box);
+    EXPECT_EQ(listBoxCount(box), 0);
+    EXPECT_EQ(listBoxSelectedText(box), "");
+    EXPECT_EQ(picked, QStringList{"张三鞋店"});
+}
+
 TEST(CheckBoxTest, HandlerRunsForUserClicksOnly) {
     QCheckBox box;
     int clicks = 0;
@@ -113,6 +135,13 @@ TEST(KeyPressTest, KeysArriveAsWindowKeyCodes) {
     pressKey(box, Qt::Key_5, "5");
     EXPECT_EQ(keys, (std::vector<int>{13, 13, 121, Qt::Key_5}));
     EXPECT_EQ(box.text(), "5");
+}
+
+TEST(WindowTest, LabelShowsUserTextsAsTyped) {
+    QLabel label;
+    setText(label, "<b>张三</b>");
+    EXPECT_EQ(label.textFormat(), Qt::PlainText);
+    EXPECT_EQ(label.text(), "<b>张三</b>");
 }
 
 TEST(WindowTest, PasswordBoxMasksAndHeightIsSet) {

@@ -69,7 +69,8 @@ TEST_F(SalesCustomerEntryTest, TheDropDownListsEveryCustomerAndAPickEmptiesTheGr
     window->fillCustomerCombo();
     EXPECT_EQ(customerCombo().count(), 4); // rebuilt, not doubled
 
-    typeRow(1, {"红", "皮鞋", "40"});
+    typeRow(1, {"红", "皮鞋", "40", "2", "5", "", "10"});
+    edit("优惠金额编辑框").setText(QStringLiteral("30"));
     customerCombo().setCurrentIndex(1);
     emit customerCombo().activated(1);
     EXPECT_EQ(edit("联系电话编辑框").text(), QStringLiteral("13800000002"));
@@ -77,6 +78,8 @@ TEST_F(SalesCustomerEntryTest, TheDropDownListsEveryCustomerAndAPickEmptiesTheGr
     EXPECT_FALSE(customerCombo().isEnabled());
     EXPECT_EQ(grid().gridGetCell(1, 0), QString());
     EXPECT_EQ(grid().gridGetCell(0, 0), QStringLiteral("颜色")); // laid out again
+    // The total follows at once: no items left, only the discount.
+    EXPECT_EQ(grid().gridGetCell(7, 7), QStringLiteral("-30.00"));
 }
 
 TEST_F(SalesCustomerEntryTest, ElevenCharactersOfPhoneFindTheCustomer) {

@@ -225,6 +225,8 @@ TEST_F(SalesSlipSaveTest, AFailedWriteAtAnyStepLeavesNothingPostedAndTheSlipFill
         EXPECT_EQ(edit("订单编号编辑框").text(), firstNumber); // still filled
         EXPECT_EQ(grid().gridGetCell(1, 0), QStringLiteral("红"));
     }
+    // No backup is taken of a slip that was not stored.
+    EXPECT_FALSE(QFileInfo::exists(QDir(app::backupFolder()).filePath(QStringLiteral("ddan.edb"))));
     reopenTables();
     EXPECT_EQ(stock(), (QStringList{"20", "5", "7"})); // nothing reached the files
     EXPECT_EQ(count(data::alias::orders), 0);

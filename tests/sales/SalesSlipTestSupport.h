@@ -67,8 +67,8 @@ protected:
     static data::Settings& settings() { return data::program().currentSettings; }
 
     void addProduct(const Product& p) {
-        addRecord(data::alias::products, {p.colour, p.name, p.sizeSpec, p.units, QVariant(), p.stock,
-                                          QVariant(), p.salePrice, p.costPrice});
+        addRecord(data::alias::products, {p.colour, p.name, p.sizeSpec, p.units, QVariant(),
+                                          p.stock, QVariant(), p.salePrice, p.costPrice});
     }
     void addCustomer(const QString& name, const QString& phone, const QString& address,
                      double balance = 0, int count = 0) {

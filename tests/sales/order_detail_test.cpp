@@ -163,6 +163,7 @@ TEST_F(OrderDetailTest, VatMarkAndCheckOffWriteOneFieldAndClose) {
         auto window = openDetail(recordNo);
         CloseWatch watch(*window);
         const auto before = snapshot(postedTables());
+        const std::set<int> buttonsBefore = enabledButtons(*window);
 
         platform::failWriteAfter(1);
         toolbar(*window).clickButton(c.button);
@@ -170,6 +171,7 @@ TEST_F(OrderDetailTest, VatMarkAndCheckOffWriteOneFieldAndClose) {
         EXPECT_EQ(boxTexts().back(), c.failure);
         EXPECT_EQ(snapshot(postedTables()), before);
         EXPECT_EQ(watch.closed, 0);
+        EXPECT_EQ(enabledButtons(*window), buttonsBefore);
 
         toolbar(*window).clickButton(c.button);
         EXPECT_EQ(boxTexts().back(), c.success);
@@ -186,6 +188,34 @@ TEST_F(OrderDetailTest, VatMarkAndCheckOffWriteOneFieldAndClose) {
             c.button == 1 ? QStringLiteral("未开税票") : QStringLiteral("未结算")));
         EXPECT_EQ(snapshot(postedTables()), before);
     }
+}
+
+TEST_F(OrderDetailTest, ActsOnItsOwnOrderAfterRecordsMovedAndOnNoneOnceItIsGone) {
+    sell({.serial = 1});
+    const int second = sell({.serial = 2});
+    const int third = sell({.serial = 3});
+    auto moved = openDetail(second);
+    auto gone = openDetail(third);
+    const auto purge = [](int recordNo) {
+        platform::selectTable(data::alias::orders);
+        platform::gotoRecord(recordNo);
+        ASSERT_EQ(platform::deleteRecord(), 1);
+        ASSERT_EQ(platform::purgeDeletedRecords(), 1);
+    };
+    purge(1); // the second order is record 1 now, the third record 2
+
+    toolbar(*moved).clickButton(1);
+    EXPECT_EQ(boxTexts().back(), QStringLiteral("开增值税票记录成功"));
+    EXPECT_EQ(field(data::alias::orders, 1, QStringLiteral("增值票")).toString(),
+              QStringLiteral("已开税票"));
+    EXPECT_EQ(field(data::alias::orders, 2, QStringLiteral("增值票")).toString(),
+              QStringLiteral("未开税票"));
+
+    purge(2);
+    const auto before = snapshot(postedTables());
+    toolbar(*gone).clickButton(9);
+    EXPECT_EQ(boxTexts().back(), QStringLiteral("未找到该订单，请重新查询"));
+    EXPECT_EQ(snapshot(postedTables()), before);
 }
 
 TEST_F(OrderDetailTest, ReprintFollowsTheOrdersOwnLayout) {

@@ -109,6 +109,28 @@ TEST_F(OrderStatementTest, PrintsTheGridRowsUnderTheTitleAndCaptions) {
     EXPECT_TRUE(boxes().boxes.empty());
 }
 
+TEST_F(OrderStatementTest, FifteenItemsPrintWithTheTotalRowUnderThem) {
+    std::vector<Item> twelve;
+    for (int i = 1; i <= 12; ++i) {
+        twelve.push_back(shoe(QString::number(30 + i), 1));
+    }
+    sell({.day = 5, .serial = 1, .layout = QStringLiteral("二等分"), .items = twelve});
+    sell({.day = 6, .serial = 1, .items = {shoe("43", 1), shoe("44", 1), shoe("45", 1)}});
+    statementFor(customerName);
+
+    ASSERT_EQ(window().orderQueryRowCount(), 16);
+    EXPECT_EQ(grid().gridGetCell(16, 0), QStringLiteral("合计"));
+    EXPECT_EQ(grid().gridGetCell(16, 8), QStringLiteral("150.00"));
+
+    printButton().click();
+    ASSERT_EQ(printed.size(), 1u);
+    // Grid row i prints on row i + 2: item 15 on 17, the total row on 18.
+    EXPECT_EQ(printedRow(17).at(4), QStringLiteral("45"));
+    EXPECT_EQ(printedRow(18).first(), QStringLiteral("合计："));
+    EXPECT_EQ(printedRow(18).at(8), QStringLiteral("150.00"));
+    EXPECT_EQ(printed.back().rowCount(), 18);
+}
+
 TEST_F(OrderStatementTest, TheModeSwitchClearsTheGridAndGuardsThePrint) {
     sell({.day = 5});
     clickStatement(); // no customer typed
