@@ -6,325 +6,28 @@
 // The data is generated once into a cache folder under the build folder; the
 // write benchmarks work on copies of it, one per side.
 
+#include "BarePosting.h"
+#include "PlainSqlite.h"
+#include "ShopData.h"
 #include "data/Tables.h"
 #include "platform/RecordDatabase.h"
 
-#include <QDir>
-#include <QFile>
-#include <QHash>
 #include <QString>
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <cstdlib>
 #include <map>
-#include <random>
 #include <sqlite3.h>
 
-using platform::omitted;
+using namespace bench;
 using platform::PositionalValues;
 
 namespace {
-
-const QString cacheFolder = QStringLiteral(MANAGER_BENCH_CACHE_DIR);
-const QString cacheMarker = QStringLiteral("complete-v1");
-const QString userTablePassword = QStringLiteral("bench-user-table-password");
-
-constexpr int orderCount = 100000;
-constexpr int productCount = 10000;
-constexpr int movementCount = 300000;
-constexpr int receivableCount = 50000;
-constexpr int customerCount = 5000;
 
 const QString orders = data::alias::orders;
 const QString customers = data::alias::customers;
 const QString products = data::alias::products;
 const QString movements = data::alias::stockMoves;
 const QString receivables = data::alias::receivables;
-
-QString filePath(const QString& folder, const data::TableLayout& layout) {
-    return folder + QLatin1Char('/') + layout.file + QStringLiteral(".edb");
-}
-
-const data::TableLayout& layoutOf(const QString& alias) {
-    const data::TableLayout* layout = data::findTableLayout(alias);
-    if (layout == nullptr) {
-        std::fprintf(stderr, "no layout for %s\n", qPrintable(alias));
-        std::exit(1);
-    }
-    return *layout;
-}
-
-[[noreturn]] void die(const char* what, sqlite3* db) {
-    std::fprintf(stderr, "%s: %s\n", what, db ? sqlite3_errmsg(db) : "");
-    std::exit(1);
-}
-
-sqlite3* openPlain(const QString& path) {
-    sqlite3* db = nullptr;
-    // The same open flags and pragmas as the record database uses.
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                        nullptr) != SQLITE_OK)
-        die("open", db);
-    sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    return db;
-}
-
-sqlite3_stmt* prepare(sqlite3* db, const QString& sql) {
-    sqlite3_stmt* statement = nullptr;
-    const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(db, text.constData(), -1, &statement, nullptr) != SQLITE_OK)
-        die(text.constData(), db);
-    return statement;
-}
-
-void execOrDie(sqlite3* db, const char* sql) {
-    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        die(sql, db);
-}
-
-QString quoted(const QString& name) {
-    return QLatin1Char('"') + name + QLatin1Char('"');
-}
-
-void bind(sqlite3_stmt* statement, int index, const QVariant& value) {
-    if (!value.isValid()) {
-        sqlite3_bind_null(statement, index);
-    } else if (value.typeId() == QMetaType::Double) {
-        sqlite3_bind_double(statement, index, value.toDouble());
-    } else if (value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int) {
-        sqlite3_bind_int64(statement, index, value.toLongLong());
-    } else {
-        const QByteArray text = value.toString().toUtf8();
-        sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-    }
-}
-
-// INSERT of every field of a layout, in field order.
-QString insertSql(const data::TableLayout& layout, const QString& schema = QStringLiteral("main")) {
-    QString sql = QStringLiteral("INSERT INTO %1.records(deleted").arg(schema);
-    for (const auto& field : layout.fields)
-        sql += QLatin1Char(',') + quoted(field.name);
-    sql += QStringLiteral(") VALUES(0");
-    for (size_t i = 0; i < layout.fields.size(); ++i)
-        sql += QStringLiteral(",?");
-    return sql + QLatin1Char(')');
-}
-
-// ---------------------------------------------------------------------------
-// The shop's data.
-
-using Row = QHash<QString, QVariant>;
-
-struct Shop {
-    std::mt19937 random{20240601};
-    int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
-    template <size_t n> QString pick(const char* const (&words)[n]) {
-        return QString::fromUtf8(words[uniform(0, int(n) - 1)]);
-    }
-
-    static constexpr const char* surnames[] = {"王", "李", "张", "刘", "陈", "杨", "赵",
-                                               "黄", "周", "吴", "徐", "孙", "胡", "朱",
-                                               "高", "林", "何", "郭", "马", "罗"};
-    static constexpr const char* givenNames[] = {"伟", "芳", "娜", "秀英", "敏",   "静", "丽",
-                                                 "强", "磊", "军", "洋",   "勇",   "艳", "杰",
-                                                 "娟", "涛", "明", "超",   "秀兰", "霞"};
-    static constexpr const char* colours[] = {"黑色", "白色", "红色", "蓝色",
-                                              "灰色", "米色", "咖啡", "藏青"};
-    static constexpr const char* goods[] = {"运动鞋", "皮鞋",   "凉鞋",   "T恤",    "衬衫",
-                                            "夹克",   "外套",   "牛仔裤", "休闲裤", "卫衣",
-                                            "毛衣",   "羽绒服", "围巾",   "帽子"};
-    static constexpr const char* streets[] = {"人民路", "解放路", "中山路",
-                                              "建设路", "和平街", "新华街"};
-    static constexpr const char* clerks[] = {"老板", "小王", "小李", "阿芳", "会计"};
-
-    QString customerName(int i) const {
-        return QString::fromUtf8(surnames[i % 20]) + QString::fromUtf8(givenNames[(i / 20) % 20]) +
-               QString::number(i / 400);
-    }
-    QString customerPhone(int i) const {
-        return QStringLiteral("1390%1").arg(i * 7919 % 10000000, 7, 10, QLatin1Char('0'));
-    }
-    QString productColour(int i) const { return QString::fromUtf8(colours[i % 8]); }
-    QString productName(int i) const { return QString::fromUtf8(goods[(i / 8) % 14]); }
-    QString productSpec(int i) const { return QStringLiteral("型号%1").arg(i / 112 + 1); }
-    QString date(int day) const {
-        const int year = 2014 + day / 365, month = day % 365 / 31 + 1,
-                  dayOfMonth = day % 31 % 28 + 1;
-        return QStringLiteral("%1年%2月%3日")
-            .arg(year)
-            .arg(month)
-            .arg(dayOfMonth, 2, 10, QLatin1Char('0'));
-    }
-
-    Row setting(int) { return {{QStringLiteral("发票份数"), QStringLiteral("二等分")}}; }
-    Row user(int) {
-        return {{QStringLiteral("用户名"), QStringLiteral("老板")},
-                {QStringLiteral("密码"), QStringLiteral("$argon2id$v=19$m=16384,t=2,p=1$...")},
-                {QStringLiteral("权限"), QStringLiteral("管理员")}};
-    }
-    Row customer(int i) {
-        return {{QStringLiteral("姓名"), customerName(i)},
-                {QStringLiteral("联系电话"), customerPhone(i)},
-                {QStringLiteral("地址"),
-                 pick(streets) + QString::number(uniform(1, 300)) + QStringLiteral("号")},
-                {QStringLiteral("账款数额"), double(-uniform(0, 200000)) / 100.0},
-                {QStringLiteral("订单数量"), qint64(uniform(1, 60))},
-                {QStringLiteral("最近日期"), date(uniform(0, 3649))}};
-    }
-    Row product(int i) {
-        const double cost = uniform(1000, 50000) / 100.0;
-        return {{QStringLiteral("产品颜色"), productColour(i)},
-                {QStringLiteral("产品名称"), productName(i)},
-                {QStringLiteral("规格型号"), productSpec(i)},
-                {QStringLiteral("单件数量"), double(uniform(1, 24))},
-                {QStringLiteral("单位"), QStringLiteral("件")},
-                {QStringLiteral("数量"), double(uniform(0, 500))},
-                {QStringLiteral("品名"), productName(i)},
-                {QStringLiteral("销售价格"), QString::number(cost * 1.6, 'f', 2)},
-                {QStringLiteral("成本价格"), QString::number(cost, 'f', 2)}};
-    }
-    Row movement(int i) {
-        const int p = uniform(0, productCount - 1);
-        const bool out = uniform(0, 3) != 0;
-        const double quantity = uniform(1, 40);
-        return {{QStringLiteral("产品颜色"), productColour(p)},
-                {QStringLiteral("产品名称"), productName(p)},
-                {QStringLiteral("规格型号"), productSpec(p)},
-                {QStringLiteral("单件数量"), double(uniform(1, 24))},
-                {QStringLiteral("出库数量"), out ? QVariant(quantity) : QVariant()},
-                {QStringLiteral("入库数量"), out ? QVariant() : QVariant(quantity)},
-                {QStringLiteral("库存"), double(uniform(0, 500))},
-                {QStringLiteral("日期"), date(i * 3650 / movementCount)},
-                {QStringLiteral("经手人"), pick(clerks)},
-                {QStringLiteral("出入库"), out ? QStringLiteral("出库") : QStringLiteral("入库")},
-                {QStringLiteral("备注"),
-                 out ? QStringLiteral("销售出库") : QStringLiteral("采购入库")}};
-    }
-    Row receivable(int i) {
-        const int c = uniform(0, customerCount - 1);
-        const double amount = uniform(1000, 500000) / 100.0;
-        return {{QStringLiteral("收款单编号"), double(20140101 + i) * 10000 + 1},
-                {QStringLiteral("单据日期"), date(i * 3650 / receivableCount)},
-                {QStringLiteral("客户名称"), customerName(c)},
-                {QStringLiteral("联系电话"), customerPhone(c)},
-                {QStringLiteral("单位名称"), pick(streets)},
-                {QStringLiteral("经手人"), pick(clerks)},
-                {QStringLiteral("订单金额"), amount},
-                {QStringLiteral("账户余额"), -amount},
-                {QStringLiteral("摘要"), QStringLiteral("销售") + customerName(c)},
-                {QStringLiteral("借或贷"), QStringLiteral("借")}};
-    }
-    // One item row: the grid cells, each followed by a backslash, and the cost price.
-    QString itemText(int p, int quantity) {
-        const double price = uniform(1000, 80000) / 100.0;
-        return QStringList({productColour(p), productName(p), productSpec(p),
-                            QString::number(uniform(1, 24)), QString::number(quantity),
-                            QStringLiteral("件"), QString::number(price, 'f', 2),
-                            QString::number(price * quantity, 'f', 2), QString(),
-                            QString::number(price / 1.6, 'f', 2)})
-                   .join(QLatin1Char('\\')) +
-               QLatin1Char('\\');
-    }
-    Row order(int i) {
-        const int c = uniform(0, customerCount - 1);
-        const int items = uniform(6, 12);
-        const int day = i * 3650 / orderCount;
-        Row row{{QStringLiteral("订单编号"), double(20140101 + day) * 10000 + i % 30 + 1},
-                {QStringLiteral("姓名"), customerName(c)},
-                {QStringLiteral("联系电话"), customerPhone(c)},
-                {QStringLiteral("地址"), pick(streets)},
-                {QStringLiteral("订单总价格"), uniform(1000, 900000) / 100.0},
-                {QStringLiteral("订货日期"), date(day)},
-                {QStringLiteral("经手人"), pick(clerks)},
-                {QStringLiteral("项目13"), QString()},
-                {QStringLiteral("单据类型"), QStringLiteral("销售单")},
-                {QStringLiteral("单据份数"),
-                 items > 6 ? QStringLiteral("二等分") : QStringLiteral("三等分")},
-                {QStringLiteral("增值票"), QStringLiteral("未开税票")},
-                {QStringLiteral("结算情况"),
-                 uniform(0, 4) ? QStringLiteral("已结算") : QStringLiteral("未结算")}};
-        for (int k = 1; k <= items; ++k)
-            row.insert(QStringLiteral("项目%1").arg(k),
-                       itemText(uniform(0, productCount - 1), uniform(1, 30)));
-        for (int k = 2; k <= 6; ++k)
-            row.insert(QStringLiteral("明细%1").arg(k), QString());
-        return row;
-    }
-};
-
-int rowsFor(const QString& alias) {
-    if (alias == orders)
-        return orderCount;
-    if (alias == products)
-        return productCount;
-    if (alias == movements)
-        return movementCount;
-    if (alias == receivables)
-        return receivableCount;
-    if (alias == customers)
-        return customerCount;
-    if (alias == data::alias::settings || alias == data::alias::users)
-        return 1;
-    return 0;
-}
-
-Row rowFor(Shop& shop, const QString& alias, int i) {
-    if (alias == orders)
-        return shop.order(i);
-    if (alias == products)
-        return shop.product(i);
-    if (alias == movements)
-        return shop.movement(i);
-    if (alias == receivables)
-        return shop.receivable(i);
-    if (alias == customers)
-        return shop.customer(i);
-    if (alias == data::alias::settings)
-        return shop.setting(i);
-    return shop.user(i);
-}
-
-void generateCache() {
-    if (QFile::exists(cacheFolder + QLatin1Char('/') + cacheMarker))
-        return;
-    std::fprintf(stderr, "Generating the shop's data into %s ...\n", qPrintable(cacheFolder));
-    QDir(cacheFolder).removeRecursively();
-    QDir().mkpath(cacheFolder);
-    Shop shop;
-    for (const data::TableLayout& layout : data::edition22Tables()) {
-        const QString path = filePath(cacheFolder, layout);
-        if (!platform::createTableFile(path, layout.fields,
-                                       layout.withPassword ? userTablePassword : QString()))
-            die(qPrintable(platform::lastRecordError()), nullptr);
-        sqlite3* db = openPlain(path);
-        execOrDie(db, "BEGIN");
-        sqlite3_stmt* insert = prepare(db, insertSql(layout));
-        for (int i = 0, n = rowsFor(layout.alias); i < n; ++i) {
-            const Row row = rowFor(shop, layout.alias, i);
-            for (size_t f = 0; f < layout.fields.size(); ++f)
-                bind(insert, int(f + 1), row.value(layout.fields[f].name));
-            if (sqlite3_step(insert) != SQLITE_DONE)
-                die("insert", db);
-            sqlite3_reset(insert);
-        }
-        sqlite3_finalize(insert);
-        execOrDie(db, "COMMIT");
-        sqlite3_close(db);
-    }
-    QFile marker(cacheFolder + QLatin1Char('/') + cacheMarker);
-    marker.open(QIODevice::WriteOnly);
-}
-
-// A fresh copy of the cache for the write benchmarks of one side.
-QString freshCopy(const QString& name) {
-    const QString folder = cacheFolder + QStringLiteral("/work-") + name;
-    QDir(folder).removeRecursively();
-    QDir().mkpath(folder);
-    for (const data::TableLayout& layout : data::edition22Tables())
-        QFile::copy(filePath(cacheFolder, layout), filePath(folder, layout));
-    return folder;
-}
 
 QString oursFolder;
 QString plainFolder;
@@ -336,9 +39,9 @@ void openAllRecordDatabase(benchmark::State& state) {
     platform::closeAllTables();
     for (auto _ : state) {
         for (const data::TableLayout& layout : data::edition22Tables())
-            if (!platform::openTable(filePath(cacheFolder, layout), layout.alias,
+            if (!platform::openTable(filePath(cacheFolder(), layout), layout.alias,
                                      layout.withPassword ? userTablePassword : QString()))
-                die(qPrintable(platform::lastRecordError()), nullptr);
+                dieWithRecordError("record database");
         state.PauseTiming();
         platform::closeAllTables();
         state.ResumeTiming();
@@ -349,7 +52,7 @@ void openAllPlain(benchmark::State& state) {
     for (auto _ : state) {
         qint64 touched = 0;
         for (const data::TableLayout& layout : data::edition22Tables()) {
-            sqlite3* db = openPlain(filePath(cacheFolder, layout));
+            sqlite3* db = openPlain(filePath(cacheFolder(), layout));
             sqlite3_stmt* select = prepare(db, QStringLiteral("SELECT * FROM records ORDER BY id"));
             while (sqlite3_step(select) == SQLITE_ROW) {
                 // Every value fetched, the cheapest way the API offers.
@@ -386,8 +89,8 @@ const QString firstItem = QStringLiteral("项目1");
 
 void scanOrdersRecordDatabase(benchmark::State& state) {
     if (!platform::isTableOpen(orders) &&
-        !platform::openTable(filePath(cacheFolder, layoutOf(orders)), orders))
-        die("open 订单", nullptr);
+        !platform::openTable(filePath(cacheFolder(), layoutOf(orders)), orders))
+        dieWithRecordError("open 订单");
     for (auto _ : state) {
         platform::selectTable(orders);
         platform::gotoFirstRecord();
@@ -400,7 +103,7 @@ void scanOrdersRecordDatabase(benchmark::State& state) {
 }
 
 void scanOrdersPlain(benchmark::State& state) {
-    sqlite3* db = openPlain(filePath(cacheFolder, layoutOf(orders)));
+    sqlite3* db = openPlain(filePath(cacheFolder(), layoutOf(orders)));
     sqlite3_stmt* select = prepare(
         db, QStringLiteral(
                 "SELECT id FROM records WHERE instr(\"项目1\", ?1) > 0 ORDER BY id LIMIT 1"));
@@ -420,31 +123,16 @@ void scanOrdersPlain(benchmark::State& state) {
 
 constexpr int addsPerRun = 1000;
 
-PositionalValues movementValues(int i) {
-    return {QStringLiteral("黑色"),
-            QStringLiteral("运动鞋"),
-            QStringLiteral("型号%1").arg(i % 90),
-            12.0,
-            omitted,
-            double(i % 30 + 1),
-            omitted,
-            double(i % 500),
-            QStringLiteral("2024年6月01日"),
-            QStringLiteral("小王"),
-            QStringLiteral("出库"),
-            QStringLiteral("销售出库")};
-}
-
 void addsRecordDatabase(benchmark::State& state) {
     const data::TableLayout& layout = layoutOf(movements);
     platform::closeAllTables();
     if (!platform::openTable(filePath(oursFolder, layout), movements))
-        die("open 库记录", nullptr);
+        dieWithRecordError("open 库记录");
     for (auto _ : state) {
         platform::selectTable(movements);
         for (int i = 0; i < addsPerRun; ++i)
             if (platform::addRecordPositional(movementValues(i)) != 1)
-                die(qPrintable(platform::lastRecordError()), nullptr);
+                dieWithRecordError("record database");
     }
     platform::closeAllTables();
 }
@@ -471,89 +159,11 @@ void addsPlain(benchmark::State& state) {
 // The posting of one 12-row sales slip: the customer's balance, a receivable row,
 // 12 products' stock with 12 movement rows, and the order.
 
-constexpr int slipRows = 12;
-
-struct Slip {
-    int customer;
-    int products[slipRows];
-};
-
-Slip slipNumber(int n) {
-    Slip slip{n * 37 % customerCount + 1, {}};
-    for (int r = 0; r < slipRows; ++r)
-        slip.products[r] = (n * 101 + r * 769) % productCount + 1;
-    return slip;
-}
-
-PositionalValues receivableValues(int n) {
-    return {double(202406010000 + n),
-            QStringLiteral("2024年6月01日"),
-            QStringLiteral("王伟1"),
-            QStringLiteral("13900000001"),
-            QStringLiteral("人民路"),
-            QStringLiteral("小王"),
-            omitted,
-            omitted,
-            omitted,
-            1234.5,
-            -4321.0,
-            QStringLiteral("销售王伟1"),
-            QStringLiteral("借")};
-}
-
-PositionalValues orderValues(int n) {
-    PositionalValues values = {double(202406010000 + n),
-                               QStringLiteral("王伟1"),
-                               QStringLiteral("13900000001"),
-                               QStringLiteral("人民路"),
-                               omitted,
-                               1234.5,
-                               QStringLiteral("2024年6月01日"),
-                               QStringLiteral("小王")};
-    for (int k = 0; k < 12; ++k)
-        values.push_back(
-            QStringLiteral("黑色\\运动鞋\\型号%1\\12\\3\\件\\88.00\\264.00\\\\55.00\\").arg(k));
-    values.push_back(QStringLiteral("10"));
-    values.push_back(QStringLiteral("销售单"));
-    values.push_back(omitted);
-    values.push_back(QStringLiteral("二等分"));
-    for (int k = 0; k < 5; ++k)
-        values.push_back(QString());
-    values.push_back(QStringLiteral("未开税票"));
-    values.push_back(QStringLiteral("未结算"));
-    return values;
-}
-
 void postingRecordDatabase(benchmark::State& state) {
-    platform::closeAllTables();
-    for (const QString& alias : {customers, receivables, products, movements, orders})
-        if (!platform::openTable(filePath(oursFolder, layoutOf(alias)), alias))
-            die("open", nullptr);
+    openPostingTables(oursFolder);
     int n = 0;
-    for (auto _ : state) {
-        const Slip slip = slipNumber(++n);
-        platform::Posting posting;
-        bool ok = true;
-        platform::selectTable(customers);
-        platform::gotoRecord(slip.customer);
-        ok &= platform::writeRecordPositional({omitted, omitted, omitted, -4321.0, qint64(n),
-                                               QStringLiteral("2024年6月01日")}) == 1;
-        platform::selectTable(receivables);
-        ok &= platform::addRecordPositional(receivableValues(n)) == 1;
-        for (int r = 0; r < slipRows; ++r) {
-            platform::selectTable(products);
-            platform::gotoRecord(slip.products[r]);
-            const double stock = platform::readField(QStringLiteral("数量")).toDouble() - 3;
-            ok &= platform::writeRecordPositional(
-                      {omitted, omitted, omitted, omitted, omitted, stock}) == 1;
-            platform::selectTable(movements);
-            ok &= platform::addRecordPositional(movementValues(r)) == 1;
-        }
-        platform::selectTable(orders);
-        ok &= platform::addRecordPositional(orderValues(n)) == 1;
-        if (!ok || !posting.commit())
-            die(qPrintable(platform::lastRecordError()), nullptr);
-    }
+    for (auto _ : state)
+        postBareSlip(++n);
     platform::closeAllTables();
 }
 
@@ -672,9 +282,9 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    generateCache();
-    oursFolder = freshCopy(QStringLiteral("ours"));
-    plainFolder = freshCopy(QStringLiteral("plain"));
+    generateShopData();
+    oursFolder = freshShopCopy(QStringLiteral("ours"));
+    plainFolder = freshShopCopy(QStringLiteral("plain"));
 
     // Each measurement is repeated, the repetitions of both sides interleaved, and
     // the ratio taken of the fastest repetitions.

@@ -1,0 +1,108 @@
+#include "BarePosting.h"
+
+#include "PlainSqlite.h"
+#include "ShopData.h"
+
+namespace bench {
+
+using platform::omitted;
+
+Slip slipNumber(int n) {
+    Slip slip{n * 37 % customerCount + 1, {}};
+    for (int r = 0; r < slipRows; ++r)
+        slip.products[r] = (n * 101 + r * 769) % productCount + 1;
+    return slip;
+}
+
+platform::PositionalValues movementValues(int i) {
+    return {QStringLiteral("黑色"),
+            QStringLiteral("运动鞋"),
+            QStringLiteral("型号%1").arg(i % 90),
+            12.0,
+            omitted,
+            double(i % 30 + 1),
+            omitted,
+            double(i % 500),
+            QStringLiteral("2024年6月01日"),
+            QStringLiteral("小王"),
+            QStringLiteral("出库"),
+            QStringLiteral("销售出库")};
+}
+
+platform::PositionalValues receivableValues(int n) {
+    return {double(202406010000 + n),
+            QStringLiteral("2024年6月01日"),
+            QStringLiteral("王伟1"),
+            QStringLiteral("13900000001"),
+            QStringLiteral("人民路"),
+            QStringLiteral("小王"),
+            omitted,
+            omitted,
+            omitted,
+            1234.5,
+            -4321.0,
+            QStringLiteral("销售王伟1"),
+            QStringLiteral("借")};
+}
+
+platform::PositionalValues orderValues(int n) {
+    platform::PositionalValues values = {double(202406010000 + n),
+                                         QStringLiteral("王伟1"),
+                                         QStringLiteral("13900000001"),
+                                         QStringLiteral("人民路"),
+                                         omitted,
+                                         1234.5,
+                                         QStringLiteral("2024年6月01日"),
+                                         QStringLiteral("小王")};
+    for (int k = 0; k < slipRows; ++k)
+        values.push_back(
+            QStringLiteral("黑色\\运动鞋\\型号%1\\12\\3\\件\\88.00\\264.00\\\\55.00\\").arg(k));
+    values.push_back(QStringLiteral("10"));
+    values.push_back(QStringLiteral("销售单"));
+    values.push_back(omitted);
+    values.push_back(QStringLiteral("二等分"));
+    for (int k = 0; k < 5; ++k)
+        values.push_back(QString());
+    values.push_back(QStringLiteral("未开税票"));
+    values.push_back(QStringLiteral("未结算"));
+    return values;
+}
+
+QStringList postingAliases() {
+    return {data::alias::customers, data::alias::receivables, data::alias::products,
+            data::alias::stockMoves, data::alias::orders};
+}
+
+void openPostingTables(const QString& folder) {
+    platform::closeAllTables();
+    for (const QString& alias : postingAliases())
+        if (!platform::openTable(filePath(folder, layoutOf(alias)), alias))
+            dieWithRecordError("open");
+}
+
+void postBareSlip(int n) {
+    const Slip slip = slipNumber(n);
+    platform::Posting posting;
+    bool ok = true;
+    platform::selectTable(data::alias::customers);
+    platform::gotoRecord(slip.customer);
+    ok &= platform::writeRecordPositional({omitted, omitted, omitted, -4321.0, qint64(n),
+                                           QStringLiteral("2024年6月01日")}) == 1;
+    platform::selectTable(data::alias::receivables);
+    ok &= platform::addRecordPositional(receivableValues(n)) == 1;
+    for (int r = 0; r < slipRows; ++r) {
+        platform::selectTable(data::alias::products);
+        platform::gotoRecord(slip.products[r]);
+        const double stock = platform::readField(QStringLiteral("数量")).toDouble() - 3;
+        ok &= platform::writeRecordPositional(
+                  {omitted, omitted, omitted, omitted, omitted, stock}) == 1;
+        platform::selectTable(data::alias::stockMoves);
+        ok &= platform::addRecordPositional(movementValues(r)) == 1;
+    }
+    platform::selectTable(data::alias::orders);
+    ok &= platform::addRecordPositional(orderValues(n)) == 1;
+    if (!ok || !posting.commit())
+        dieWithRecordError("posting");
+}
+
+} // namespace bench

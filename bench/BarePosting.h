@@ -1,0 +1,34 @@
+#pragma once
+// The bare posting of one 12-row sales slip through the record database, with
+// every record number known beforehand: the customer's balance, a receivable
+// row, 12 products' stock with 12 movement rows, and the order. The yardstick
+// for what a posting of that size costs on the shop's data.
+
+#include "platform/RecordDatabase.h"
+
+#include <QString>
+
+namespace bench {
+
+inline constexpr int slipRows = 12;
+
+// The customer and products of slip n (record numbers).
+struct Slip {
+    int customer;
+    int products[slipRows];
+};
+Slip slipNumber(int n);
+
+// Field values of the rows the posting adds.
+platform::PositionalValues movementValues(int i);
+platform::PositionalValues receivableValues(int n);
+platform::PositionalValues orderValues(int n);
+
+// The aliases the posting writes.
+QStringList postingAliases();
+// Closes every table and opens the posting's tables from folder.
+void openPostingTables(const QString& folder);
+// Posts slip n on the open tables in one posting; ends the benchmark on a failure.
+void postBareSlip(int n);
+
+} // namespace bench
