@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -112,6 +113,19 @@ TEST_F(LoginWindowTest, LoginTable) {
         EXPECT_EQ(data::program().currentUser, login.user);
         EXPECT_EQ(data::program().currentRole, login.role);
     }
+}
+
+TEST_F(LoginWindowTest, WindowShowsItsTextsAndMasksThePassword) {
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Zoven管理系统鞋业2.2"));
+    EXPECT_EQ(window->size(), QSize(308, 295));
+    const std::vector<std::pair<QString, QString>> labels{
+        {"标签3", "欢迎使用Quarn管理系统"}, {"标签1", "请输入账号："}, {"标签2", "请输入密码："}};
+    for (const auto& [name, text] : labels) {
+        EXPECT_EQ(control<QLabel>(*window, name).text(), text) << name.toStdString();
+    }
+    EXPECT_EQ(control<QPushButton>(*window, QStringLiteral("登陆按钮")).text(), "登陆");
+    EXPECT_EQ(control<QPushButton>(*window, QStringLiteral("取消按钮")).text(), "退出");
+    EXPECT_EQ(passwordBox().echoMode(), QLineEdit::Password);
 }
 
 TEST_F(LoginWindowTest, LegacyPlainPasswordIsRewrittenAsItsHashAtLogin) {

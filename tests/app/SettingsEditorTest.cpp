@@ -5,6 +5,7 @@
 #include "data/SettingsRecord.h"
 #include "data/Tables.h"
 #include "fixture/Fixture.h"
+#include "platform/Dialogs.h"
 #include "platform/ItemGridControl.h"
 #include "platform/RecordDatabase.h"
 #include "tests/app/AppTestSupport.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -181,14 +183,27 @@ TEST_F(SettingsEditorTest, EveryFieldRoundTripsThroughSaveAndReload) {
     }
 }
 
+// Notes the company name the program holds at the moment each box appears.
+class CompanyNameAtBox : public platform::ScriptedDialogs {
+public:
+    QStringList namesAtBox;
+    int messageBox(const QString& text, int flags, const QString& caption) override {
+        namesAtBox << data::program().companyName;
+        return ScriptedDialogs::messageBox(text, flags, caption);
+    }
+};
+
 TEST_F(SettingsEditorTest, SavedValuesReachTheProgramBeforeTheMessage) {
     open();
-    QString nameAtMessage;
     grid().gridTypeCell(17, 1, QStringLiteral("新公司"));
     grid().gridTypeCell(19, 1, QStringLiteral("2.5"));
+    std::unique_ptr<platform::Dialogs> previous =
+        platform::installDialogs(std::make_unique<CompanyNameAtBox>());
     save();
-    nameAtMessage = data::program().companyName;
-    EXPECT_EQ(nameAtMessage, QStringLiteral("新公司"));
+    const std::unique_ptr<platform::Dialogs> used = platform::installDialogs(std::move(previous));
+    const auto& seen = dynamic_cast<const CompanyNameAtBox&>(*used);
+    EXPECT_EQ(seen.texts(), QStringList{QStringLiteral("票据格式保存成功！")});
+    EXPECT_EQ(seen.namesAtBox, QStringList{QStringLiteral("新公司")});
     EXPECT_DOUBLE_EQ(stored(23).toDouble(), 2.5);
     EXPECT_EQ(data::program().currentSettings.salesQuantityDecimals, 2);
     open();

@@ -1,14 +1,18 @@
 #include "app/TableOpening.h"
 
+#include "app/Backup.h"
 #include "app/LoginWindow.h"
+#include "data/Installation.h"
 #include "data/Program.h"
 #include "data/Tables.h"
 #include "fixture/Fixture.h"
 #include "platform/Dialogs.h"
+#include "platform/Files.h"
 #include "platform/InstallationSettings.h"
 #include "platform/RecordDatabase.h"
 #include "tests/app/AppTestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -153,6 +157,26 @@ TEST_F(TableOpeningTest, UnopenedBackupOnlyFilesMayBeAbsent) {
     QFile::remove(tableFile(QStringLiteral("wruku")));
     EXPECT_TRUE(startUp());
     EXPECT_TRUE(boxes().boxes.empty());
+}
+
+TEST_F(TableOpeningTest, ARunDirectoryWithSpacesAndChineseCharactersWorksThroughout) {
+    const QString folder = runDirectory() + QStringLiteral("/鞋业 公司");
+    data::InstallationRequest request;
+    request.directory = folder;
+    request.adminName = QStringLiteral("店长");
+    request.adminPassword = QStringLiteral("pw-1");
+    request.templateSourceDirectory = QStringLiteral(MANAGER_TEMPLATE_DIR);
+    QString error;
+    ASSERT_TRUE(data::createInstallation(request, &error)) << error.toStdString();
+    platform::setRunDirectory(folder);
+
+    ASSERT_TRUE(startUp());
+    EXPECT_TRUE(boxes().boxes.empty());
+    EXPECT_EQ(data::program().runDirectory, folder);
+    EXPECT_TRUE(logIn(QStringLiteral("店长"), QStringLiteral("pw-1")));
+    app::backupTables();
+    EXPECT_EQ(QDir(app::backupFolder()).entryList({QStringLiteral("*.edb")}, QDir::Files).size(),
+              19);
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include "platform/Password.h"
 #include "tests/app/AppTestSupport.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -76,6 +78,55 @@ protected:
 
     std::unique_ptr<app::UserSettingsWindow> window;
 };
+
+// The text a label, button, check box or group box shows.
+QString shownText(QWidget& widget) {
+    if (auto* label = qobject_cast<QLabel*>(&widget)) {
+        return label->text();
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
+        return button->text();
+    }
+    auto* group = qobject_cast<QGroupBox*>(&widget);
+    return group ? group->title() : QString();
+}
+
+TEST_F(UserSettingsWindowTest, ControlsShowTheirTextsAndMaskThePasswords) {
+    const std::vector<std::pair<QString, QString>> texts{
+        {"分组框1", "管理授权添加"},
+        {"标签1", "员工名称："},
+        {"标签2", "登陆密码："},
+        {"标签3", "权限："},
+        {"添加员工按钮", "添加"},
+        {"修改员工按钮", "修改"},
+        {"删除员工按钮", "删除"},
+        {"分组框2", "修改登陆密码"},
+        {"标签5", "登陆名称："},
+        {"标签4", "输入新密码："},
+        {"标签6", "确认新密码："},
+        {"密码修改按钮", "修改"},
+        {"分组框4", "票据格式设置"},
+        {"发票份数二选择框", "二等分票据"},
+        {"发票份数三选择框", "三等分票据"},
+        {"固定价格选择框", "固定价格"},
+        {"销货单选择框", "销货单价格"},
+        {"客户选择框", "按客户分单价"},
+        {"结算情况选择框", "销货单显示结算情况"},
+        {"低于成本选择框", "低于成本价提醒"},
+        {"低于库存选择框", "低于库存价提醒"},
+        {"负库存选择框", "可以负库存提醒"},
+        {"保存设置按钮", "保存设置"},
+    };
+    open();
+    EXPECT_EQ(window->size(), QSize(824, 441));
+    for (const auto& [name, text] : texts) {
+        EXPECT_EQ(shownText(control<QWidget>(*window, name)), text) << name.toStdString();
+    }
+    for (const QString name : {"登陆密码编辑框", "输入新密码编辑框", "确认新编辑框"}) {
+        EXPECT_EQ(edit(name).echoMode(), QLineEdit::Password) << name.toStdString();
+    }
+    EXPECT_EQ(edit(QStringLiteral("登陆名称编辑框")).echoMode(), QLineEdit::Normal);
+}
 
 TEST_F(UserSettingsWindowTest, OnlyTheAdministratorGetsAccountsAndSettings) {
     for (const int role : {data::roleSales, data::roleStore, data::roleNone}) {
