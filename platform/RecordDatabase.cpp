@@ -6,8 +6,10 @@
 #include <QHash>
 #include <QTemporaryFile>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <map>
 #include <sodium.h>
@@ -210,6 +212,13 @@ struct Table {
         return {};
     }
     QVariant value(int row, int column) const { return value(cell(row, column)); }
+    QByteArrayView utf8(const Cell& cell) const {
+        return {arena.data() + cell.offset, qsizetype(cell.size)};
+    }
+    // Cell of a field given by position; nullptr for a position out of range.
+    const Cell* cellOf(int row, int column) const {
+        return column >= 0 && column < width() ? &cell(row, column) : nullptr;
+    }
     // Index of the row with this id; -1 when there is none.
     int indexOf(qint64 rowId) const {
         auto found = std::lower_bound(rowIds.begin(), rowIds.end(), rowId);
@@ -454,20 +463,79 @@ bool bindCell(const Table& table, sqlite3_stmt* statement, int index, const Cell
     return false;
 }
 
+// A Horspool search for one UTF-8 needle, prepared once: a scan asks for the
+// same needle in every record, and the texts searched are short, so a search
+// that sets itself up on each call (memmem) spends most of its time doing that.
+class NeedleSearch {
+public:
+    // Makes the search look for needle, keeping the prepared one when it is equal.
+    void prepare(QByteArrayView needle) {
+        if (needle == QByteArrayView(needle_))
+            return;
+        needle_ = needle.toByteArray();
+        const qsizetype last = needle_.size() - 1;
+        shift_.fill(needle_.size());
+        for (qsizetype i = 0; i < last; ++i)
+            shift_[uchar(needle_[i])] = last - i;
+    }
+    bool foundIn(QByteArrayView text) const {
+        const qsizetype size = needle_.size();
+        if (size == 0)
+            return true;
+        const char* const needle = needle_.constData();
+        const char* const data = text.data();
+        for (qsizetype end = size - 1; end < text.size(); end += shift_[uchar(data[end])]) {
+            if (data[end] == needle[size - 1] &&
+                std::memcmp(data + end - (size - 1), needle, size_t(size - 1)) == 0)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    QByteArray needle_;
+    std::array<qsizetype, 256> shift_{};
+};
+
+// The views compare texts on their stored UTF-8, so a scan converts nothing; only
+// a number or bool (never in a text field) is read as its text first.
 class RowView final : public RecordView {
 public:
     RowView(const Table& table, int row) : table_(table), row_(row) {}
     void setRow(int row) { row_ = row; }
     QVariant field(const QString& name) const override {
-        auto found = table_.fieldIndex.constFind(name);
-        if (found == table_.fieldIndex.constEnd())
-            return {};
-        return table_.value(row_, found.value());
+        return field(table_.fieldIndex.value(name, -1));
+    }
+    QVariant field(int index) const override {
+        const Cell* cell = table_.cellOf(row_, index);
+        return cell ? table_.value(*cell) : QVariant();
+    }
+    QByteArrayView fieldUtf8(int index) const override {
+        const Cell* cell = table_.cellOf(row_, index);
+        return cell && cell->kind == Cell::Text ? table_.utf8(*cell) : QByteArrayView();
+    }
+    bool fieldEquals(int index, QAnyStringView text) const override {
+        if (holdsNumber(index))
+            return QAnyStringView::equal(field(index).toString(), text);
+        const QByteArrayView stored = fieldUtf8(index);
+        return QAnyStringView::equal(QUtf8StringView(stored.data(), stored.size()), text);
+    }
+    bool fieldContains(int index, QByteArrayView utf8Needle) const override {
+        search_.prepare(utf8Needle);
+        if (holdsNumber(index))
+            return search_.foundIn(field(index).toString().toUtf8());
+        return search_.foundIn(fieldUtf8(index));
     }
 
 private:
+    bool holdsNumber(int index) const {
+        const Cell* cell = table_.cellOf(row_, index);
+        return cell && cell->kind != Cell::Text && cell->kind != Cell::Null;
+    }
+
     const Table& table_;
     int row_;
+    mutable NeedleSearch search_;
 };
 
 void rollbackPosting();
@@ -1056,37 +1124,67 @@ void resetRecordPointer() {
     gotoFirstRecord();
 }
 
-bool findRecord(const Condition& condition) {
+namespace {
+
+// Tests the current record, then every record from it in the direction of step
+// (+1 or -1); none current starts at the first end in that direction.
+bool searchRecords(const Condition& condition, int step) {
     Table* table = database().current;
     if (table == nullptr || !condition)
         return false;
     const int count = table->count();
+    const int start = table->current > 0 ? table->current : (step > 0 ? 1 : count);
     RowView view(*table, 0);
-    for (int row = std::max(table->current, 1) - 1; row < count; ++row) {
-        view.setRow(row);
+    for (int recordNo = start; recordNo >= 1 && recordNo <= count; recordNo += step) {
+        view.setRow(recordNo - 1);
         if (condition(view)) {
-            table->current = row + 1;
+            table->current = recordNo;
             return true;
         }
     }
     return false;
 }
 
-QVariant readField(const QString& name) {
+// The field of the current record of the current table; lastRecordError() tells
+// a missing table or an unknown field (named by unknownName(), made only then).
+template <typename Name> QVariant currentField(int index, Name unknownName) {
     clearError();
     const Table* table = database().current;
     if (table == nullptr) {
         fail(QStringLiteral("no table is selected"));
         return {};
     }
-    auto found = table->fieldIndex.constFind(name);
-    if (found == table->fieldIndex.constEnd()) {
-        fail(QStringLiteral("unknown field %1 in %2").arg(name, table->alias));
+    if (index < 0 || index >= table->width()) {
+        fail(QStringLiteral("unknown field %1 in %2").arg(unknownName(), table->alias));
         return {};
     }
     if (table->current < 1)
         return {};
-    return table->value(table->current - 1, found.value());
+    return table->value(table->current - 1, index);
+}
+
+} // namespace
+
+bool findRecord(const Condition& condition) {
+    return searchRecords(condition, 1);
+}
+
+bool findRecordBackward(const Condition& condition) {
+    return searchRecords(condition, -1);
+}
+
+QVariant readField(const QString& name) {
+    const Table* table = database().current;
+    return currentField(table ? table->fieldIndex.value(name, -1) : -1, [&name] { return name; });
+}
+
+int fieldIndex(const QString& name) {
+    const Table* table = database().current;
+    return table ? table->fieldIndex.value(name, -1) : -1;
+}
+
+QVariant readField(int index) {
+    return currentField(index, [index] { return QStringLiteral("number %1").arg(index); });
 }
 
 bool hasField(const QString& name) {

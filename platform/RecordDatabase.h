@@ -3,6 +3,8 @@
 // the whole program, positional adds and writes. Each table file is one SQLite
 // database holding a table `records` (row id, deleted mark, one column per field).
 
+#include <QAnyStringView>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -53,6 +55,18 @@ public:
     // The stored value with the field's declared type; invalid QVariant when empty
     // or when the field name is unknown.
     virtual QVariant field(const QString& name) const = 0;
+    // The same by position (see fieldIndex). An index out of range reads as an
+    // empty field here and below.
+    virtual QVariant field(int index) const = 0;
+    // The field read as text, without making a QString: the stored UTF-8 of a text;
+    // empty for an empty field and for a number or bool. Valid while the
+    // condition runs.
+    virtual QByteArrayView fieldUtf8(int index) const = 0;
+    // True when the field read as text (field(index).toString()) equals text.
+    virtual bool fieldEquals(int index, QAnyStringView text) const = 0;
+    // True when the field read as text contains the UTF-8 needle; an empty needle
+    // is in every field.
+    virtual bool fieldContains(int index, QByteArrayView utf8Needle) const = 0;
 };
 using Condition = std::function<bool(const RecordView&)>;
 
@@ -86,10 +100,18 @@ void resetRecordPointer();
 // forward; positions on the first match. On a miss the pointer stays where it was.
 // Deleted-marked records are candidates like any other.
 bool findRecord(const Condition& condition);
+// The same searching backward: tests the current record (the last one when none
+// is current), then the ones before it.
+bool findRecordBackward(const Condition& condition);
 // Field of the current record with its declared type; invalid when empty, when
 // there is no current record, or when the name is unknown (then
 // lastRecordError() names the field).
 QVariant readField(const QString& name);
+// Position of the field in the current table, for the reads by position in a
+// scan; -1 when the name is unknown or no table is current.
+int fieldIndex(const QString& name);
+// readField by position; invalid as there, and for an index out of range.
+QVariant readField(int index);
 // True when the field is declared in the current table.
 bool hasField(const QString& name);
 QString lastRecordError();

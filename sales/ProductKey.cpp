@@ -8,22 +8,37 @@ namespace sales {
 
 namespace {
 
-QString currentProductKey() {
-    return itemKey(platform::readField(QStringLiteral("产品颜色")).toString(),
-                   platform::readField(QStringLiteral("产品名称")).toString(),
-                   platform::readField(QStringLiteral("规格型号")).toString());
-}
+// The three key parts of one 产品 record as stored, compared without making
+// QStrings: a scan of every product for each saved row has to stay cheap.
+struct StoredKey {
+    QByteArrayView colour;
+    QByteArrayView name;
+    QByteArrayView sizeSpec;
 
-// Visits the 产品 records in order until visit returns false.
-template <typename Visit> void scanProducts(Visit visit) {
-    platform::selectTable(data::alias::products);
-    const int count = platform::recordCount();
-    for (int i = 1; i <= count; ++i) {
-        platform::gotoRecord(i);
-        if (!visit(i)) {
-            return;
-        }
+    bool equals(QByteArrayView key) const {
+        return colour.size() + name.size() + sizeSpec.size() == key.size() &&
+               key.startsWith(colour) && key.sliced(colour.size()).startsWith(name) &&
+               key.endsWith(sizeSpec);
     }
+};
+
+// Positions of the key fields in 产品.
+struct ProductKeyFields {
+    int colour;
+    int name;
+    int sizeSpec;
+
+    StoredKey of(const platform::RecordView& product) const {
+        return {product.fieldUtf8(colour), product.fieldUtf8(name), product.fieldUtf8(sizeSpec)};
+    }
+};
+
+// Selects 产品 and finds its key fields.
+ProductKeyFields selectProducts() {
+    platform::selectTable(data::alias::products);
+    return {platform::fieldIndex(QStringLiteral("产品颜色")),
+            platform::fieldIndex(QStringLiteral("产品名称")),
+            platform::fieldIndex(QStringLiteral("规格型号"))};
 }
 
 } // namespace
@@ -37,24 +52,48 @@ QString rowItemKey(const platform::ItemGridControl& grid, int row) {
 }
 
 int findProductByKey(const QString& key) {
-    int found = 0;
-    scanProducts([&](int recordNo) {
-        if (currentProductKey() == key) {
-            found = recordNo;
-        }
-        return found == 0;
-    });
-    return found;
+    const ProductKeyFields fields = selectProducts();
+    const QByteArray wanted = key.toUtf8();
+    platform::gotoFirstRecord();
+    const bool found = platform::findRecord(
+        [&](const platform::RecordView& product) { return fields.of(product).equals(wanted); });
+    return found ? platform::currentRecordNo() : 0;
 }
 
 std::vector<int> findProductsByKey(const QString& key) {
-    std::vector<int> found;
-    scanProducts([&](int recordNo) {
-        if (currentProductKey() == key) {
-            found.push_back(recordNo);
+    return findProductsByKeys({key}).front();
+}
+
+std::vector<std::vector<int>> findProductsByKeys(const std::vector<QString>& keys) {
+    std::vector<QByteArray> wanted;
+    wanted.reserve(keys.size());
+    for (const QString& key : keys) {
+        wanted.push_back(key.toUtf8());
+    }
+    const ProductKeyFields fields = selectProducts();
+    std::vector<size_t> keysOfRecord;
+    const auto carriesAKey = [&](const platform::RecordView& product) {
+        const StoredKey stored = fields.of(product);
+        keysOfRecord.clear();
+        for (size_t i = 0; i < wanted.size(); ++i) {
+            if (stored.equals(wanted[i])) {
+                keysOfRecord.push_back(i);
+            }
         }
-        return true;
-    });
+        return !keysOfRecord.empty();
+    };
+    std::vector<std::vector<int>> found(keys.size());
+    platform::gotoFirstRecord();
+    while (platform::findRecord(carriesAKey)) {
+        const int recordNo = platform::currentRecordNo();
+        for (const size_t i : keysOfRecord) {
+            found[i].push_back(recordNo);
+        }
+        if (recordNo == platform::recordCount()) {
+            break;
+        }
+        platform::gotoRecord(recordNo + 1);
+    }
     return found;
 }
 

@@ -24,5 +24,8 @@ int findProductByKey(const QString& key);
 // Every-record form: numbers of all 产品 records whose key equals key, in record
 // order; empty when none. 产品 is current afterwards.
 std::vector<int> findProductsByKey(const QString& key);
+// The every-record form for several keys in one pass over 产品: element i holds
+// the numbers for keys[i] as findProductsByKey gives them.
+std::vector<std::vector<int>> findProductsByKeys(const std::vector<QString>& keys);
 
 } // namespace sales

@@ -15,10 +15,6 @@ using platform::PositionalValue;
 
 const QString stockOutWord = QStringLiteral("出库");
 
-QString textField(const char* name) {
-    return platform::readField(QString::fromUtf8(name)).toString();
-}
-
 double numberField(const char* name) {
     return platform::toNumber(platform::readField(QString::fromUtf8(name)));
 }
@@ -53,14 +49,16 @@ StockPostResult moveOneProduct(const StockLine& line, const StockMovementKind& k
 
 int findCustomerByNameAndPhone(const QString& name, const QString& phone) {
     platform::selectTable(data::alias::customers);
-    const int count = platform::recordCount();
-    for (int i = 1; i <= count; ++i) {
-        platform::gotoRecord(i);
-        if (textField("联系电话") == phone && textField("姓名") == name) {
-            return i;
-        }
-    }
-    return 0;
+    const int phoneField = platform::fieldIndex(QStringLiteral("联系电话"));
+    const int nameField = platform::fieldIndex(QStringLiteral("姓名"));
+    const QByteArray phoneText = phone.toUtf8();
+    const QByteArray nameText = name.toUtf8();
+    platform::gotoFirstRecord();
+    const bool found = platform::findRecord([&](const platform::RecordView& customer) {
+        return customer.fieldEquals(phoneField, QUtf8StringView(phoneText)) &&
+               customer.fieldEquals(nameField, QUtf8StringView(nameText));
+    });
+    return found ? platform::currentRecordNo() : 0;
 }
 
 QString deriveSideWord(double balance) {
@@ -105,15 +103,28 @@ bool appendReceivableRow(const ReceivableRow& row) {
 
 StockPostResult bookProductMovement(const StockLine& line, const StockMovementKind& kind,
                                     const QString& date, const QString& user) {
-    // Numbers first: the movement rows appended below do not shift 产品.
-    const std::vector<int> matches =
-        findProductsByKey(itemKey(line.colour, line.name, line.sizeSpec));
-    for (const int recordNo : matches) {
-        platform::selectTable(data::alias::products);
-        platform::gotoRecord(recordNo);
-        const StockPostResult result = moveOneProduct(line, kind, date, user);
-        if (result != StockPostResult::posted) {
-            return result;
+    return bookProductMovements({line}, kind, date, user);
+}
+
+StockPostResult bookProductMovements(const std::vector<StockLine>& lines,
+                                     const StockMovementKind& kind, const QString& date,
+                                     const QString& user) {
+    std::vector<QString> keys;
+    keys.reserve(lines.size());
+    for (const StockLine& line : lines) {
+        keys.push_back(itemKey(line.colour, line.name, line.sizeSpec));
+    }
+    // Numbers first: the writes below change only 数量 and the movement rows
+    // they append do not shift 产品, so the numbers stay valid.
+    const std::vector<std::vector<int>> matches = findProductsByKeys(keys);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        for (const int recordNo : matches[i]) {
+            platform::selectTable(data::alias::products);
+            platform::gotoRecord(recordNo);
+            const StockPostResult result = moveOneProduct(lines[i], kind, date, user);
+            if (result != StockPostResult::posted) {
+                return result;
+            }
         }
     }
     return StockPostResult::posted;

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace sales {
 
@@ -101,5 +102,10 @@ enum class StockPostResult {
 // the first failed write.
 StockPostResult bookProductMovement(const StockLine& line, const StockMovementKind& kind,
                                     const QString& date, const QString& user);
+// bookProductMovement for each line in turn, with the products of every line's
+// key found in one pass over 产品 before the first write.
+StockPostResult bookProductMovements(const std::vector<StockLine>& lines,
+                                     const StockMovementKind& kind, const QString& date,
+                                     const QString& user);
 
 } // namespace sales

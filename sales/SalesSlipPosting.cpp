@@ -43,18 +43,19 @@ SaleFailure postCustomerLeg(const SalesSlip& slip) {
 }
 
 SaleFailure postStockLeg(const SalesSlip& slip, const QString& user) {
+    std::vector<StockLine> lines;
+    lines.reserve(slip.itemRows.size());
     for (const QStringList& cells : slip.itemRows) {
-        const StockLine line{cells.value(0), cells.value(1), cells.value(2),
-                             platform::toNumber(cells.value(3)),
-                             platform::toNumber(cells.value(4))};
-        switch (bookProductMovement(line, saleStockOut, slip.date, user)) {
-        case StockPostResult::posted:
-            break;
-        case StockPostResult::productWriteFailed:
-            return SaleFailure::stockWrite;
-        case StockPostResult::movementWriteFailed:
-            return SaleFailure::movementAdd;
-        }
+        lines.push_back({cells.value(0), cells.value(1), cells.value(2),
+                         platform::toNumber(cells.value(3)), platform::toNumber(cells.value(4))});
+    }
+    switch (bookProductMovements(lines, saleStockOut, slip.date, user)) {
+    case StockPostResult::posted:
+        break;
+    case StockPostResult::productWriteFailed:
+        return SaleFailure::stockWrite;
+    case StockPostResult::movementWriteFailed:
+        return SaleFailure::movementAdd;
     }
     return SaleFailure::none;
 }

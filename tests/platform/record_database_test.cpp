@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sqlite3.h>
@@ -337,6 +338,69 @@ TEST_F(RecordDatabaseTest, ConditionSeesTypedFieldsAndEmptyForUnknownNames) {
                r.field(settled).toBool() && !r.field(QStringLiteral("无此字段")).isValid();
     }));
     EXPECT_EQ(currentRecordNo(), 2);
+}
+
+TEST_F(RecordDatabaseTest, FindBackwardTestsTheCurrentRecordFirstThenSearchesTowardTheFirst) {
+    makeTable("a.edb", "甲表", {"张", "李", "王", "李", "赵"});
+    gotoRecord(0);
+    EXPECT_TRUE(findRecordBackward(nameIs("李")));
+    EXPECT_EQ(currentRecordNo(), 4) << "none current starts at the last";
+    EXPECT_TRUE(findRecordBackward(nameIs("李")));
+    EXPECT_EQ(currentRecordNo(), 4) << "the current record itself matches";
+    gotoRecord(3);
+    EXPECT_TRUE(findRecordBackward(nameIs("李")));
+    EXPECT_EQ(currentRecordNo(), 2);
+    EXPECT_FALSE(findRecordBackward(nameIs("赵"))) << "searches backward only";
+    EXPECT_EQ(currentRecordNo(), 2) << "a miss keeps the pointer";
+}
+
+// The reads by position a scan uses give what the reads by name give.
+TEST_F(RecordDatabaseTest, FieldsReadByPositionMatchTheReadsByName) {
+    makeTable("a.edb", "甲表");
+    ASSERT_EQ(addRecordPositional({"红皮鞋", "", 10.5, 3, true}), 1);
+    const int nameField = fieldIndex(name);
+    const int phoneField = fieldIndex(phone);
+    const int balanceField = fieldIndex(balance);
+    const int countField = fieldIndex(orderCount);
+    EXPECT_EQ(fieldIndex(QStringLiteral("无此字段")), -1);
+    EXPECT_EQ(readField(balanceField), QVariant(10.5));
+    EXPECT_FALSE(readField(99).isValid());
+    EXPECT_FALSE(lastRecordError().isEmpty());
+    EXPECT_EQ(readField(nameField), QVariant(QStringLiteral("红皮鞋")));
+    EXPECT_TRUE(lastRecordError().isEmpty());
+
+    const struct {
+        const char* what;
+        std::function<bool(const RecordView&)> holds;
+    } cases[] = {
+        {"typed value", [&](const RecordView& r) { return r.field(countField) == QVariant(3LL); }},
+        {"stored UTF-8", [&](const RecordView& r) { return r.fieldUtf8(nameField) == "红皮鞋"; }},
+        {"no UTF-8 for a number",
+         [&](const RecordView& r) { return r.fieldUtf8(balanceField).isEmpty(); }},
+        {"equal text",
+         [&](const RecordView& r) { return r.fieldEquals(nameField, QStringLiteral("红皮鞋")); }},
+        {"not a prefix",
+         [&](const RecordView& r) { return !r.fieldEquals(nameField, QStringLiteral("红皮")); }},
+        {"empty equals empty",
+         [&](const RecordView& r) { return r.fieldEquals(phoneField, QString()); }},
+        {"number as its text",
+         [&](const RecordView& r) { return r.fieldEquals(balanceField, QStringLiteral("10.5")); }},
+        {"contains inside", [&](const RecordView& r) { return r.fieldContains(nameField, "皮"); }},
+        {"contains all", [&](const RecordView& r) { return r.fieldContains(nameField, "红皮鞋"); }},
+        {"longer needle",
+         [&](const RecordView& r) { return !r.fieldContains(nameField, "红皮鞋子"); }},
+        {"empty needle", [&](const RecordView& r) { return r.fieldContains(phoneField, ""); }},
+        {"in a number", [&](const RecordView& r) { return r.fieldContains(balanceField, ".5"); }},
+        {"out of range is empty",
+         [&](const RecordView& r) {
+             return !r.field(-1).isValid() && r.fieldEquals(99, QString()) &&
+                    !r.fieldContains(-1, "红");
+         }},
+    };
+    for (const auto& c : cases) {
+        gotoFirstRecord();
+        EXPECT_TRUE(findRecord(c.holds)) << c.what;
+    }
 }
 
 // --- Reading and types -------------------------------------------------------

@@ -2,6 +2,7 @@
 // and what ending an edit in the product, pieces and price columns does.
 
 #include "SalesSlipTestSupport.h"
+#include "sales/EarlierSalePrice.h"
 #include "sales/ProductLists.h"
 
 namespace sales_tests {
@@ -252,6 +253,30 @@ TEST_F(SalesItemGridTest, RecallsThePriceOfTheNewestEarlierSale) {
         grid().gridTypeCell(1, 4, QStringLiteral("1"));
         EXPECT_EQ(grid().gridGetCell(1, 6), c.expected)
             << c.customer.toStdString() << " " << c.colour.toStdString();
+    }
+}
+
+// Within one order the lowest item holding the key wins; an item too short to
+// hold a price is passed over, for the next item and then for older orders.
+TEST_F(SalesItemGridTest, TheFirstItemWithAPriceAnswersTheRecall) {
+    addRecord(data::alias::orders,
+              {1.0, "", "", "", QVariant(), 1.0, "", "", "红\\皮鞋\\40\\1\\1\\1\\9\\9\\\\5\\"});
+    addRecord(data::alias::orders,
+              {2.0, "", "", "", QVariant(), 1.0, "", "", "蓝\\皮鞋\\40\\1\\1\\1\\7\\7\\\\5\\",
+               "红\\皮鞋\\40\\1\\1\\", "红\\皮鞋\\40\\1\\1\\1\\11\\11\\\\5\\",
+               "红\\皮鞋\\40\\1\\1\\1\\12\\12\\\\5\\"});
+    addRecord(data::alias::orders,
+              {3.0, "", "", "", QVariant(), 1.0, "", "", "红\\皮鞋\\40\\1\\1\\"});
+    const struct {
+        QString key;
+        std::optional<QString> price;
+    } cases[] = {
+        {sales::earlierSaleKey("红", "皮鞋", "40"), "11"},
+        {sales::earlierSaleKey("蓝", "皮鞋", "40"), "7"},
+        {sales::earlierSaleKey("白", "皮鞋", "40"), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sales::findEarlierSalePrice(c.key, std::nullopt), c.price) << c.key.toStdString();
     }
 }
 

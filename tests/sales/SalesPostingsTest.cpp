@@ -32,6 +32,27 @@ TEST_F(SalesPostingsTest, StockComesBackInToEveryProductWithTheKey) {
     EXPECT_EQ(count(data::alias::stockMoves), 2);
 }
 
+// Several lines found in one pass still post line by line: a product on two lines
+// is lowered twice, each time from the stock the line before left.
+TEST_F(SalesPostingsTest, LinesSharingAKeyAreBookedInTurn) {
+    addProduct({"红", "皮鞋", "40", 6, 10});
+    addProduct({"黑", "皮鞋", "40", 6, 5});
+    addProduct({"红皮", "鞋40", "", 6, 20});
+    EXPECT_EQ(
+        sales::bookProductMovements(
+            {{"红", "皮鞋", "40", 6, 2}, {"黑", "皮鞋", "40", 6, 1}, {"红", "皮鞋", "40", 6, 3}},
+            sales::saleStockOut, slipDate, ""),
+        sales::StockPostResult::posted);
+    EXPECT_EQ(record(data::alias::products, 1).at(5), "5");
+    EXPECT_EQ(record(data::alias::products, 2).at(5), "4");
+    EXPECT_EQ(record(data::alias::products, 3).at(5), "15");
+    const QStringList stockAfterEachRow = {"8", "18", "4", "5", "15"};
+    ASSERT_EQ(count(data::alias::stockMoves), stockAfterEachRow.size());
+    for (int i = 0; i < stockAfterEachRow.size(); ++i) {
+        EXPECT_EQ(record(data::alias::stockMoves, i + 1).at(7), stockAfterEachRow.at(i)) << i;
+    }
+}
+
 TEST_F(SalesPostingsTest, ACustomerIsFoundByNameAndPhoneAndCreditedByTheChange) {
     addCustomer("张三", "1", "甲", -500, 4);
     addCustomer("张三", "2", "乙", -500, 4);
