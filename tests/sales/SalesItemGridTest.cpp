@@ -44,7 +44,7 @@ TEST_F(SalesItemGridTest, KeyColumnsOfferTheCascadingLists) {
     grid().gridTypeCell(4, 1, QStringLiteral("皮鞋"));
     EXPECT_EQ(listOf(4, 2), (QStringList{"40"}));
     // In the total row the colour list is left as it was, the name list is emptied
-    // and the specification list is rebuilt from the total row's own cells.
+    // and the 规格型号 list is rebuilt from the total row's own cells.
     EXPECT_EQ(listOf(7, 0), (QStringList{"深红", "红", "A", "AB"}));
     EXPECT_EQ(listOf(7, 1), QStringList());
     EXPECT_EQ(listOf(7, 2), QStringList());
