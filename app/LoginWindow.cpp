@@ -1,5 +1,6 @@
 #include "app/LoginWindow.h"
 
+#include "app/Controls.h"
 #include "app/MainWindow.h"
 #include "app/Roles.h"
 #include "app/UserAccounts.h"
@@ -20,20 +21,6 @@ namespace {
 
 const QString loginCaption = QStringLiteral("登陆窗口提示您");
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    // Enter belongs to the boxes' own key handlers, not to a default button.
-    button->setAutoDefault(false);
-    return button;
-}
-
 // A plain-text password left by an older installation is replaced by its hash as
 // soon as its owner has proved it; the stored form in use is returned.
 QString upgradeLegacyPassword(const UserAccount& account, const QString& password) {
@@ -52,21 +39,21 @@ LoginWindow::LoginWindow(QWidget* parent) : QDialog(parent) {
     resize(308, 295);
     auto* layout = new QGridLayout(this);
     layout->addWidget(
-        makeLabel(this, QStringLiteral("标签3"), QStringLiteral("欢迎使用Quarn管理系统")), 0, 0, 1,
-        2);
-    layout->addWidget(makeLabel(this, QStringLiteral("标签1"), QStringLiteral("请输入账号：")), 1,
-                      0);
+        makeNamedLabel(this, QStringLiteral("标签3"), QStringLiteral("欢迎使用Quarn管理系统")), 0,
+        0, 1, 2);
+    layout->addWidget(makeNamedLabel(this, QStringLiteral("标签1"), QStringLiteral("请输入账号：")),
+                      1, 0);
     accountBox_ = new QLineEdit(this);
     accountBox_->setObjectName(QStringLiteral("账号编辑框"));
     layout->addWidget(accountBox_, 1, 1);
-    layout->addWidget(makeLabel(this, QStringLiteral("标签2"), QStringLiteral("请输入密码：")), 2,
-                      0);
+    layout->addWidget(makeNamedLabel(this, QStringLiteral("标签2"), QStringLiteral("请输入密码：")),
+                      2, 0);
     passwordBox_ = new QLineEdit(this);
     passwordBox_->setObjectName(QStringLiteral("密码编辑框"));
     platform::makePasswordBox(*passwordBox_);
     layout->addWidget(passwordBox_, 2, 1);
-    QPushButton* login = makeButton(this, QStringLiteral("登陆按钮"), QStringLiteral("登陆"));
-    QPushButton* exit = makeButton(this, QStringLiteral("取消按钮"), QStringLiteral("退出"));
+    QPushButton* login = makeNamedButton(this, QStringLiteral("登陆按钮"), QStringLiteral("登陆"));
+    QPushButton* exit = makeNamedButton(this, QStringLiteral("取消按钮"), QStringLiteral("退出"));
     layout->addWidget(login, 3, 0);
     layout->addWidget(exit, 3, 1);
 

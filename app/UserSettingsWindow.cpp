@@ -1,5 +1,6 @@
 #include "app/UserSettingsWindow.h"
 
+#include "app/Controls.h"
 #include "app/DropDownComboBox.h"
 #include "app/Roles.h"
 #include "app/SettingsEditor.h"
@@ -25,28 +26,19 @@ const QString accountsCaption = QStringLiteral("Quarn企业自动化系统");
 
 QLabel* addLabel(QWidget* parent, QGridLayout* layout, int row, const QString& name,
                  const QString& text) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
+    QLabel* label = makeNamedLabel(parent, name, text);
     layout->addWidget(label, row, 0);
     return label;
 }
 
 QLineEdit* addEdit(QWidget* parent, QGridLayout* layout, int row, const QString& name,
                    bool masked) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
+    QLineEdit* edit = makeNamedEdit(parent, name);
     if (masked) {
         platform::makePasswordBox(*edit);
     }
     layout->addWidget(edit, row, 1);
     return edit;
-}
-
-QPushButton* addButton(QWidget* parent, const QString& name, const QString& text) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
 }
 
 } // namespace
@@ -90,11 +82,12 @@ void UserSettingsWindow::buildAccountGroup() {
     platform::setComboText(*roleCombo_, QString());
     grid->addWidget(roleCombo_, 2, 1);
     auto* buttons = new QHBoxLayout;
-    addButton_ = addButton(accountGroup_, QStringLiteral("添加员工按钮"), QStringLiteral("添加"));
+    addButton_ =
+        makeNamedButton(accountGroup_, QStringLiteral("添加员工按钮"), QStringLiteral("添加"));
     QPushButton* modify =
-        addButton(accountGroup_, QStringLiteral("修改员工按钮"), QStringLiteral("修改"));
+        makeNamedButton(accountGroup_, QStringLiteral("修改员工按钮"), QStringLiteral("修改"));
     QPushButton* remove =
-        addButton(accountGroup_, QStringLiteral("删除员工按钮"), QStringLiteral("删除"));
+        makeNamedButton(accountGroup_, QStringLiteral("删除员工按钮"), QStringLiteral("删除"));
     buttons->addWidget(addButton_);
     buttons->addWidget(modify);
     buttons->addWidget(remove);
@@ -118,7 +111,8 @@ void UserSettingsWindow::buildPasswordGroup() {
     newPassword_ = addEdit(group, grid, 1, QStringLiteral("输入新密码编辑框"), true);
     addLabel(group, grid, 2, QStringLiteral("标签6"), QStringLiteral("确认新密码："));
     confirmPassword_ = addEdit(group, grid, 2, QStringLiteral("确认新编辑框"), true);
-    QPushButton* change = addButton(group, QStringLiteral("密码修改按钮"), QStringLiteral("修改"));
+    QPushButton* change =
+        makeNamedButton(group, QStringLiteral("密码修改按钮"), QStringLiteral("修改"));
     grid->addWidget(change, 3, 1);
     connect(change, &QPushButton::clicked, this, [this] { changeOwnPassword(); });
 }

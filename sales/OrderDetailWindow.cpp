@@ -1,5 +1,6 @@
 #include "sales/OrderDetailWindow.h"
 
+#include "app/Controls.h"
 #include "data/Program.h"
 #include "data/Tables.h"
 #include "platform/Dialogs.h"
@@ -83,8 +84,7 @@ OrderReference referenceOf(const StoredOrder& order) {
 }
 
 QLineEdit* makeBox(const QString& name, QWidget* parent) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
+    QLineEdit* box = app::makeNamedEdit(parent, name);
     box->setReadOnly(true); // the actions work on the stored order, not on edits
     return box;
 }

@@ -1,6 +1,7 @@
 #include "sales/SalesSlipWindow.h"
 
 #include "app/Backup.h"
+#include "app/Controls.h"
 #include "data/Program.h"
 #include "data/Records.h"
 #include "data/Tables.h"
@@ -90,9 +91,7 @@ int findCustomerBy(const char* field, const QString& value) {
 }
 
 QLineEdit* makeEdit(const char* name, QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromUtf8(name));
-    return edit;
+    return app::makeNamedEdit(parent, QString::fromUtf8(name));
 }
 
 } // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// Controls made the one way every window makes them: named by their Chinese name
+// (tests and the windows find them by it).
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+
+namespace app {
+
+// A label with a fixed caption.
+QLabel* makeNamedLabel(QWidget* parent, const QString& name, const QString& text);
+// A push button that is never the default one: Enter belongs to the boxes' own key
+// handlers, not to whichever button happens to be default.
+QPushButton* makeNamedButton(QWidget* parent, const QString& name, const QString& text);
+// An empty edit box.
+QLineEdit* makeNamedEdit(QWidget* parent, const QString& name);
+
+} // namespace app
