@@ -1,6 +1,6 @@
 #include "app/LoginWindow.h"
 
-#include "app/Controls.h"
+#include "platform/Controls.h"
 #include "app/MainWindow.h"
 #include "app/Roles.h"
 #include "app/UserAccounts.h"
@@ -39,21 +39,21 @@ LoginWindow::LoginWindow(QWidget* parent) : QDialog(parent) {
     resize(308, 295);
     auto* layout = new QGridLayout(this);
     layout->addWidget(
-        makeNamedLabel(this, QStringLiteral("标签3"), QStringLiteral("欢迎使用Quarn管理系统")), 0,
+        platform::makeNamedLabel(this, QStringLiteral("标签3"), QStringLiteral("欢迎使用Quarn管理系统")), 0,
         0, 1, 2);
-    layout->addWidget(makeNamedLabel(this, QStringLiteral("标签1"), QStringLiteral("请输入账号：")),
+    layout->addWidget(platform::makeNamedLabel(this, QStringLiteral("标签1"), QStringLiteral("请输入账号：")),
                       1, 0);
     accountBox_ = new QLineEdit(this);
     accountBox_->setObjectName(QStringLiteral("账号编辑框"));
     layout->addWidget(accountBox_, 1, 1);
-    layout->addWidget(makeNamedLabel(this, QStringLiteral("标签2"), QStringLiteral("请输入密码：")),
+    layout->addWidget(platform::makeNamedLabel(this, QStringLiteral("标签2"), QStringLiteral("请输入密码：")),
                       2, 0);
     passwordBox_ = new QLineEdit(this);
     passwordBox_->setObjectName(QStringLiteral("密码编辑框"));
     platform::makePasswordBox(*passwordBox_);
     layout->addWidget(passwordBox_, 2, 1);
-    QPushButton* login = makeNamedButton(this, QStringLiteral("登陆按钮"), QStringLiteral("登陆"));
-    QPushButton* exit = makeNamedButton(this, QStringLiteral("取消按钮"), QStringLiteral("退出"));
+    QPushButton* login = platform::makeNamedButton(this, QStringLiteral("登陆按钮"), QStringLiteral("登陆"));
+    QPushButton* exit = platform::makeNamedButton(this, QStringLiteral("取消按钮"), QStringLiteral("退出"));
     layout->addWidget(login, 3, 0);
     layout->addWidget(exit, 3, 1);
 

@@ -1,6 +1,6 @@
 #include "app/MainWindow.h"
 
-#include "app/Backup.h"
+#include "data/TableBackup.h"
 #include "app/DocumentWindows.h"
 #include "app/Roles.h"
 #include "app/UserSettingsWindow.h"
@@ -121,7 +121,7 @@ void MainWindow::onMainWindowClosing() {
         return;
     }
     leaving_ = true;
-    backupTables();
+    data::backupTables();
     platform::endProgram(0);
 }
 

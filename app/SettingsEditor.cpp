@@ -1,6 +1,6 @@
 #include "app/SettingsEditor.h"
 
-#include "app/Controls.h"
+#include "platform/Controls.h"
 #include "app/Roles.h"
 #include "data/Program.h"
 #include "data/SettingsRecord.h"
@@ -158,7 +158,7 @@ SettingsEditor::SettingsEditor(QWidget* parent)
     grid_ = new platform::ItemGridControl(this);
     grid_->setObjectName(QStringLiteral("订单高级表格"));
     layout->addWidget(grid_);
-    saveButton_ = makeNamedButton(this, QStringLiteral("保存设置按钮"), QStringLiteral("保存设置"));
+    saveButton_ = platform::makeNamedButton(this, QStringLiteral("保存设置按钮"), QStringLiteral("保存设置"));
     layout->addWidget(saveButton_);
     connect(saveButton_, &QPushButton::clicked, this, [this] { saveSettings(); });
 }

@@ -1,7 +1,7 @@
 #include "app/UserSettingsWindow.h"
 
-#include "app/Controls.h"
-#include "app/DropDownComboBox.h"
+#include "platform/Controls.h"
+#include "platform/DropDownComboBox.h"
 #include "app/Roles.h"
 #include "app/SettingsEditor.h"
 #include "app/UserAccounts.h"
@@ -26,14 +26,14 @@ const QString accountsCaption = QStringLiteral("Quarn企业自动化系统");
 
 QLabel* addLabel(QWidget* parent, QGridLayout* layout, int row, const QString& name,
                  const QString& text) {
-    QLabel* label = makeNamedLabel(parent, name, text);
+    QLabel* label = platform::makeNamedLabel(parent, name, text);
     layout->addWidget(label, row, 0);
     return label;
 }
 
 QLineEdit* addEdit(QWidget* parent, QGridLayout* layout, int row, const QString& name,
                    bool masked) {
-    QLineEdit* edit = makeNamedEdit(parent, name);
+    QLineEdit* edit = platform::makeNamedEdit(parent, name);
     if (masked) {
         platform::makePasswordBox(*edit);
     }
@@ -64,7 +64,7 @@ void UserSettingsWindow::buildAccountGroup() {
     accountGroup_->setObjectName(QStringLiteral("分组框1"));
     auto* grid = new QGridLayout(accountGroup_);
     addLabel(accountGroup_, grid, 0, QStringLiteral("标签1"), QStringLiteral("员工名称："));
-    employeeCombo_ = new DropDownComboBox(accountGroup_);
+    employeeCombo_ = new platform::DropDownComboBox(accountGroup_);
     employeeCombo_->setObjectName(QStringLiteral("员工组合框"));
     employeeCombo_->setEditable(true);
     employeeCombo_->setInsertPolicy(QComboBox::NoInsert);
@@ -83,11 +83,11 @@ void UserSettingsWindow::buildAccountGroup() {
     grid->addWidget(roleCombo_, 2, 1);
     auto* buttons = new QHBoxLayout;
     addButton_ =
-        makeNamedButton(accountGroup_, QStringLiteral("添加员工按钮"), QStringLiteral("添加"));
+        platform::makeNamedButton(accountGroup_, QStringLiteral("添加员工按钮"), QStringLiteral("添加"));
     QPushButton* modify =
-        makeNamedButton(accountGroup_, QStringLiteral("修改员工按钮"), QStringLiteral("修改"));
+        platform::makeNamedButton(accountGroup_, QStringLiteral("修改员工按钮"), QStringLiteral("修改"));
     QPushButton* remove =
-        makeNamedButton(accountGroup_, QStringLiteral("删除员工按钮"), QStringLiteral("删除"));
+        platform::makeNamedButton(accountGroup_, QStringLiteral("删除员工按钮"), QStringLiteral("删除"));
     buttons->addWidget(addButton_);
     buttons->addWidget(modify);
     buttons->addWidget(remove);
@@ -112,7 +112,7 @@ void UserSettingsWindow::buildPasswordGroup() {
     addLabel(group, grid, 2, QStringLiteral("标签6"), QStringLiteral("确认新密码："));
     confirmPassword_ = addEdit(group, grid, 2, QStringLiteral("确认新编辑框"), true);
     QPushButton* change =
-        makeNamedButton(group, QStringLiteral("密码修改按钮"), QStringLiteral("修改"));
+        platform::makeNamedButton(group, QStringLiteral("密码修改按钮"), QStringLiteral("修改"));
     grid->addWidget(change, 3, 1);
     connect(change, &QPushButton::clicked, this, [this] { changeOwnPassword(); });
 }

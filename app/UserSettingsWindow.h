@@ -10,9 +10,12 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
+namespace platform {
+class DropDownComboBox;
+}
+
 namespace app {
 
-class DropDownComboBox;
 class SettingsEditor;
 
 class UserSettingsWindow : public QDialog {
@@ -51,7 +54,7 @@ private:
     void showIncomplete() const;
 
     QGroupBox* accountGroup_ = nullptr;
-    DropDownComboBox* employeeCombo_ = nullptr;
+    platform::DropDownComboBox* employeeCombo_ = nullptr;
     QLineEdit* accountPassword_ = nullptr;
     QComboBox* roleCombo_ = nullptr;
     QPushButton* addButton_ = nullptr;

@@ -10,7 +10,7 @@
 #include "BarePosting.h"
 #include "PlainSqlite.h"
 #include "ShopData.h"
-#include "app/Backup.h"
+#include "data/TableBackup.h"
 #include "data/Installation.h"
 #include "data/Program.h"
 #include "data/SettingsRecord.h"
@@ -101,14 +101,14 @@ public:
     // A file where the backup folder belongs: every copy of the backup then fails
     // at once, which leaves the save without its backup.
     void blockBackupDrive() const {
-        const QString folder = app::backupFolder();
+        const QString folder = data::backupFolder();
         QDir(folder).removeRecursively();
         QDir().mkpath(QFileInfo(folder).absolutePath());
         QFile blocker(folder);
         if (!blocker.open(QIODevice::WriteOnly))
             die("cannot block the backup drive");
     }
-    void freeBackupDrive() const { QFile::remove(app::backupFolder()); }
+    void freeBackupDrive() const { QFile::remove(data::backupFolder()); }
 
 private:
     static void logInAdministrator() {
@@ -311,7 +311,7 @@ void saveWithBackup(benchmark::State& state) {
 void backupAlone(benchmark::State& state) {
     installation->freeBackupDrive();
     for (auto _ : state)
-        app::backupTables();
+        data::backupTables();
 }
 
 // ---------------------------------------------------------------------------

@@ -4,7 +4,7 @@
 #include "platform/TextServices.h"
 #include "sales/DetailLayout.h"
 #include "sales/OrderStates.h"
-#include "sales/SalesPostings.h"
+#include "postings/SalesPostings.h"
 #include "sales/StoredOrder.h"
 
 #include <functional>
@@ -42,16 +42,16 @@ Outcome markField(const OrderReference& reference, int button, int position, con
     });
 }
 
-StockLine stockLineOf(const QString& itemText) {
+postings::StockLine stockLineOf(const QString& itemText) {
     const QStringList cells = itemCells(itemText);
-    return StockLine{cells[0], cells[1], cells[2], platform::toNumber(cells[3]),
+    return postings::StockLine{cells[0], cells[1], cells[2], platform::toNumber(cells[3]),
                      platform::toNumber(cells[4])};
 }
 
 Outcome restockItems(const StoredOrder& order, const DetailLayout& layout, const QString& user) {
     for (int row = 1; row <= layout.itemRows(); ++row) {
-        const StockLine line = stockLineOf(order.items[static_cast<std::size_t>(row - 1)]);
-        if (bookProductMovement(line, voidStockIn, order.date, user) != StockPostResult::posted) {
+        const postings::StockLine line = stockLineOf(order.items[static_cast<std::size_t>(row - 1)]);
+        if (postings::bookProductMovement(line, postings::voidStockIn, order.date, user) != postings::StockPostResult::posted) {
             return Outcome::stockWriteFailed;
         }
     }
@@ -60,13 +60,13 @@ Outcome restockItems(const StoredOrder& order, const DetailLayout& layout, const
 
 // The customer leg of a void or settlement: the order total back to the customer and
 // the receivable row that records it.
-Outcome creditCustomer(int customerNo, const StoredOrder& order, const CustomerChange& change,
+Outcome creditCustomer(int customerNo, const StoredOrder& order, const postings::CustomerChange& change,
                        const QString& summary) {
-    const std::optional<double> balance = postCustomerEntry(customerNo, change);
+    const std::optional<double> balance = postings::postCustomerEntry(customerNo, change);
     if (!balance) {
         return Outcome::customerWriteFailed;
     }
-    ReceivableRow row;
+    postings::ReceivableRow row;
     row.documentNumber = static_cast<qint64>(order.number);
     row.documentDate = order.date;
     row.customerName = order.customerName;
@@ -76,7 +76,7 @@ Outcome creditCustomer(int customerNo, const StoredOrder& order, const CustomerC
     row.receivedAmount = order.total;
     row.balance = *balance;
     row.summary = summary;
-    return appendReceivableRow(row) ? Outcome::done : Outcome::customerWriteFailed;
+    return postings::appendReceivableRow(row) ? Outcome::done : Outcome::customerWriteFailed;
 }
 
 QString settlementSummary(const StoredOrder& order) {
@@ -97,7 +97,7 @@ Outcome postCustomerAction(
         if (layout == nullptr) {
             return Outcome::notAllowed;
         }
-        const int customerNo = findCustomerByNameAndPhone(order.customerName, order.phone);
+        const int customerNo = postings::findCustomerByNameAndPhone(order.customerName, order.phone);
         if (customerNo == 0) {
             return Outcome::customerMissing;
         }
@@ -128,7 +128,7 @@ OrderActionOutcome postOrderVoid(const OrderReference& reference, const QString&
         [&](int recordNo, int customerNo, const StoredOrder& order, const DetailLayout& layout) {
             Outcome outcome = restockItems(order, layout, user);
             if (outcome == Outcome::done) {
-                outcome = creditCustomer(customerNo, order, CustomerChange{order.total, -1, {}},
+                outcome = creditCustomer(customerNo, order, postings::CustomerChange{order.total, -1, {}},
                                          QStringLiteral("作废") + order.customerName);
             }
             return thenWrite(outcome, recordNo, orderStatePosition, stateVoided);
@@ -140,7 +140,7 @@ OrderActionOutcome postOrderSettlement(const OrderReference& reference) {
         reference, buttonSettle,
         [&](int recordNo, int customerNo, const StoredOrder& order, const DetailLayout&) {
             const Outcome outcome = creditCustomer(
-                customerNo, order, CustomerChange{order.total, {}, {}}, settlementSummary(order));
+                customerNo, order, postings::CustomerChange{order.total, {}, {}}, settlementSummary(order));
             return thenWrite(outcome, recordNo, settlementStatePosition, settlementSettled);
         });
 }

@@ -1,6 +1,6 @@
 #include "sales/OrderDetailWindow.h"
 
-#include "app/Controls.h"
+#include "platform/Controls.h"
 #include "data/Program.h"
 #include "data/Tables.h"
 #include "platform/Dialogs.h"
@@ -84,7 +84,7 @@ OrderReference referenceOf(const StoredOrder& order) {
 }
 
 QLineEdit* makeBox(const QString& name, QWidget* parent) {
-    QLineEdit* box = app::makeNamedEdit(parent, name);
+    QLineEdit* box = platform::makeNamedEdit(parent, name);
     box->setReadOnly(true); // the actions work on the stored order, not on edits
     return box;
 }

@@ -1,6 +1,6 @@
 #include "sales/OrderQueryWindow.h"
 
-#include "app/DropDownComboBox.h"
+#include "platform/DropDownComboBox.h"
 #include "data/Program.h"
 #include "data/Tables.h"
 #include "platform/Dialogs.h"
@@ -99,7 +99,7 @@ void OrderQueryWindow::buildControls() {
     skipVoidedBox_->setObjectName(QStringLiteral("作废单选择框"));
     statementBox_ = new QCheckBox(QStringLiteral("对账单"), group);
     statementBox_->setObjectName(QStringLiteral("对账单选择框"));
-    customerCombo_ = new app::DropDownComboBox(group);
+    customerCombo_ = new platform::DropDownComboBox(group);
     customerCombo_->setObjectName(QStringLiteral("客户名称组合框"));
     customerCombo_->setEditable(true);
     customerCombo_->setInsertPolicy(QComboBox::NoInsert);

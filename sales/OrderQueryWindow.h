@@ -13,10 +13,8 @@ class QCheckBox;
 class QDateEdit;
 class QPushButton;
 
-namespace app {
-class DropDownComboBox;
-}
 namespace platform {
+class DropDownComboBox;
 class ItemGridControl;
 }
 
@@ -66,7 +64,7 @@ private:
     QDateEdit* lastDayBox_ = nullptr;
     QCheckBox* skipVoidedBox_ = nullptr;
     QCheckBox* statementBox_ = nullptr;
-    app::DropDownComboBox* customerCombo_ = nullptr;
+    platform::DropDownComboBox* customerCombo_ = nullptr;
     QPushButton* queryButton_ = nullptr;
     QPushButton* statementButton_ = nullptr;
     platform::ItemGridControl* grid_;

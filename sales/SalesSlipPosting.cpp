@@ -4,7 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/RecordDatabase.h"
 #include "platform/TextServices.h"
-#include "sales/SalesPostings.h"
+#include "postings/SalesPostings.h"
 
 #include <array>
 #include <utility>
@@ -17,19 +17,19 @@ constexpr int orderItemFields = 12;
 constexpr int spareDetailFields = 5; // 明细2 … 明细6
 
 SaleFailure postCustomerLeg(const SalesSlip& slip) {
-    const int found = findCustomerByNameAndPhone(slip.customerName, slip.phone);
+    const int found = postings::findCustomerByNameAndPhone(slip.customerName, slip.phone);
     double balance = 0 - slip.total;
     if (found > 0) {
-        const auto posted = postCustomerEntry(found, {-slip.total, 1, slip.date});
+        const auto posted = postings::postCustomerEntry(found, {-slip.total, 1, slip.date});
         if (!posted) {
             return SaleFailure::customerWrite;
         }
         balance = *posted;
-    } else if (!addCustomerRecord(
+    } else if (!postings::addCustomerRecord(
                    {slip.customerName, slip.phone, slip.address, balance, 1, slip.date})) {
         return SaleFailure::customerAdd;
     }
-    ReceivableRow row;
+    postings::ReceivableRow row;
     row.documentNumber = static_cast<qint64>(platform::toNumber(slip.numberText));
     row.documentDate = slip.date;
     row.customerName = slip.customerName;
@@ -39,22 +39,22 @@ SaleFailure postCustomerLeg(const SalesSlip& slip) {
     row.orderAmount = slip.total;
     row.balance = balance;
     row.summary = QStringLiteral("销售") + slip.customerName;
-    return appendReceivableRow(row) ? SaleFailure::none : SaleFailure::receivableAdd;
+    return postings::appendReceivableRow(row) ? SaleFailure::none : SaleFailure::receivableAdd;
 }
 
 SaleFailure postStockLeg(const SalesSlip& slip, const QString& user) {
-    std::vector<StockLine> lines;
+    std::vector<postings::StockLine> lines;
     lines.reserve(slip.itemRows.size());
     for (const QStringList& cells : slip.itemRows) {
         lines.push_back({cells.value(0), cells.value(1), cells.value(2),
                          platform::toNumber(cells.value(3)), platform::toNumber(cells.value(4))});
     }
-    switch (bookProductMovements(lines, saleStockOut, slip.date, user)) {
-    case StockPostResult::posted:
+    switch (postings::bookProductMovements(lines, postings::saleStockOut, slip.date, user)) {
+    case postings::StockPostResult::posted:
         break;
-    case StockPostResult::productWriteFailed:
+    case postings::StockPostResult::productWriteFailed:
         return SaleFailure::stockWrite;
-    case StockPostResult::movementWriteFailed:
+    case postings::StockPostResult::movementWriteFailed:
         return SaleFailure::movementAdd;
     }
     return SaleFailure::none;

@@ -1,20 +1,21 @@
 #include "sales/SalesSlipWindow.h"
 
-#include "app/Backup.h"
-#include "app/Controls.h"
+#include "data/TableBackup.h"
 #include "data/Program.h"
 #include "data/Records.h"
 #include "data/Tables.h"
 #include "platform/Amounts.h"
+#include "platform/Controls.h"
+#include "platform/DropDownComboBox.h"
 #include "platform/Dialogs.h"
 #include "platform/ItemGridControl.h"
 #include "platform/RecordDatabase.h"
 #include "platform/TextServices.h"
 #include "platform/Windows.h"
 #include "sales/EarlierSalePrice.h"
-#include "sales/ItemGridHelpers.h"
-#include "sales/ProductKey.h"
-#include "sales/ProductLists.h"
+#include "documents/ItemGridHelpers.h"
+#include "data/ProductKey.h"
+#include "documents/ProductLists.h"
 #include "sales/SalesSlipLayout.h"
 #include "sales/SalesSlipPosting.h"
 #include "sales/SalesSlipPrint.h"
@@ -91,15 +92,10 @@ int findCustomerBy(const char* field, const QString& value) {
 }
 
 QLineEdit* makeEdit(const char* name, QWidget* parent) {
-    return app::makeNamedEdit(parent, QString::fromUtf8(name));
+    return platform::makeNamedEdit(parent, QString::fromUtf8(name));
 }
 
 } // namespace
-
-void DropDownComboBox::showPopup() {
-    emit popupAboutToShow();
-    QComboBox::showPopup();
-}
 
 void registerReturnSlipWindow(ReturnWindowFactory factory) {
     returnWindowFactory() = std::move(factory);
@@ -132,7 +128,7 @@ void SalesSlipWindow::buildControls() {
     customerGroup_->setObjectName(QStringLiteral("客户分组框"));
     numberBox_ = makeEdit("订单编号编辑框", customerGroup_);
     dateBox_ = makeEdit("单据日期编辑框", customerGroup_);
-    customerCombo_ = new DropDownComboBox(customerGroup_);
+    customerCombo_ = new platform::DropDownComboBox(customerGroup_);
     customerCombo_->setObjectName(QStringLiteral("客户组合框"));
     customerCombo_->setEditable(true);
     customerCombo_->setInsertPolicy(QComboBox::NoInsert);
@@ -181,8 +177,7 @@ void SalesSlipWindow::connectHandlers() {
     connect(toolbar_, &platform::EventToolbar::buttonClicked, this,
             &SalesSlipWindow::onSalesSlipToolbar);
     connect(customerCombo_, &QComboBox::editTextChanged, this, &SalesSlipWindow::suggestCustomers);
-    connect(customerCombo_, &DropDownComboBox::popupAboutToShow, this,
-            &SalesSlipWindow::fillCustomerCombo);
+    customerCombo_->onAboutToDropDown([this] { fillCustomerCombo(); });
     connect(customerCombo_, &QComboBox::activated, this, &SalesSlipWindow::onSalesCustomerChosen);
     connect(suggestionList_, &QListWidget::itemClicked, this, [this] { onSuggestionChosen(); });
     connect(phoneBox_, &QLineEdit::textChanged, this, &SalesSlipWindow::onPhoneTyped);
@@ -190,7 +185,7 @@ void SalesSlipWindow::connectHandlers() {
     connect(discountBox_, &QLineEdit::textChanged, this, [this] {
         refreshTotal();
         if (const SalesSlipLayout* layout = currentLayout()) {
-            refreshTotalWords(*grid_, layout->totalRow(), amountColumn);
+            documents::refreshTotalWords(*grid_, layout->totalRow(), amountColumn);
         }
     });
     platform::onKeyPressed(*discountBox_, [this](int key) { return applyDiscount(key); });
@@ -303,7 +298,7 @@ void SalesSlipWindow::saveSalesSlip() {
                          QStringLiteral("Quarn自动化软件提醒"));
     printSlip(*layout);
     resetAfterSave();
-    app::backupTables();
+    data::backupTables();
 }
 
 SalesSlip SalesSlipWindow::readSlip(const SalesSlipLayout& layout) const {
@@ -516,7 +511,7 @@ bool SalesSlipWindow::applyDiscount(int key) {
         return false;
     }
     refreshTotal();
-    refreshTotalWords(*grid_, layout->totalRow(), amountColumn);
+    documents::refreshTotalWords(*grid_, layout->totalRow(), amountColumn);
     return false;
 }
 
@@ -549,15 +544,15 @@ void SalesSlipWindow::onSalesItemCellEntered() {
         grid_->gridSetColumnKind(column, platform::columnKindList);
         using Filler = void (*)(platform::ItemGridControl&, int);
         static const std::array<Filler, keyColumns> fillers{
-            [](platform::ItemGridControl& grid, int r) { fillProductColourList(grid, r); },
-            &fillProductNameList, &fillProductSpecList};
+            [](platform::ItemGridControl& grid, int r) { documents::fillProductColourList(grid, r); },
+            &documents::fillProductNameList, &documents::fillProductSpecList};
         // The name list of the total row stays empty; its 规格型号 list is still built.
         if (itemRow || column == 2) {
             fillers[static_cast<size_t>(column)](*grid_, row);
         }
         return;
     }
-    if (column == unitsColumn && findProductByKey(rowItemKey(*grid_, row)) > 0) {
+    if (column == unitsColumn && data::findProductByKey(data::rowItemKey(*grid_, row)) > 0) {
         grid_->gridSetCell(
             row, unitsColumn,
             platform::toText(platform::toNumber(platform::readField(QStringLiteral("单件数量")))));
@@ -586,16 +581,16 @@ void SalesSlipWindow::onSalesItemEdited() {
 }
 
 void SalesSlipWindow::onProductChosen(int row) {
-    if (findProductByKey(rowItemKey(*grid_, row)) == 0) {
+    if (data::findProductByKey(data::rowItemKey(*grid_, row)) == 0) {
         return;
     }
     const double units = platform::toNumber(platform::readField(QStringLiteral("单件数量")));
     const QString salePrice = fieldText("销售价格");
     const QString costPrice = fieldText("成本价格");
-    showStockHint(*hintLabel_);
+    documents::showStockHint(*hintLabel_);
     const bool warnsLow = settings().paperLayout == data::paperThirds || settings().warnBelowStock;
     if (warnsLow) {
-        warnLowStock(settings().lowStockThreshold);
+        documents::warnLowStock(settings().lowStockThreshold);
     }
     grid_->gridSetCell(row, unitsColumn, platform::toText(units));
     if (settings().priceMode == data::priceFixed) {
@@ -617,7 +612,7 @@ void SalesSlipWindow::onPiecesEntered(int row) {
         grid_->gridSetCell(row, priceColumn, fixedPrice);
     }
     refreshTotal();
-    refreshTotalWords(*grid_, currentLayout()->totalRow(), amountColumn);
+    documents::refreshTotalWords(*grid_, currentLayout()->totalRow(), amountColumn);
     warnBelowCost(row);
     if (!settings().allowNegativeStock) {
         checkStock(row);
@@ -625,7 +620,7 @@ void SalesSlipWindow::onPiecesEntered(int row) {
 }
 
 void SalesSlipWindow::onPriceEntered(int row) {
-    refreshTotalWords(*grid_, currentLayout()->totalRow(), amountColumn);
+    documents::refreshTotalWords(*grid_, currentLayout()->totalRow(), amountColumn);
     toolbar_->toolbarEnableButton(buttonSave);
     warnBelowCost(row);
 }
@@ -641,7 +636,7 @@ void SalesSlipWindow::warnBelowCost(int row) {
 
 void SalesSlipWindow::checkStock(int row) {
     const double pieces = platform::toNumber(grid_->gridGetCell(row, piecesColumn));
-    for (const int recordNo : findProductsByKey(rowItemKey(*grid_, row))) {
+    for (const int recordNo : data::findProductsByKey(data::rowItemKey(*grid_, row))) {
         platform::gotoRecord(recordNo);
         const double stock = platform::toNumber(platform::readField(QStringLiteral("数量")));
         if (platform::isAmountNegative(stock - pieces)) {

@@ -13,6 +13,7 @@ class QLineEdit;
 class QListWidget;
 
 namespace platform {
+class DropDownComboBox;
 class EventToolbar;
 class ItemGridControl;
 } // namespace platform
@@ -21,17 +22,6 @@ namespace sales {
 
 struct SalesSlipLayout;
 struct SalesSlip;
-
-// A combo box that says when its list is about to drop down, so the list can be
-// rebuilt from the table first.
-class DropDownComboBox : public QComboBox {
-    Q_OBJECT
-public:
-    using QComboBox::QComboBox;
-    void showPopup() override;
-signals:
-    void popupAboutToShow();
-};
 
 // The return-slip window opened by the toolbar's "退货单" (registered by the
 // returns, which sit above the sales slip). Without one the button does nothing.
@@ -96,7 +86,7 @@ private:
     QGroupBox* customerGroup_ = nullptr;
     QLineEdit* numberBox_ = nullptr;
     QLineEdit* dateBox_ = nullptr;
-    DropDownComboBox* customerCombo_ = nullptr;
+    platform::DropDownComboBox* customerCombo_ = nullptr;
     QListWidget* suggestionList_ = nullptr;
     QCheckBox* customerPriceBox_ = nullptr;
     QLineEdit* addressBox_ = nullptr;

@@ -1,6 +1,6 @@
 #include "app/MainWindow.h"
 
-#include "app/Backup.h"
+#include "data/TableBackup.h"
 #include "app/DocumentWindows.h"
 #include "data/Program.h"
 #include "fixture/Fixture.h"
@@ -47,9 +47,9 @@ protected:
         data::program().currentRole = role;
         return std::make_unique<app::MainWindow>();
     }
-    bool backupTaken() const { return QDir(app::backupFolder()).exists(); }
+    bool backupTaken() const { return QDir(data::backupFolder()).exists(); }
     // Forgets the backup so that a second one would show.
-    void dropBackup() const { QDir(app::backupFolder()).removeRecursively(); }
+    void dropBackup() const { QDir(data::backupFolder()).removeRecursively(); }
     QAction* menuItem(app::MainWindow& window, const QString& name) {
         return window.menuBar().findChild<QAction*>(name);
     }

@@ -1,6 +1,6 @@
 #include "app/TableOpening.h"
 
-#include "app/Backup.h"
+#include "data/TableBackup.h"
 #include "app/LoginWindow.h"
 #include "data/Installation.h"
 #include "data/Program.h"
@@ -174,8 +174,8 @@ TEST_F(TableOpeningTest, ARunDirectoryWithSpacesAndChineseCharactersWorksThrough
     EXPECT_TRUE(boxes().boxes.empty());
     EXPECT_EQ(data::program().runDirectory, folder);
     EXPECT_TRUE(logIn(QStringLiteral("店长"), QStringLiteral("pw-1")));
-    app::backupTables();
-    EXPECT_EQ(QDir(app::backupFolder()).entryList({QStringLiteral("*.edb")}, QDir::Files).size(),
+    data::backupTables();
+    EXPECT_EQ(QDir(data::backupFolder()).entryList({QStringLiteral("*.edb")}, QDir::Files).size(),
               19);
 }
 

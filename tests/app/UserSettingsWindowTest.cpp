@@ -1,6 +1,6 @@
 #include "app/UserSettingsWindow.h"
 
-#include "app/DropDownComboBox.h"
+#include "platform/DropDownComboBox.h"
 #include "app/LoginWindow.h"
 #include "app/SettingsEditor.h"
 #include "data/Program.h"
@@ -34,8 +34,8 @@ protected:
         data::program().currentRole = role;
         window = std::make_unique<app::UserSettingsWindow>();
     }
-    app::DropDownComboBox& employees() {
-        return control<app::DropDownComboBox>(*window, QStringLiteral("员工组合框"));
+    platform::DropDownComboBox& employees() {
+        return control<platform::DropDownComboBox>(*window, QStringLiteral("员工组合框"));
     }
     QComboBox& roles() { return control<QComboBox>(*window, QStringLiteral("权限组合框")); }
     QLineEdit& edit(const QString& name) { return control<QLineEdit>(*window, name); }

@@ -3,7 +3,7 @@
 
 #include "SalesSlipTestSupport.h"
 #include "sales/EarlierSalePrice.h"
-#include "sales/ProductLists.h"
+#include "documents/ProductLists.h"
 
 namespace sales_tests {
 namespace {
@@ -51,7 +51,7 @@ TEST_F(SalesItemGridTest, KeyColumnsOfferTheCascadingLists) {
 }
 
 TEST(ProductListRules, TheExactRuleKeepsWorkingPastTwoHundredValues) {
-    sales::ListDeduplicator exact(sales::ListRule::exact);
+    documents::ListDeduplicator exact(documents::ListRule::exact);
     int offered = 0;
     for (int i = 0; i < 250; ++i) {
         offered += exact.offer(QString::number(i)) ? 1 : 0;
@@ -62,8 +62,8 @@ TEST(ProductListRules, TheExactRuleKeepsWorkingPastTwoHundredValues) {
     EXPECT_TRUE(exact.offer(QStringLiteral("Red")));
     EXPECT_TRUE(exact.offer(QStringLiteral("red")));
 
-    sales::ListDeduplicator contained(sales::ListRule::containment);
-    sales::ListDeduplicator marked(sales::ListRule::markedContainment);
+    documents::ListDeduplicator contained(documents::ListRule::containment);
+    documents::ListDeduplicator marked(documents::ListRule::markedContainment);
     for (const char* value : {"AB", "CD"}) {
         contained.offer(QString::fromUtf8(value));
         marked.offer(QString::fromUtf8(value));

@@ -3,7 +3,7 @@
 // window afterwards.
 
 #include "SalesSlipTestSupport.h"
-#include "app/Backup.h"
+#include "data/TableBackup.h"
 #include "data/Records.h"
 #include "platform/Files.h"
 #include "platform/Report.h"
@@ -226,7 +226,7 @@ TEST_F(SalesSlipSaveTest, AFailedWriteAtAnyStepLeavesNothingPostedAndTheSlipFill
         EXPECT_EQ(grid().gridGetCell(1, 0), QStringLiteral("红"));
     }
     // No backup is taken of a slip that was not stored.
-    EXPECT_FALSE(QFileInfo::exists(QDir(app::backupFolder()).filePath(QStringLiteral("ddan.edb"))));
+    EXPECT_FALSE(QFileInfo::exists(QDir(data::backupFolder()).filePath(QStringLiteral("ddan.edb"))));
     reopenTables();
     EXPECT_EQ(stock(), (QStringList{"20", "5", "7"})); // nothing reached the files
     EXPECT_EQ(count(data::alias::orders), 0);
@@ -269,7 +269,7 @@ TEST_F(SalesSlipSaveTest, AfterTheSaveTheWindowIsEmptiedAndTheTablesBackedUp) {
     EXPECT_EQ(data::program().rowCostPrices[1], QString());
     EXPECT_EQ(settlementCombo().currentText(), QStringLiteral("未结算")); // kept
     EXPECT_EQ(edit("经手人编辑框").text(), admin);
-    EXPECT_TRUE(QFileInfo::exists(QDir(app::backupFolder()).filePath(QStringLiteral("ddan.edb"))));
+    EXPECT_TRUE(QFileInfo::exists(QDir(data::backupFolder()).filePath(QStringLiteral("ddan.edb"))));
 
     // The next slip continues the day's numbers.
     toolbar().clickButton(1);

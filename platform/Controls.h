@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QString>
 
-namespace app {
+namespace platform {
 
 // A label with a fixed caption.
 QLabel* makeNamedLabel(QWidget* parent, const QString& name, const QString& text);
@@ -17,4 +17,4 @@ QPushButton* makeNamedButton(QWidget* parent, const QString& name, const QString
 // An empty edit box.
 QLineEdit* makeNamedEdit(QWidget* parent, const QString& name);
 
-} // namespace app
+} // namespace platform

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-namespace sales {
+namespace postings {
 
 // ---- Customer leg -------------------------------------------------------------
 
@@ -108,4 +108,4 @@ StockPostResult bookProductMovements(const std::vector<StockLine>& lines,
                                      const StockMovementKind& kind, const QString& date,
                                      const QString& user);
 
-} // namespace sales
+} // namespace postings

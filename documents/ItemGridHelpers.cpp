@@ -1,4 +1,4 @@
-#include "sales/ItemGridHelpers.h"
+#include "documents/ItemGridHelpers.h"
 
 #include "platform/Amounts.h"
 #include "platform/Dialogs.h"
@@ -8,7 +8,7 @@
 
 #include <QLabel>
 
-namespace sales {
+namespace documents {
 
 namespace {
 
@@ -41,4 +41,4 @@ void refreshTotalWords(platform::ItemGridControl& grid, int totalRow, int amount
                      QStringLiteral("合计（大写）：") + platform::moneyToChineseUpper(amount));
 }
 
-} // namespace sales
+} // namespace documents

@@ -1,6 +1,6 @@
-#include "app/Controls.h"
+#include "platform/Controls.h"
 
-namespace app {
+namespace platform {
 
 QLabel* makeNamedLabel(QWidget* parent, const QString& name, const QString& text) {
     auto* label = new QLabel(text, parent);
@@ -21,4 +21,4 @@ QLineEdit* makeNamedEdit(QWidget* parent, const QString& name) {
     return edit;
 }
 
-} // namespace app
+} // namespace platform

@@ -1,4 +1,4 @@
-#include "app/Backup.h"
+#include "data/TableBackup.h"
 
 #include "data/Tables.h"
 #include "fixture/Fixture.h"
@@ -50,9 +50,9 @@ protected:
 
 TEST_F(BackupTest, EveryTableFileIsCopiedIntoTheMappedFolder) {
     const QString folder = mapDriveD();
-    EXPECT_EQ(app::backupFolder(), folder);
+    EXPECT_EQ(data::backupFolder(), folder);
     EXPECT_EQ(data::backupFileNames(), backupFiles);
-    app::backupTables();
+    data::backupTables();
 
     QStringList expected = backupFiles;
     expected.sort();
@@ -67,8 +67,8 @@ TEST_F(BackupTest, EveryTableFileIsCopiedIntoTheMappedFolder) {
 TEST_F(BackupTest, MissingSourcesAreSkippedSilently) {
     QFile::remove(source(QStringLiteral("ktdan.edb")));
     QFile::remove(source(QStringLiteral("wruku.edb")));
-    app::backupTables();
-    const QStringList copied = backedUp(app::backupFolder());
+    data::backupTables();
+    const QStringList copied = backedUp(data::backupFolder());
     EXPECT_EQ(copied.size(), 17);
     EXPECT_FALSE(copied.contains(QStringLiteral("ktdan.edb")));
     EXPECT_TRUE(copied.contains(QStringLiteral("shezhi.edb")));
@@ -77,10 +77,10 @@ TEST_F(BackupTest, MissingSourcesAreSkippedSilently) {
 
 TEST_F(BackupTest, ALaterBackupReplacesTheEarlierCopy) {
     addRecord(data::alias::customers, {QStringLiteral("张三")});
-    app::backupTables();
+    data::backupTables();
     addRecord(data::alias::customers, {QStringLiteral("李四")});
-    app::backupTables();
-    const QString copy = app::backupFolder() + QStringLiteral("/kehu.edb");
+    data::backupTables();
+    const QString copy = data::backupFolder() + QStringLiteral("/kehu.edb");
     EXPECT_EQ(customersIn(copy), (QStringList{QStringLiteral("张三"), QStringLiteral("李四")}));
 }
 
@@ -91,7 +91,7 @@ TEST_F(BackupTest, AnUnwritableBackupDriveFailsSilentlyAndKeepsNothingHalfWritte
     QFile blocker(folder);
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    app::backupTables();
+    data::backupTables();
     EXPECT_TRUE(QFileInfo(folder).isFile());
     EXPECT_TRUE(boxes().boxes.empty());
 }

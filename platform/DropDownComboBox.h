@@ -5,7 +5,7 @@
 #include <QComboBox>
 #include <functional>
 
-namespace app {
+namespace platform {
 
 class DropDownComboBox : public QComboBox {
     Q_OBJECT
@@ -24,4 +24,4 @@ private:
     std::function<void()> aboutToDropDown_;
 };
 
-} // namespace app
+} // namespace platform

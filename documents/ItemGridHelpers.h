@@ -10,7 +10,7 @@ namespace platform {
 class ItemGridControl;
 }
 
-namespace sales {
+namespace documents {
 
 // Label text "当前库存为：" + 数量 of the current record of the current stock
 // table; unit (raw materials) is appended directly after the number.
@@ -25,4 +25,4 @@ bool warnLowStock(const QString& threshold);
 // (totalRow, amountColumn).
 void refreshTotalWords(platform::ItemGridControl& grid, int totalRow, int amountColumn);
 
-} // namespace sales
+} // namespace documents

@@ -1,10 +1,10 @@
-#include "sales/ProductLists.h"
+#include "documents/ProductLists.h"
 
 #include "data/Tables.h"
 #include "platform/ItemGridControl.h"
 #include "platform/RecordDatabase.h"
 
-namespace sales {
+namespace documents {
 
 namespace {
 
@@ -93,4 +93,4 @@ void fillProductSpecList(platform::ItemGridControl& grid, int row) {
             ListRule::containment));
 }
 
-} // namespace sales
+} // namespace documents

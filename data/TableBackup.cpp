@@ -1,10 +1,10 @@
-#include "app/Backup.h"
+#include "data/TableBackup.h"
 
 #include "data/Tables.h"
 #include "platform/Files.h"
 #include "platform/RecordDatabase.h"
 
-namespace app {
+namespace data {
 
 namespace {
 
@@ -39,4 +39,4 @@ void backupTables() {
     }
 }
 
-} // namespace app
+} // namespace data

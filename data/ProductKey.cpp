@@ -1,4 +1,4 @@
-#include "sales/ProductKey.h"
+#include "data/ProductKey.h"
 
 #include "data/Tables.h"
 #include "platform/ItemGridControl.h"
@@ -8,7 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
-namespace sales {
+namespace data {
 
 namespace {
 
@@ -126,4 +126,4 @@ std::vector<std::vector<int>> findProductsByKeys(const std::vector<QString>& key
     return found;
 }
 
-} // namespace sales
+} // namespace data

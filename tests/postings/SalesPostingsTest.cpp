@@ -2,9 +2,9 @@
 // its movement row, a customer credited without touching the date, a receivable
 // row with a received amount.
 
-#include "sales/SalesPostings.h"
+#include "postings/SalesPostings.h"
 
-#include "SalesSlipTestSupport.h"
+#include "sales/SalesSlipTestSupport.h"
 
 namespace sales_tests {
 namespace {
@@ -15,9 +15,9 @@ TEST_F(SalesPostingsTest, StockComesBackInToEveryProductWithTheKey) {
     addProduct({"红", "皮", "鞋40", 6, 3});
     addProduct({"黑", "皮鞋", "40", 6, 1});
     addProduct({"红皮", "鞋", "40", 6, 4}); // the same key, split differently
-    EXPECT_EQ(sales::bookProductMovement({"红", "皮鞋", "40", 6, 2}, sales::voidStockIn, slipDate,
+    EXPECT_EQ(postings::bookProductMovement({"红", "皮鞋", "40", 6, 2}, postings::voidStockIn, slipDate,
                                          QStringLiteral("李会计")),
-              sales::StockPostResult::posted);
+              postings::StockPostResult::posted);
     EXPECT_EQ(record(data::alias::products, 1).at(5), "5");
     EXPECT_EQ(record(data::alias::products, 2).at(5), "1");
     EXPECT_EQ(record(data::alias::products, 3).at(5), "6");
@@ -27,8 +27,8 @@ TEST_F(SalesPostingsTest, StockComesBackInToEveryProductWithTheKey) {
                            QStringLiteral("李会计"), "入库", "作废单入库"}));
 
     // A key nobody has changes nothing.
-    EXPECT_EQ(sales::bookProductMovement({"蓝", "", "", 0, 1}, sales::saleStockOut, slipDate, ""),
-              sales::StockPostResult::posted);
+    EXPECT_EQ(postings::bookProductMovement({"蓝", "", "", 0, 1}, postings::saleStockOut, slipDate, ""),
+              postings::StockPostResult::posted);
     EXPECT_EQ(count(data::alias::stockMoves), 2);
 }
 
@@ -39,10 +39,10 @@ TEST_F(SalesPostingsTest, LinesSharingAKeyAreBookedInTurn) {
     addProduct({"黑", "皮鞋", "40", 6, 5});
     addProduct({"红皮", "鞋40", "", 6, 20});
     EXPECT_EQ(
-        sales::bookProductMovements(
+        postings::bookProductMovements(
             {{"红", "皮鞋", "40", 6, 2}, {"黑", "皮鞋", "40", 6, 1}, {"红", "皮鞋", "40", 6, 3}},
-            sales::saleStockOut, slipDate, ""),
-        sales::StockPostResult::posted);
+            postings::saleStockOut, slipDate, ""),
+        postings::StockPostResult::posted);
     EXPECT_EQ(record(data::alias::products, 1).at(5), "5");
     EXPECT_EQ(record(data::alias::products, 2).at(5), "4");
     EXPECT_EQ(record(data::alias::products, 3).at(5), "15");
@@ -56,23 +56,23 @@ TEST_F(SalesPostingsTest, LinesSharingAKeyAreBookedInTurn) {
 TEST_F(SalesPostingsTest, ACustomerIsFoundByNameAndPhoneAndCreditedByTheChange) {
     addCustomer("张三", "1", "甲", -500, 4);
     addCustomer("张三", "2", "乙", -500, 4);
-    const int found = sales::findCustomerByNameAndPhone("张三", "2");
+    const int found = postings::findCustomerByNameAndPhone("张三", "2");
     ASSERT_EQ(found, 2);
-    EXPECT_EQ(sales::findCustomerByNameAndPhone("张三", "3"), 0);
-    const auto balance = sales::postCustomerEntry(found, {500, -1, std::nullopt});
+    EXPECT_EQ(postings::findCustomerByNameAndPhone("张三", "3"), 0);
+    const auto balance = postings::postCustomerEntry(found, {500, -1, std::nullopt});
     ASSERT_TRUE(balance.has_value());
     EXPECT_DOUBLE_EQ(*balance, 0);
     EXPECT_EQ(record(data::alias::customers, 2),
               (QStringList{"张三", "2", "乙", "0", "3", QStringLiteral("2024年1月02日")}));
-    EXPECT_EQ(sales::postCustomerEntry(9, {1, std::nullopt, std::nullopt}), std::nullopt);
+    EXPECT_EQ(postings::postCustomerEntry(9, {1, std::nullopt, std::nullopt}), std::nullopt);
 
-    sales::ReceivableRow row;
+    postings::ReceivableRow row;
     row.documentNumber = 202403050001;
     row.customerName = "张三";
     row.receivedAmount = 500;
     row.balance = *balance;
     row.summary = "作废张三";
-    ASSERT_TRUE(sales::appendReceivableRow(row));
+    ASSERT_TRUE(postings::appendReceivableRow(row));
     const QStringList stored = record(data::alias::receivables, 1);
     EXPECT_EQ(stored.at(0), firstNumber);
     EXPECT_EQ(stored.mid(7, 6), (QStringList{"500", "", "", "0", "作废张三", "平"}));

@@ -12,7 +12,7 @@ namespace platform {
 class ItemGridControl;
 }
 
-namespace sales {
+namespace documents {
 
 // How a list skips values offered before.
 enum class ListRule {
@@ -55,4 +55,4 @@ void fillProductNameList(platform::ItemGridControl& grid, int row);
 // 产品名称 equals cell (row, 0) + cell (row, 1).
 void fillProductSpecList(platform::ItemGridControl& grid, int row);
 
-} // namespace sales
+} // namespace documents

@@ -1,12 +1,12 @@
-#include "sales/SalesPostings.h"
+#include "postings/SalesPostings.h"
 
 #include "data/Tables.h"
 #include "platform/Amounts.h"
 #include "platform/RecordDatabase.h"
 #include "platform/TextServices.h"
-#include "sales/ProductKey.h"
+#include "data/ProductKey.h"
 
-namespace sales {
+namespace postings {
 
 namespace {
 
@@ -112,11 +112,11 @@ StockPostResult bookProductMovements(const std::vector<StockLine>& lines,
     std::vector<QString> keys;
     keys.reserve(lines.size());
     for (const StockLine& line : lines) {
-        keys.push_back(itemKey(line.colour, line.name, line.sizeSpec));
+        keys.push_back(data::itemKey(line.colour, line.name, line.sizeSpec));
     }
     // Numbers first: the writes below change only 数量 and the movement rows
     // they append do not shift 产品, so the numbers stay valid.
-    const std::vector<std::vector<int>> matches = findProductsByKeys(keys);
+    const std::vector<std::vector<int>> matches = data::findProductsByKeys(keys);
     for (size_t i = 0; i < lines.size(); ++i) {
         for (const int recordNo : matches[i]) {
             platform::selectTable(data::alias::products);
@@ -130,4 +130,4 @@ StockPostResult bookProductMovements(const std::vector<StockLine>& lines,
     return StockPostResult::posted;
 }
 
-} // namespace sales
+} // namespace postings

@@ -10,7 +10,7 @@ namespace platform {
 class ItemGridControl;
 }
 
-namespace sales {
+namespace data {
 
 // 产品颜色 + 产品名称 + 规格型号 joined without separator.
 QString itemKey(const QString& colour, const QString& name, const QString& sizeSpec);
@@ -28,4 +28,4 @@ std::vector<int> findProductsByKey(const QString& key);
 // the numbers for keys[i] as findProductsByKey gives them.
 std::vector<std::vector<int>> findProductsByKeys(const std::vector<QString>& keys);
 
-} // namespace sales
+} // namespace data

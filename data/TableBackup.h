@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace app {
+namespace data {
 
 // The backup folder "d:\sover" as a local path (through the installation's drive map).
 QString backupFolder();
@@ -13,4 +13,4 @@ QString backupFolder();
 // skipped; nothing is reported and no open table is touched.
 void backupTables();
 
-} // namespace app
+} // namespace data
