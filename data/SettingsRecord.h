@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <utility>
+#include <variant>
 #include <vector>
 
 namespace data {
@@ -58,10 +60,27 @@ inline const QString paperHalves = QStringLiteral("二等分");
 inline const QString priceFromSales = QStringLiteral("销售单");
 inline const QString priceFixed = QStringLiteral("固定价格");
 
+// The program-wide companyName, which field 21 公司名称 fills.
+struct CompanyName {
+    friend bool operator==(CompanyName, CompanyName) = default;
+};
+// The program-wide member a field of 设置 fills.
+using SettingMember = std::variant<QString Settings::*, bool Settings::*, int Settings::*,
+                                   double Settings::*, CompanyName>;
+// Values to store, each for the member its field fills. Number fields take what
+// toNumber reads from the value, a typed fraction of a decimal-places entry included
+// (the record keeps it; loading drops it).
+using SettingsEntry = std::vector<std::pair<SettingMember, QVariant>>;
+
 // Fields of 设置 in record order (41, 合并规格 included).
 const std::vector<platform::FieldDef>& settingsFields();
 // Reads record 1 of 设置 into program().currentSettings and program().companyName
 // (decimals truncated toward zero, levels as doubles).
 void loadSettings();
+// Writes record 1 of 设置 in one positional modification: every field from the
+// entry, 合并规格 false, a field the entry leaves out keeps its stored value. On
+// success reloads the settings and returns true; on failure logs the reason and
+// changes nothing.
+bool saveSettings(const SettingsEntry& entry);
 
 } // namespace data
