@@ -3,12 +3,15 @@
 #include "platform/DropDownComboBox.h"
 #include "app/LoginWindow.h"
 #include "app/SettingsEditor.h"
+#include "platform/ItemGridControl.h"
 #include "data/Program.h"
 #include "fixture/Fixture.h"
 #include "platform/Password.h"
 #include "tests/app/AppTestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -324,6 +327,26 @@ TEST_F(UserSettingsWindowTest, OwnPasswordChangeForEveryRole) {
     }
     EXPECT_FALSE(canLogIn(adminName, adminPassword));
     EXPECT_TRUE(canLogIn(adminName, QStringLiteral("new")));
+}
+
+TEST_F(UserSettingsWindowTest, EscapeClosesTheWindowFromTheSettingsGrid) {
+    // On the grid itself, and in a cell being edited (whose editor takes Escape first).
+    for (const bool editing : {false, true}) {
+        SCOPED_TRACE(editing);
+        open();
+        window->show();
+        platform::ItemGridControl& grid = window->settingsEditor().grid();
+        grid.gridMoveCursor(1, 1);
+        if (editing) {
+            grid.edit(grid.currentIndex());
+            ASSERT_NE(grid.gridOpenEditor(), nullptr);
+        }
+        QWidget* focused = editing ? grid.gridOpenEditor() : &grid;
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(focused, &escape);
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(window->result(), QDialog::Rejected);
+    }
 }
 
 } // namespace
