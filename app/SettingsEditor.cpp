@@ -1,9 +1,9 @@
 #include "app/SettingsEditor.h"
 
-#include "platform/Controls.h"
 #include "app/Roles.h"
 #include "data/Program.h"
 #include "data/SettingsRecord.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/ItemGridControl.h"
 #include "platform/TextServices.h"
@@ -144,7 +144,8 @@ SettingsEditor::SettingsEditor(QWidget* parent)
     grid_ = new platform::ItemGridControl(this);
     grid_->setObjectName(QStringLiteral("订单高级表格"));
     layout->addWidget(grid_);
-    saveButton_ = platform::makeNamedButton(this, QStringLiteral("保存设置按钮"), QStringLiteral("保存设置"));
+    saveButton_ =
+        platform::makeNamedButton(this, QStringLiteral("保存设置按钮"), QStringLiteral("保存设置"));
     layout->addWidget(saveButton_);
     connect(saveButton_, &QPushButton::clicked, this, [this] { saveSettings(); });
 }
@@ -243,8 +244,7 @@ void SettingsEditor::saveSettings() {
     }
     grid_->gridCommitEdit();
     for (std::size_t i = 0; i < settingsRows().size(); ++i) {
-        entry.emplace_back(settingsRows()[i].member,
-                           grid_->gridGetCell(int(i) + 1, valueColumn));
+        entry.emplace_back(settingsRows()[i].member, grid_->gridGetCell(int(i) + 1, valueColumn));
     }
     if (!data::saveSettings(entry)) {
         platform::messageBox(QStringLiteral("票据格式保存失败，请重试"), platform::boxStop,

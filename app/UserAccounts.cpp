@@ -8,7 +8,6 @@
 
 #include <QDebug>
 #include <QRandomGenerator>
-
 #include <utility>
 
 namespace app {

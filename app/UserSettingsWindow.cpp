@@ -1,13 +1,13 @@
 #include "app/UserSettingsWindow.h"
 
-#include "platform/Controls.h"
-#include "platform/DropDownComboBox.h"
-#include "platform/ItemGridControl.h"
 #include "app/Roles.h"
 #include "app/SettingsEditor.h"
 #include "app/UserAccounts.h"
 #include "data/Program.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/DropDownComboBox.h"
+#include "platform/ItemGridControl.h"
 #include "platform/TextServices.h"
 #include "platform/Windows.h"
 
@@ -107,12 +107,12 @@ void UserSettingsWindow::buildAccountGroup() {
     platform::setComboText(*roleCombo_, QString());
     grid->addWidget(roleCombo_, 2, 1);
     auto* buttons = new QHBoxLayout;
-    addButton_ =
-        platform::makeNamedButton(accountGroup_, QStringLiteral("添加员工按钮"), QStringLiteral("添加"));
-    QPushButton* modify =
-        platform::makeNamedButton(accountGroup_, QStringLiteral("修改员工按钮"), QStringLiteral("修改"));
-    QPushButton* remove =
-        platform::makeNamedButton(accountGroup_, QStringLiteral("删除员工按钮"), QStringLiteral("删除"));
+    addButton_ = platform::makeNamedButton(accountGroup_, QStringLiteral("添加员工按钮"),
+                                           QStringLiteral("添加"));
+    QPushButton* modify = platform::makeNamedButton(accountGroup_, QStringLiteral("修改员工按钮"),
+                                                    QStringLiteral("修改"));
+    QPushButton* remove = platform::makeNamedButton(accountGroup_, QStringLiteral("删除员工按钮"),
+                                                    QStringLiteral("删除"));
     buttons->addWidget(addButton_);
     buttons->addWidget(modify);
     buttons->addWidget(remove);

@@ -5,7 +5,6 @@
 #include "platform/TextServices.h"
 
 #include <QDebug>
-
 #include <optional>
 #include <variant>
 

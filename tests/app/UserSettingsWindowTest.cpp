@@ -1,18 +1,18 @@
 #include "app/UserSettingsWindow.h"
 
-#include "platform/DropDownComboBox.h"
 #include "app/LoginWindow.h"
 #include "app/SettingsEditor.h"
-#include "platform/ItemGridControl.h"
 #include "data/Program.h"
 #include "fixture/Fixture.h"
+#include "platform/DropDownComboBox.h"
+#include "platform/ItemGridControl.h"
 #include "platform/Password.h"
 #include "tests/app/AppTestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

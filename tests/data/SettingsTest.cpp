@@ -69,9 +69,12 @@ TEST_F(SettingsLoad, SaveWritesEachMemberToItsFieldAndReloads) {
     writeSettings({{4, true}, {18, "白联"}});
     using S = data::Settings;
     const data::SettingsEntry entry{
-        {&S::paperLayout, data::paperHalves},      {&S::slipTitle, QStringLiteral("鞋业销货单")},
-        {data::CompanyName{}, QStringLiteral("新鞋业公司")},        {&S::salesQuantityDecimals, QStringLiteral("2.5")},
-        {&S::productStockHigh, QStringLiteral("100.25")},           {&S::allowNegativeStock, true},
+        {&S::paperLayout, data::paperHalves},
+        {&S::slipTitle, QStringLiteral("鞋业销货单")},
+        {data::CompanyName{}, QStringLiteral("新鞋业公司")},
+        {&S::salesQuantityDecimals, QStringLiteral("2.5")},
+        {&S::productStockHigh, QStringLiteral("100.25")},
+        {&S::allowNegativeStock, true},
         {&S::materialStockLow, QStringLiteral("")},
     };
     ASSERT_TRUE(data::saveSettings(entry));
