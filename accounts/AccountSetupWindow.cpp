@@ -1,6 +1,7 @@
 #include "accounts/AccountSetupWindow.h"
 
 #include "accounts/CustomerAccounts.h"
+#include "accounts/DayText.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/DropDownComboBox.h"
@@ -13,15 +14,7 @@
 
 namespace accounts {
 
-namespace {
-
-// The date part of the date-time text, up to and including its first "日".
-QString setUpDate() {
-    const QString now = platform::toText(platform::currentDateTime());
-    return platform::textLeft(now, platform::findText(now, QStringLiteral("日")));
-}
-
-} // namespace
+namespace {} // namespace
 
 AccountSetupWindow::AccountSetupWindow(QWidget* parent) : platform::DocumentWindow(parent) {
     setWindowTitle(QStringLiteral("建账录入"));
@@ -33,7 +26,8 @@ AccountSetupWindow::AccountSetupWindow(QWidget* parent) : platform::DocumentWind
     phoneBox_ = platform::makeNamedEdit(this, QStringLiteral("联系电话编辑框"));
     addressBox_ = platform::makeNamedEdit(this, QStringLiteral("地址编辑框"));
     balanceBox_ = platform::makeNamedEdit(this, QStringLiteral("账款金额编辑框"));
-    addButton_ = platform::makeNamedButton(this, QStringLiteral("添加按钮"), QStringLiteral("添加"));
+    addButton_ =
+        platform::makeNamedButton(this, QStringLiteral("添加按钮"), QStringLiteral("添加"));
     updateButton_ =
         platform::makeNamedButton(this, QStringLiteral("修改按钮"), QStringLiteral("修改"));
     deleteButton_ =
@@ -103,7 +97,7 @@ void AccountSetupWindow::clearBoxes() {
 void AccountSetupWindow::addCustomerAccount() {
     const CustomerAccount customer{platform::getComboText(*customerCombo_), phoneBox_->text(),
                                    addressBox_->text(), platform::toNumber(balanceBox_->text())};
-    const int recordNo = accounts::addCustomerAccount(customer, setUpDate());
+    const int recordNo = accounts::addCustomerAccount(customer, currentDayText());
     if (recordNo == 0) {
         return;
     }

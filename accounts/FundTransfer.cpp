@@ -33,8 +33,7 @@ postings::AccountEntry leg(const FundTransfer& transfer, postings::MoneyDirectio
             direction,
             transfer.date,
             std::nullopt,
-            (goesOut ? QStringLiteral("转款转出") : QStringLiteral("转款转入")) +
-                transfer.summary};
+            (goesOut ? QStringLiteral("转款转出") : QStringLiteral("转款转入")) + transfer.summary};
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "accounts/FundTransferWindow.h"
 
+#include "accounts/DayText.h"
 #include "accounts/FundTransfer.h"
 #include "data/AccountBalance.h"
 #include "data/Program.h"
@@ -20,12 +21,6 @@ platform::DropDownComboBox* makeAccountCombo(QWidget* parent, const QString& nam
     auto* combo = new platform::DropDownComboBox(parent);
     combo->setObjectName(name);
     return combo;
-}
-
-// The date part of the date-time text, up to and including its first "日".
-QString todayText() {
-    const QString now = platform::toText(platform::currentDateTime());
-    return platform::textLeft(now, platform::findText(now, QStringLiteral("日")));
 }
 
 } // namespace
@@ -63,7 +58,7 @@ FundTransferWindow::FundTransferWindow(QWidget* parent) : platform::DocumentWind
 
 void FundTransferWindow::onWindowCreated() {
     operatorBox_->setText(data::program().currentUser);
-    dateBox_->setText(todayText());
+    dateBox_->setText(currentDayText());
 }
 
 void FundTransferWindow::fillAccountCombo(platform::DropDownComboBox& combo) {
@@ -76,9 +71,8 @@ void FundTransferWindow::fillAccountCombo(platform::DropDownComboBox& combo) {
 }
 
 void FundTransferWindow::transferFunds() {
-    const FundTransfer transfer{outCombo_->currentText(), inCombo_->currentText(),
-                                dateBox_->text(), platform::toNumber(amountBox_->text()),
-                                summaryBox_->text()};
+    const FundTransfer transfer{outCombo_->currentText(), inCombo_->currentText(), dateBox_->text(),
+                                platform::toNumber(amountBox_->text()), summaryBox_->text()};
     const TransferFailure failure = accounts::transferFunds(transfer);
     showMessage(transferMessage(failure));
     if (failure != TransferFailure::none) {

@@ -74,8 +74,8 @@ void LedgerQueryWindow::buildControls() {
     nameCombo_->setEditable(true);
     nameCombo_->setInsertPolicy(QComboBox::NoInsert);
     nameCombo_->setCompleter(nullptr); // names compare exactly
-    queryButton_ =
-        platform::makeNamedButton(group, QStringLiteral("开始查询按钮"), QStringLiteral("开始查询"));
+    queryButton_ = platform::makeNamedButton(group, QStringLiteral("开始查询按钮"),
+                                             QStringLiteral("开始查询"));
     debtorBox_ = new QCheckBox(QStringLiteral("客户欠款表"), group);
     debtorBox_->setObjectName(QStringLiteral("客户欠款选择框"));
     debtorPrintButton_ = platform::makeNamedButton(group, QStringLiteral("打印欠款按钮"),

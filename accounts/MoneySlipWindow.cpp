@@ -145,7 +145,7 @@ QString MoneySlipWindow::pickedPartyName() const {
 
 void MoneySlipWindow::clearStoredSlip(const std::vector<QLineEdit*>& extraBoxes,
                                       bool clearAccount) {
-    std::vector<QLineEdit*> boxes{numberBox_, dateBox_,    phoneBox_,   addressBox_,
+    std::vector<QLineEdit*> boxes{numberBox_,   dateBox_,   phoneBox_,   addressBox_,
                                   operatorBox_, amountBox_, summaryBox_, reminderBox_};
     boxes.insert(boxes.end(), extraBoxes.begin(), extraBoxes.end());
     for (QLineEdit* box : boxes) {

@@ -58,9 +58,8 @@ bool writePayment(const PaymentSlip& slip, qint64 number) {
     if (!postings::appendPayableRow(row)) {
         return false;
     }
-    const postings::AccountEntry entry{slip.accountName, slip.amount,
-                                       postings::MoneyDirection::out, slip.date,
-                                       number, slip.summary};
+    const postings::AccountEntry entry{slip.accountName, slip.amount, postings::MoneyDirection::out,
+                                       slip.date,        number,      slip.summary};
     return postings::postAccountEntry(entry, postings::MissingAccount::refuse).has_value();
 }
 

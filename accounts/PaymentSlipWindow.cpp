@@ -15,16 +15,11 @@ namespace accounts {
 namespace {
 
 MoneySlipNames paymentNames() {
-    return {QStringLiteral("付款单编号"),
-            QStringLiteral("付款单编号编辑框"),
-            QStringLiteral("付款单编号："),
-            QStringLiteral("供应商组合框"),
-            QStringLiteral("供应商名称："),
-            QStringLiteral("付款方式组合框"),
-            QStringLiteral("付款方式："),
-            QStringLiteral("付款金额编辑框"),
-            QStringLiteral("付款金额："),
-            QStringLiteral("货款编辑框提醒"),
+    return {QStringLiteral("付款单编号"),   QStringLiteral("付款单编号编辑框"),
+            QStringLiteral("付款单编号："), QStringLiteral("供应商组合框"),
+            QStringLiteral("供应商名称："), QStringLiteral("付款方式组合框"),
+            QStringLiteral("付款方式："),   QStringLiteral("付款金额编辑框"),
+            QStringLiteral("付款金额："),   QStringLiteral("货款编辑框提醒"),
             QStringLiteral("摘要：")};
 }
 

@@ -23,7 +23,8 @@ std::optional<double> postCustomerLeg(const ReceiptSlip& slip) {
         return postings::postCustomerEntry(found, {credit, std::nullopt, std::nullopt});
     }
     // A receipt from a customer not held yet sets the customer up.
-    if (!postings::addCustomerRecord({slip.customerName, slip.phone, slip.address, credit, 0, {}})) {
+    if (!postings::addCustomerRecord(
+            {slip.customerName, slip.phone, slip.address, credit, 0, {}})) {
         return std::nullopt;
     }
     return credit;
@@ -50,9 +51,8 @@ ReceiptFailure writeReceipt(const ReceiptSlip& slip, qint64 number) {
         return ReceiptFailure::receivableAdd;
     }
     // The discount is granted to the customer; only the amount reaches the account.
-    const postings::AccountEntry entry{slip.accountName, slip.amount,
-                                       postings::MoneyDirection::in, slip.date,
-                                       number, slip.summary};
+    const postings::AccountEntry entry{slip.accountName, slip.amount, postings::MoneyDirection::in,
+                                       slip.date,        number,      slip.summary};
     return postings::postAccountEntry(entry, postings::MissingAccount::add)
                ? ReceiptFailure::none
                : ReceiptFailure::accountWrite;

@@ -25,8 +25,8 @@ struct ReceiptSlip {
 
 enum class ReceiptFailure {
     none,
-    noNumber,     // saved without 新建
-    numberUsed,   // a receipt is stored under the number already
+    noNumber,   // saved without 新建
+    numberUsed, // a receipt is stored under the number already
     customerWrite,
     receivableAdd,
     accountWrite, // the account or its journal line

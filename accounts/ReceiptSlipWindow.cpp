@@ -19,16 +19,11 @@ namespace accounts {
 namespace {
 
 MoneySlipNames receiptNames() {
-    return {QStringLiteral("收款单编号"),
-            QStringLiteral("收款单编号编辑框"),
-            QStringLiteral("收款单编号："),
-            QStringLiteral("客户组合框"),
-            QStringLiteral("客户名称："),
-            QStringLiteral("收款方式组合框"),
-            QStringLiteral("收款方式："),
-            QStringLiteral("收款金额编辑框"),
-            QStringLiteral("收款金额："),
-            QStringLiteral("货款提醒编辑框"),
+    return {QStringLiteral("收款单编号"),   QStringLiteral("收款单编号编辑框"),
+            QStringLiteral("收款单编号："), QStringLiteral("客户组合框"),
+            QStringLiteral("客户名称："),   QStringLiteral("收款方式组合框"),
+            QStringLiteral("收款方式："),   QStringLiteral("收款金额编辑框"),
+            QStringLiteral("收款金额："),   QStringLiteral("货款提醒编辑框"),
             QStringLiteral("摘    要：")};
 }
 

@@ -109,8 +109,8 @@ std::unique_ptr<ShopInstallation> shop;
 // ---- Listings ------------------------------------------------------------------
 
 void listing(benchmark::State& state, const char* kindName) {
-    const accounts::LedgerQuery query{accounts::findLedgerKind(QString::fromUtf8(kindName)),
-                                      firstDay, lastDay, {}};
+    const accounts::LedgerQuery query{
+        accounts::findLedgerKind(QString::fromUtf8(kindName)), firstDay, lastDay, {}};
     size_t rows = 0;
     for (auto _ : state)
         rows = accounts::selectLedgerRows(query).size();
@@ -126,7 +126,8 @@ void plainListing(benchmark::State& state, const char* kindName) {
         if (!column.field.isEmpty())
             fields << QStringLiteral("\"%1\"").arg(column.field);
     sqlite3_stmt* select = prepare(
-        db, QStringLiteral("SELECT %1 FROM records WHERE deleted=0 ORDER BY id").arg(fields.join(',')));
+        db,
+        QStringLiteral("SELECT %1 FROM records WHERE deleted=0 ORDER BY id").arg(fields.join(',')));
     size_t rows = 0;
     for (auto _ : state) {
         std::vector<std::vector<QVariant>> kept;
@@ -188,9 +189,10 @@ void receiptPosting(benchmark::State& state) {
 void plainReceiptPosting(benchmark::State& state) {
     const QString sover = shop->sover();
     sqlite3* db = openPlain(filePath(sover, layoutOf(data::alias::customers)));
-    const std::map<QString, QString> schemas = {{data::alias::receivables, QStringLiteral("p1")},
-                                                {data::alias::accountBalances, QStringLiteral("p2")},
-                                                {data::alias::journal, QStringLiteral("p3")}};
+    const std::map<QString, QString> schemas = {
+        {data::alias::receivables, QStringLiteral("p1")},
+        {data::alias::accountBalances, QStringLiteral("p2")},
+        {data::alias::journal, QStringLiteral("p3")}};
     for (const auto& [alias, schema] : schemas) {
         execOrDie(db, QStringLiteral("ATTACH '%1' AS %2")
                           .arg(filePath(sover, layoutOf(alias)), schema)
@@ -199,12 +201,12 @@ void plainReceiptPosting(benchmark::State& state) {
         execOrDie(db,
                   QStringLiteral("PRAGMA %1.synchronous=FULL").arg(schema).toUtf8().constData());
     }
-    sqlite3_stmt* customer =
-        prepare(db, QStringLiteral("UPDATE main.records SET \"账款数额\"=\"账款数额\"+? WHERE id=?"));
+    sqlite3_stmt* customer = prepare(
+        db, QStringLiteral("UPDATE main.records SET \"账款数额\"=\"账款数额\"+? WHERE id=?"));
     sqlite3_stmt* receivable =
         prepare(db, insertSql(layoutOf(data::alias::receivables), QStringLiteral("p1")));
-    sqlite3_stmt* account = prepare(
-        db, QStringLiteral("UPDATE p2.records SET \"账户余额\"=\"账户余额\"+? WHERE id=2"));
+    sqlite3_stmt* account =
+        prepare(db, QStringLiteral("UPDATE p2.records SET \"账户余额\"=\"账户余额\"+? WHERE id=2"));
     sqlite3_stmt* journal =
         prepare(db, insertSql(layoutOf(data::alias::journal), QStringLiteral("p3")));
     const auto run = [db](sqlite3_stmt* statement) {
@@ -219,19 +221,33 @@ void plainReceiptPosting(benchmark::State& state) {
         bind(customer, 1, 100.0);
         sqlite3_bind_int64(customer, 2, 4001 + n % 900);
         run(customer);
-        const QVariant row[] = {20240601001.0, QStringLiteral("2024年6月01日"),
-                                ShopNames::customerName(4000 + n % 900), QString(), QString(),
-                                QStringLiteral("老板"), QStringLiteral("工商银行"), 100.0, 0.0,
-                                QVariant(), -50.0, QStringLiteral("收款"), QStringLiteral("借"),
+        const QVariant row[] = {20240601001.0,
+                                QStringLiteral("2024年6月01日"),
+                                ShopNames::customerName(4000 + n % 900),
+                                QString(),
+                                QString(),
+                                QStringLiteral("老板"),
+                                QStringLiteral("工商银行"),
+                                100.0,
+                                0.0,
+                                QVariant(),
+                                -50.0,
+                                QStringLiteral("收款"),
+                                QStringLiteral("借"),
                                 QVariant()};
         for (int f = 0; f < 14; ++f)
             bind(receivable, f + 1, row[f]);
         run(receivable);
         bind(account, 1, 100.0);
         run(account);
-        const QVariant line[] = {QStringLiteral("工商银行"), QStringLiteral("2024年6月01日"),
-                                 20240601001.0, QStringLiteral("收款"), 100.0, QVariant(),
-                                 QStringLiteral("借"), 90100.0};
+        const QVariant line[] = {QStringLiteral("工商银行"),
+                                 QStringLiteral("2024年6月01日"),
+                                 20240601001.0,
+                                 QStringLiteral("收款"),
+                                 100.0,
+                                 QVariant(),
+                                 QStringLiteral("借"),
+                                 90100.0};
         for (int f = 0; f < 8; ++f)
             bind(journal, f + 1, line[f]);
         run(journal);
@@ -267,8 +283,8 @@ public:
                     "target");
         for (const auto& [name, target] : pairs) {
             const std::string ours = name;
-            std::string plain = ours.substr(0, ours.find('/')) + "/Plain" +
-                                ours.substr(ours.find('/') + 1);
+            std::string plain =
+                ours.substr(0, ours.find('/')) + "/Plain" + ours.substr(ours.find('/') + 1);
             if (ours.find("WithGrid") != std::string::npos)
                 plain = "LedgerQueryWindow/PlainReceivables";
             if (!times_.count(ours) || !times_.count(plain))
@@ -299,8 +315,7 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("LedgerQueryWindow/PlainJournal", plainListing, "现金银行日记账")
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("LedgerQueryWindow/ReceivablesWithGrid", windowListing,
-                                 "应收账款")
+    benchmark::RegisterBenchmark("LedgerQueryWindow/ReceivablesWithGrid", windowListing, "应收账款")
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
     benchmark::RegisterBenchmark("ReceiptSlipWindow/Posting", receiptPosting)

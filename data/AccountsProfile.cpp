@@ -27,8 +27,17 @@ constexpr int right = platform::alignRight;
 constexpr int centre = platform::alignCentre;
 
 LedgerKind receivables() {
-    LedgerKind kind{utf8("应收账款"), alias::receivables, utf8("单据日期"), utf8("客户名称"),
-                    alias::customers, utf8("姓名"), {}, true, utf8("状态"), utf8("已作废"), 6};
+    LedgerKind kind{utf8("应收账款"),
+                    alias::receivables,
+                    utf8("单据日期"),
+                    utf8("客户名称"),
+                    alias::customers,
+                    utf8("姓名"),
+                    {},
+                    true,
+                    utf8("状态"),
+                    utf8("已作废"),
+                    6};
     kind.columns = {
         column("单据日期", "单据日期", LedgerCell::text),
         column("单据编号", "收款单编号", LedgerCell::number),
@@ -59,8 +68,17 @@ LedgerKind payables() {
 }
 
 LedgerKind journal() {
-    LedgerKind kind{utf8("现金银行日记账"), alias::journal, utf8("单据日期"), utf8("账户名称"),
-                    alias::accountBalances, utf8("账户名称"), {}, false, {}, {}, 6};
+    LedgerKind kind{utf8("现金银行日记账"),
+                    alias::journal,
+                    utf8("单据日期"),
+                    utf8("账户名称"),
+                    alias::accountBalances,
+                    utf8("账户名称"),
+                    {},
+                    false,
+                    {},
+                    {},
+                    6};
     kind.columns = {
         column("账户名称", "账户名称", LedgerCell::text),
         column("单据日期", "单据日期", LedgerCell::text),
@@ -81,9 +99,10 @@ AccountsProfile edition22AccountsProfile() {
     profile.receiptCounterFile = utf8("time.txt");
     profile.paymentCounterFile = utf8("ftime.txt");
     profile.ledgerKinds = {receivables(), payables(), journal()};
-    profile.debtorList = {
-        {utf8("客户名称"), utf8("联系电话"), utf8("地址"), utf8("欠款数额")}, 200, 2,
-        utf8("欠款单.grd")};
+    profile.debtorList = {{utf8("客户名称"), utf8("联系电话"), utf8("地址"), utf8("欠款数额")},
+                          200,
+                          2,
+                          utf8("欠款单.grd")};
     return profile;
 }
 

@@ -21,7 +21,7 @@ struct LedgerColumn {
     QString header;
     QString field; // read from the kind's table
     LedgerCell cell = LedgerCell::text;
-    int width = 0;        // 0 keeps the width the grid has
+    int width = 0;         // 0 keeps the width the grid has
     bool isNumber = false; // a number column of the grid
     int decimals = -1;     // shown decimals of a number column; -1 leaves them
     int alignment = 0;     // of the data cells: 0 none, platform's centre / right
@@ -29,11 +29,11 @@ struct LedgerColumn {
 
 // One kind of the listing's 搜索条件组合框.
 struct LedgerKind {
-    QString name;          // "应收账款" …
-    QString table;         // alias listed
-    QString dateField;     // 单据日期
-    QString nameField;     // compared with the picked name
-    QString nameTable;     // the name list's table and field
+    QString name;      // "应收账款" …
+    QString table;     // alias listed
+    QString dateField; // 单据日期
+    QString nameField; // compared with the picked name
+    QString nameTable; // the name list's table and field
     QString nameListField;
     std::vector<LedgerColumn> columns;
     bool centredHeader = false;

@@ -5,8 +5,8 @@
 #include "accounts/PaymentSlipWindow.h"
 #include "accounts/ReceiptSlipWindow.h"
 #include "app/DocumentWindows.h"
-#include "platform/WindowSeam.h"
 #include "app/StartUp.h"
+#include "platform/WindowSeam.h"
 #include "sales/OrderQueryWindow.h"
 #include "sales/SalesSlipWindow.h"
 

@@ -43,12 +43,12 @@ protected:
     }
 
     QString counterFile(const char* name) const {
-        return platform::readTextFile(runDirectory() + QStringLiteral("/") + QString::fromUtf8(name));
+        return platform::readTextFile(runDirectory() + QStringLiteral("/") +
+                                      QString::fromUtf8(name));
     }
     void writeCounterFile(const char* name, const QString& content) const {
-        ASSERT_TRUE(platform::writeTextFile(runDirectory() + QStringLiteral("/") +
-                                                QString::fromUtf8(name),
-                                            content));
+        ASSERT_TRUE(platform::writeTextFile(
+            runDirectory() + QStringLiteral("/") + QString::fromUtf8(name), content));
     }
 };
 

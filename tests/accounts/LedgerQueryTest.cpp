@@ -34,10 +34,10 @@ protected:
                     double balance, const char* state = "") {
         const QString empty;
         addRecord(alias::receivables,
-                  {20240305001.0, QString::fromUtf8(date), QString::fromUtf8(name), empty, empty, empty, empty,
-                   received == 0 ? QVariant() : QVariant(received),
-                   QVariant(), ordered == 0 ? QVariant() : QVariant(ordered), balance,
-                   QStringLiteral("摘要"), balance < 0 ? QStringLiteral("借") : QStringLiteral("贷"),
+                  {20240305001.0, QString::fromUtf8(date), QString::fromUtf8(name), empty, empty,
+                   empty, empty, received == 0 ? QVariant() : QVariant(received), QVariant(),
+                   ordered == 0 ? QVariant() : QVariant(ordered), balance, QStringLiteral("摘要"),
+                   balance < 0 ? QStringLiteral("借") : QStringLiteral("贷"),
                    QString::fromUtf8(state)});
     }
     void query(const QString& kind, QDate first, QDate last, const QString& name = {}) {
@@ -73,8 +73,8 @@ TEST_F(LedgerQueryTest, ReceivablesOfWholeDaysAndOneName) {
     query(QStringLiteral("应收账款"), march4, march5);
     EXPECT_EQ(row(0), QStringList({"单据日期", "单据编号", "摘    要", "借    方", "贷    方",
                                    "借或贷", "余    额", "优惠金额"}));
-    EXPECT_EQ(row(1), QStringList({"2024年3月04日", "20240305001", "摘要", "250", "0", "借",
-                                   "350", "0"}));
+    EXPECT_EQ(row(1),
+              QStringList({"2024年3月04日", "20240305001", "摘要", "250", "0", "借", "350", "0"}));
     // A voided row is grey and says so in the balance column.
     EXPECT_EQ(row(2)[6], QStringLiteral("已作废"));
     EXPECT_EQ(grid().gridBackColour(2, 7), platform::colourGrey);
@@ -92,14 +92,13 @@ TEST_F(LedgerQueryTest, ReceivablesOfWholeDaysAndOneName) {
 
 TEST_F(LedgerQueryTest, PayablesGreyStockedInRowsAndJournalShowsSignedBalance) {
     const QString empty;
-    addRecord(alias::payables, {20240305001.0, QStringLiteral("2024年3月05日"), empty,
-                                QStringLiteral("鞋材厂"), empty, empty, empty, empty,
-                                QStringLiteral("现金"),
-                                500.0, QVariant(), -700.0, QStringLiteral("付货款"),
-                                QStringLiteral("贷"), QStringLiteral("已入库")});
-    addRecord(alias::journal, {QStringLiteral("现金"), QStringLiteral("2024年3月5日"), QVariant(),
-                               QStringLiteral("转款转出"), QVariant(), 300.0, QStringLiteral("贷"),
-                               -200.0});
+    addRecord(alias::payables,
+              {20240305001.0, QStringLiteral("2024年3月05日"), empty, QStringLiteral("鞋材厂"),
+               empty, empty, empty, empty, QStringLiteral("现金"), 500.0, QVariant(), -700.0,
+               QStringLiteral("付货款"), QStringLiteral("贷"), QStringLiteral("已入库")});
+    addRecord(alias::journal,
+              {QStringLiteral("现金"), QStringLiteral("2024年3月5日"), QVariant(),
+               QStringLiteral("转款转出"), QVariant(), 300.0, QStringLiteral("贷"), -200.0});
     open();
     query(QStringLiteral("应付账款"), march5, march5);
     EXPECT_EQ(row(1), QStringList({"2024年3月05日", "20240305001", "付货款", "0", "500", "贷",

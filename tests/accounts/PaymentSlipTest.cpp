@@ -26,7 +26,9 @@ protected:
         window.reset();
         AccountsTest::TearDown();
     }
-    platform::EventToolbar& toolbar() { return control<platform::EventToolbar>(*window, "工具条1"); }
+    platform::EventToolbar& toolbar() {
+        return control<platform::EventToolbar>(*window, "工具条1");
+    }
     void pay(const QString& supplier, const QString& account, const QString& amount) {
         toolbar().clickButton(1);
         typeCombo(*window, "供应商组合框", supplier);
@@ -58,13 +60,20 @@ TEST_F(PaymentSlipTest, PaymentPostsSupplierPayableAccountAndJournal) {
     EXPECT_TRUE(boxes().boxes.empty()) << boxes().texts().join(QLatin1Char('|')).toStdString();
     EXPECT_DOUBLE_EQ(storedField(alias::suppliers, "账款数量", 1).toDouble(), -700);
     const std::vector<std::pair<const char*, QVariant>> payable{
-        {"付款单编号", 20240305005.0}, {"单据日期", todayText},
-        {"到货日期", QVariant()},      {"供方名称", QStringLiteral("鞋材厂")},
-        {"供方地址", QStringLiteral("河北")}, {"供方电话", QStringLiteral("0311")},
-        {"供方传真", QVariant()},      {"经手人", testing_support::adminName},
-        {"付款方式", QStringLiteral("现金")}, {"付款金额", 500.0},
-        {"采购金额", QVariant()},      {"账户余额", -700.0},
-        {"摘要", QStringLiteral("付货款")}, {"借或贷", QStringLiteral("贷")},
+        {"付款单编号", 20240305005.0},
+        {"单据日期", todayText},
+        {"到货日期", QVariant()},
+        {"供方名称", QStringLiteral("鞋材厂")},
+        {"供方地址", QStringLiteral("河北")},
+        {"供方电话", QStringLiteral("0311")},
+        {"供方传真", QVariant()},
+        {"经手人", testing_support::adminName},
+        {"付款方式", QStringLiteral("现金")},
+        {"付款金额", 500.0},
+        {"采购金额", QVariant()},
+        {"账户余额", -700.0},
+        {"摘要", QStringLiteral("付货款")},
+        {"借或贷", QStringLiteral("贷")},
         {"状态", QVariant()}};
     for (const auto& [field, value] : payable) {
         const QVariant stored = storedField(alias::payables, field);

@@ -28,7 +28,9 @@ protected:
         window.reset();
         AccountsTest::TearDown();
     }
-    platform::EventToolbar& toolbar() { return control<platform::EventToolbar>(*window, "工具条1"); }
+    platform::EventToolbar& toolbar() {
+        return control<platform::EventToolbar>(*window, "工具条1");
+    }
     void enterReceipt(const QString& customer, const QString& account, const QString& amount,
                       const QString& discount) {
         toolbar().clickButton(1);
@@ -90,23 +92,29 @@ TEST_F(ReceiptSlipTest, ReceiptPostsCustomerReceivableAccountAndJournal) {
     EXPECT_DOUBLE_EQ(storedField(alias::customers, "账款数额", 1).toDouble(), -180);
     EXPECT_EQ(storedField(alias::customers, "订单数量", 1).toInt(), 3);
     const std::vector<std::pair<const char*, QVariant>> receivable{
-        {"收款单编号", 20240305001.0}, {"单据日期", todayText},
-        {"客户名称", QStringLiteral("张三")}, {"联系电话", QStringLiteral("135")},
-        {"单位名称", QStringLiteral("城东")}, {"经手人", testing_support::adminName},
-        {"收款方式", QStringLiteral("现金")}, {"收款金额", 100.0},
-        {"优惠金额", 20.0}, {"订单金额", QVariant()},
-        {"账户余额", -180.0}, {"摘要", QStringLiteral("收张三款")},
-        {"借或贷", QStringLiteral("借")}, {"状态", QVariant()}};
+        {"收款单编号", 20240305001.0},
+        {"单据日期", todayText},
+        {"客户名称", QStringLiteral("张三")},
+        {"联系电话", QStringLiteral("135")},
+        {"单位名称", QStringLiteral("城东")},
+        {"经手人", testing_support::adminName},
+        {"收款方式", QStringLiteral("现金")},
+        {"收款金额", 100.0},
+        {"优惠金额", 20.0},
+        {"订单金额", QVariant()},
+        {"账户余额", -180.0},
+        {"摘要", QStringLiteral("收张三款")},
+        {"借或贷", QStringLiteral("借")},
+        {"状态", QVariant()}};
     for (const auto& [field, value] : receivable) {
         EXPECT_EQ(storedField(alias::receivables, field), value) << field;
     }
     // Only the amount reaches the account; the discount does not.
     EXPECT_DOUBLE_EQ(storedField(alias::accountBalances, "账户余额", 1).toDouble(), 1100);
     const std::vector<std::pair<const char*, QVariant>> journal{
-        {"账户名称", QStringLiteral("现金")}, {"单据日期", todayText},
-        {"单据编号", 20240305001.0},         {"摘要", QStringLiteral("收张三款")},
-        {"收入款项", 100.0},                 {"支出款项", QVariant()},
-        {"借或贷", QStringLiteral("借")},    {"余额", 1100.0}};
+        {"账户名称", QStringLiteral("现金")}, {"单据日期", todayText}, {"单据编号", 20240305001.0},
+        {"摘要", QStringLiteral("收张三款")}, {"收入款项", 100.0},     {"支出款项", QVariant()},
+        {"借或贷", QStringLiteral("借")},     {"余额", 1100.0}};
     for (const auto& [field, value] : journal) {
         EXPECT_EQ(storedField(alias::journal, field), value) << field;
     }
