@@ -14,8 +14,6 @@
 
 namespace accounts {
 
-namespace {} // namespace
-
 AccountSetupWindow::AccountSetupWindow(QWidget* parent) : platform::DocumentWindow(parent) {
     setWindowTitle(QStringLiteral("建账录入"));
     customerCombo_ = new platform::DropDownComboBox(this);
