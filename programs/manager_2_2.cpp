@@ -1,7 +1,12 @@
 // manager-2.2: the fullest edition, with its settings table and backup on exit.
 
+#include "accounts/FundTransferWindow.h"
+#include "accounts/LedgerQueryWindow.h"
+#include "accounts/PaymentSlipWindow.h"
+#include "accounts/ReceiptSlipWindow.h"
 #include "app/DocumentWindows.h"
 #include "app/StartUp.h"
+#include "platform/WindowSeam.h"
 #include "sales/OrderQueryWindow.h"
 #include "sales/SalesSlipWindow.h"
 
@@ -14,11 +19,20 @@ template <class Window> app::WindowFactory windowOf() {
     return [](QWidget* parent) { return std::make_unique<Window>(parent); };
 }
 
+// Windows whose created handler runs after construction.
+template <class Window> app::WindowFactory documentWindowOf() {
+    return [](QWidget* parent) { return platform::createWindow<Window>(parent); };
+}
+
 // The document windows of this edition by main-toolbar index; a button without a
 // window here does nothing.
 void registerDocumentWindows() {
     app::registerDocumentWindow(1, windowOf<sales::SalesSlipWindow>());
     app::registerDocumentWindow(3, windowOf<sales::OrderQueryWindow>());
+    app::registerDocumentWindow(5, documentWindowOf<accounts::ReceiptSlipWindow>());
+    app::registerDocumentWindow(7, documentWindowOf<accounts::PaymentSlipWindow>());
+    app::registerDocumentWindow(9, documentWindowOf<accounts::FundTransferWindow>());
+    app::registerDocumentWindow(11, documentWindowOf<accounts::LedgerQueryWindow>());
 }
 
 } // namespace
