@@ -2,6 +2,8 @@
 
 #include "app/DocumentWindows.h"
 #include "app/StartUp.h"
+#include "platform/WindowRegistry.h"
+#include "returns/ReturnActions.h"
 #include "sales/OrderQueryWindow.h"
 #include "sales/SalesSlipWindow.h"
 
@@ -19,6 +21,11 @@ template <class Window> app::WindowFactory windowOf() {
 void registerDocumentWindows() {
     app::registerDocumentWindow(1, windowOf<sales::SalesSlipWindow>());
     app::registerDocumentWindow(3, windowOf<sales::OrderQueryWindow>());
+    returns::registerReturnWindows();
+    // The sales slip's "退货单" opens the return slip by its action.
+    sales::registerReturnSlipWindow([](QWidget* parent) {
+        return platform::makeRegisteredWindow(returns::returnSlipAction, parent);
+    });
 }
 
 } // namespace
