@@ -4,7 +4,6 @@
 #include "data/SettingsRecord.h"
 
 #include <QString>
-
 #include <array>
 
 namespace data {

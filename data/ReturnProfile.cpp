@@ -28,7 +28,8 @@ ReturnProfile edition22ReturnProfile() {
     profile.queryGridRows = 16;
     profile.layouts = {
         {paperThirds, QStringLiteral("三等份"), 6, 7, 412, 202, QStringLiteral("三等分销货单.grd")},
-        {paperHalves, QStringLiteral("二等份"), 12, 12, 540, 331, QStringLiteral("二等分销货单.grd")},
+        {paperHalves, QStringLiteral("二等份"), 12, 12, 540, 331,
+         QStringLiteral("二等分销货单.grd")},
     };
     return profile;
 }

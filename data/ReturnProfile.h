@@ -10,10 +10,10 @@ namespace data {
 
 // One paper layout of a return: the slip, the stored record and the detail.
 struct ReturnPaperLayout {
-    QString paperLayout;  // 发票份数 / 单据份数: "三等分" / "二等分"
-    QString detailTag;    // the detail window's tag: "三等份" / "二等份"
-    int itemRows = 0;     // item rows 1 … itemRows
-    int storedRows = 0;   // grid rows stored as 项目1 …: the three-part slip keeps its total row
+    QString paperLayout; // 发票份数 / 单据份数: "三等分" / "二等分"
+    QString detailTag;   // the detail window's tag: "三等份" / "二等份"
+    int itemRows = 0;    // item rows 1 … itemRows
+    int storedRows = 0;  // grid rows stored as 项目1 …: the three-part slip keeps its total row
     int windowHeight = 0; // slip and detail window
     int gridHeight = 0;
     QString templateFile; // the sales template in <run dir>/sover

@@ -41,9 +41,9 @@ struct ListingFields {
 
 bool addReturnRecord(const ReturnRecord& record) {
     const QVariant empty;
-    platform::PositionalValues values{record.number, record.customerName, record.phone,
-                                      record.address, platform::omitted, record.total,
-                                      record.date,   record.operatorName};
+    platform::PositionalValues values{record.number,  record.customerName, record.phone,
+                                      record.address, platform::omitted,   record.total,
+                                      record.date,    record.operatorName};
     for (int i = 0; i < profile().itemFieldCount; ++i) {
         values.emplace_back(i < record.items.size() ? platform::PositionalValue(record.items.at(i))
                                                     : platform::PositionalValue(platform::omitted));

@@ -22,8 +22,9 @@ std::optional<CustomerContact> findCustomerByName(const QString& name) {
     platform::selectTable(data::alias::customers);
     const int nameField = platform::fieldIndex(QStringLiteral("姓名"));
     platform::gotoFirstRecord();
-    const bool found = platform::findRecord(
-        [&](const platform::RecordView& customer) { return customer.fieldEquals(nameField, name); });
+    const bool found = platform::findRecord([&](const platform::RecordView& customer) {
+        return customer.fieldEquals(nameField, name);
+    });
     if (!found) {
         return std::nullopt;
     }

@@ -119,9 +119,8 @@ void ReturnDetailWindow::loadReturnDetail() {
         }
     }
     const int total = layout_->totalRow();
-    grid_->gridSetCell(total, 0,
-                       QStringLiteral("合计（大写）：") +
-                           platform::moneyToChineseUpper(record->total));
+    grid_->gridSetCell(
+        total, 0, QStringLiteral("合计（大写）：") + platform::moneyToChineseUpper(record->total));
     grid_->gridSetCell(total, amountColumn, platform::toText(record->total));
 }
 

@@ -119,8 +119,7 @@ ReturnFailure writeReturnVoid(int recordNo, const data::ReturnRecord& record, co
     if (layout == nullptr || !isKnownTreatment(record.treatment)) {
         return ReturnFailure::notApplicable;
     }
-    const int customerNo =
-        postings::findCustomerByNameAndPhone(record.customerName, record.phone);
+    const int customerNo = postings::findCustomerByNameAndPhone(record.customerName, record.phone);
     if (customerNo == 0) {
         return ReturnFailure::customerMissing;
     }

@@ -61,8 +61,8 @@ void ReturnQueryWindow::buildControls() {
     customerCombo_->setObjectName(QStringLiteral("客户名称组合框"));
     customerCombo_->setEditable(true);
     customerCombo_->setInsertPolicy(QComboBox::NoInsert);
-    queryButton_ =
-        platform::makeNamedButton(group, QStringLiteral("开始查询按钮"), QStringLiteral("开始查询"));
+    queryButton_ = platform::makeNamedButton(group, QStringLiteral("开始查询按钮"),
+                                             QStringLiteral("开始查询"));
 
     auto* head = new QGridLayout(group);
     head->addWidget(new QLabel(QStringLiteral("日期（启）："), group), 0, 0);

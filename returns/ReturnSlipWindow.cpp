@@ -74,8 +74,8 @@ void ReturnSlipWindow::buildControls() {
             toolbar_->addSeparatorItem();
         }
     }
-    hintLabel_ = platform::makeNamedLabel(this, QStringLiteral("提示标签"),
-                                          QStringLiteral("库存数量："));
+    hintLabel_ =
+        platform::makeNamedLabel(this, QStringLiteral("提示标签"), QStringLiteral("库存数量："));
     hintLabel_->setTextFormat(Qt::PlainText);
 
     customerGroup_ = new QGroupBox(this);
@@ -125,8 +125,7 @@ void ReturnSlipWindow::connectHandlers() {
     connect(toolbar_, &platform::EventToolbar::buttonClicked, this,
             &ReturnSlipWindow::onReturnSlipToolbar);
     customerCombo_->onAboutToDropDown([this] { fillCustomerCombo(); });
-    connect(customerCombo_, &QComboBox::activated, this,
-            &ReturnSlipWindow::onReturnCustomerChosen);
+    connect(customerCombo_, &QComboBox::activated, this, &ReturnSlipWindow::onReturnCustomerChosen);
     connect(grid_, &platform::ItemGridControl::cellEntered, this,
             &ReturnSlipWindow::onReturnItemCellEntered);
     connect(grid_, &platform::ItemGridControl::editEnded, this,
@@ -333,7 +332,9 @@ void ReturnSlipWindow::onReturnItemCellEntered() {
         grid_->gridSetColumnKind(column, platform::columnKindList);
         using Filler = void (*)(platform::ItemGridControl&, int);
         static const std::array<Filler, keyColumns> fillers{
-            [](platform::ItemGridControl& grid, int r) { documents::fillProductColourList(grid, r); },
+            [](platform::ItemGridControl& grid, int r) {
+                documents::fillProductColourList(grid, r);
+            },
             &documents::fillProductNameList, &documents::fillProductSpecList};
         fillers[static_cast<std::size_t>(column)](*grid_, row);
         return;

@@ -108,7 +108,8 @@ TEST_F(ReturnDetailTest, AVoidWithoutItsCustomerIsRefused) {
     const Tables before = tables();
     openDetail();
     voidIt();
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("没有姓名和联系电话都相符的客户，退单不能作废")});
+    EXPECT_EQ(messages(),
+              QStringList{QStringLiteral("没有姓名和联系电话都相符的客户，退单不能作废")});
     EXPECT_EQ(tables(), before);
 }
 

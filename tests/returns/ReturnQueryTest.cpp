@@ -2,9 +2,8 @@
 // "合计" row, the grid's growth and the hand-over to the detail window.
 
 #include "ReturnTestSupport.h"
-#include "returns/ReturnQueryWindow.h"
-
 #include "data/ReturnRecord.h"
+#include "returns/ReturnQueryWindow.h"
 
 #include <QDateEdit>
 #include <QPushButton>

@@ -63,10 +63,10 @@ TEST_F(ReturnSlipSaveTest, ARestockedReturnPostsCustomerReceivableStockAndRecord
     EXPECT_EQ(record(data::alias::customers, 1),
               (QStringList{name, phone, QStringLiteral("旧地址"), "-630", "4", returnDate}));
     ASSERT_EQ(count(data::alias::receivables), 1);
-    EXPECT_EQ(record(data::alias::receivables, 1),
-              (QStringList{firstNumber, returnDate, name, phone, QStringLiteral("旧地址"), admin, "",
-                           "", "", "170", "-630", QStringLiteral("退货张三"),
-                           QStringLiteral("借"), ""}));
+    EXPECT_EQ(
+        record(data::alias::receivables, 1),
+        (QStringList{firstNumber, returnDate, name, phone, QStringLiteral("旧地址"), admin, "", "",
+                     "", "170", "-630", QStringLiteral("退货张三"), QStringLiteral("借"), ""}));
     EXPECT_EQ(stock(), (QStringList{"22", "6", "9"}));
     ASSERT_EQ(count(data::alias::stockMoves), 3);
     EXPECT_EQ(record(data::alias::stockMoves, 1),
@@ -176,11 +176,10 @@ TEST_F(ReturnSlipSaveTest, AFailedWriteAnywhereLeavesNothingPosted) {
         EXPECT_TRUE(printed.empty()) << "write " << failing;
         EXPECT_EQ(edit("订单编号编辑框").text(), firstNumber) << "write " << failing;
     }
-    const std::pair<int, QString> shown[] = {
-        {1, QStringLiteral("数据存储中出现错误，请重新存储")},
-        {3, QStringLiteral("成品出库出错！")},
-        {4, QStringLiteral("成品出库出错！")},
-        {9, QStringLiteral("退单数据保存失败，请重新保存")}};
+    const std::pair<int, QString> shown[] = {{1, QStringLiteral("数据存储中出现错误，请重新存储")},
+                                             {3, QStringLiteral("成品出库出错！")},
+                                             {4, QStringLiteral("成品出库出错！")},
+                                             {9, QStringLiteral("退单数据保存失败，请重新保存")}};
     for (const auto& [failing, message] : shown) {
         boxes().boxes.clear();
         enterSlip();
@@ -236,7 +235,8 @@ TEST_F(ReturnSlipSaveTest, AfterASaveTheWindowIsEmptyAndWaitsForANewNumber) {
     addCustomer(name, phone, address);
     enterSlip();
     save();
-    for (const char* box : {"订单编号编辑框", "单据日期编辑框", "联系电话编辑框", "单位名称编辑框"}) {
+    for (const char* box :
+         {"订单编号编辑框", "单据日期编辑框", "联系电话编辑框", "单位名称编辑框"}) {
         EXPECT_EQ(edit(box).text(), QString()) << box;
     }
     EXPECT_EQ(platform::getComboText(customerCombo()), QString());

@@ -3,6 +3,7 @@
 // as a user types them, stored records read back field by field.
 
 #include "data/Program.h"
+#include "data/Records.h"
 #include "data/Tables.h"
 #include "fixture/Fixture.h"
 #include "fixture/ReturnBuilders.h"
@@ -13,7 +14,6 @@
 #include "platform/Windows.h"
 #include "returns/ReturnActions.h"
 #include "returns/ReturnPosting.h"
-#include "data/Records.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -95,8 +95,8 @@ protected:
             slip.itemRows.push_back(cells);
             slip.storedItems << data::buildItemText(cells);
         }
-        slip.storedItems << data::buildItemText({QStringLiteral("合计"), "", "", "", "", "", "",
-                                                 platform::toText(slip.total), ""});
+        slip.storedItems << data::buildItemText(
+            {QStringLiteral("合计"), "", "", "", "", "", "", platform::toText(slip.total), ""});
         ASSERT_EQ(returns::postReturnSlip(slip, admin), returns::ReturnFailure::none);
     }
 
@@ -175,8 +175,8 @@ protected:
         for (int i = 1; i <= count(data::alias::returns); ++i) {
             returns << record(data::alias::returns, i).join(QLatin1Char('|'));
         }
-        return {customers, count(data::alias::receivables), stock(),
-                count(data::alias::stockMoves), returns};
+        return {customers, count(data::alias::receivables), stock(), count(data::alias::stockMoves),
+                returns};
     }
 
     std::unique_ptr<QDialog> window;
