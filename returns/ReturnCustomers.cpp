@@ -2,6 +2,10 @@
 
 #include "data/Tables.h"
 #include "platform/RecordDatabase.h"
+#include "platform/Windows.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
 
 namespace returns {
 
@@ -16,6 +20,16 @@ QStringList customerNames() {
         names << platform::readField(nameField).toString();
     }
     return names;
+}
+
+void refillCustomerCombo(QComboBox& combo) {
+    const QSignalBlocker blocker(&combo);
+    const QString typed = platform::getComboText(combo);
+    platform::comboClear(combo);
+    for (const QString& name : customerNames()) {
+        platform::comboAddItem(combo, name);
+    }
+    platform::setComboText(combo, typed);
 }
 
 std::optional<CustomerContact> findCustomerByName(const QString& name) {

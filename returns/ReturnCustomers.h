@@ -5,10 +5,16 @@
 #include <QStringList>
 #include <optional>
 
+class QComboBox;
+
 namespace returns {
 
 // 姓名 of every 客户 record in record order, duplicates and empty names kept.
 QStringList customerNames();
+
+// Rebuilds the list of a customer combo from 客户 before it drops down; the
+// typed text stays.
+void refillCustomerCombo(QComboBox& combo);
 
 struct CustomerContact {
     QString phone;   // 联系电话

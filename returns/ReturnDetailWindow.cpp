@@ -166,14 +166,6 @@ void ReturnDetailWindow::voidReturnSlip() {
     closeDetail();
 }
 
-QStringList ReturnDetailWindow::rowCells(int row) const {
-    QStringList cells;
-    for (int column = 0; column < returnGridColumns; ++column) {
-        cells << grid_->gridGetCell(row, column);
-    }
-    return cells;
-}
-
 void ReturnDetailWindow::reprintReturnSlip() {
     if (layout_ == nullptr) {
         return;
@@ -184,7 +176,7 @@ void ReturnDetailWindow::reprintReturnSlip() {
     printout.date = dateBox_->text();
     printout.number = numberBox_->text();
     for (int row = 1; row <= layout_->itemRows; ++row) {
-        printout.itemRows.push_back(rowCells(row));
+        printout.itemRows.push_back(returnRowCells(*grid_, row));
     }
     printout.totalText = grid_->gridGetCell(layout_->totalRow(), amountColumn);
     printReturnSlip(*layout_, printout);

@@ -36,7 +36,6 @@ protected:
 private:
     void buildControls();
     void closeDetail();
-    QStringList rowCells(int row) const;
 
     int recordNo_ = 0;
     double returnNumber_ = 0;

@@ -57,4 +57,12 @@ void layoutReturnItemGrid(platform::ItemGridControl& grid, const data::ReturnPap
     }
 }
 
+QStringList returnRowCells(const platform::ItemGridControl& grid, int row) {
+    QStringList cells;
+    for (int column = 0; column < returnGridColumns; ++column) {
+        cells << grid.gridGetCell(row, column);
+    }
+    return cells;
+}
+
 } // namespace returns

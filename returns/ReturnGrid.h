@@ -2,6 +2,8 @@
 // The item grid of the return windows: nine columns, header row 0, the item rows
 // and the total row of the paper layout.
 
+#include <QStringList>
+
 namespace data {
 struct ReturnPaperLayout;
 }
@@ -29,5 +31,8 @@ enum class GridUse { entry, display };
 // cells are kept.
 void layoutReturnItemGrid(platform::ItemGridControl& grid, const data::ReturnPaperLayout& layout,
                           GridUse use);
+
+// The texts of the nine cells of a grid row.
+QStringList returnRowCells(const platform::ItemGridControl& grid, int row);
 
 } // namespace returns

@@ -16,7 +16,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace returns {
@@ -134,13 +133,7 @@ void ReturnQueryWindow::runReturnQuery() {
 }
 
 void ReturnQueryWindow::fillCustomerCombo() {
-    const QSignalBlocker blocker(customerCombo_);
-    const QString typed = platform::getComboText(*customerCombo_);
-    platform::comboClear(*customerCombo_);
-    for (const QString& name : customerNames()) {
-        platform::comboAddItem(*customerCombo_, name);
-    }
-    platform::setComboText(*customerCombo_, typed);
+    refillCustomerCombo(*customerCombo_);
 }
 
 void ReturnQueryWindow::openReturnDetail() {

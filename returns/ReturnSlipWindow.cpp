@@ -29,7 +29,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <array>
 #include <utility>
@@ -230,14 +229,6 @@ void ReturnSlipWindow::saveReturnSlip() {
     resetAfterSave();
 }
 
-QStringList ReturnSlipWindow::rowCells(int row) const {
-    QStringList cells;
-    for (int column = 0; column < returnGridColumns; ++column) {
-        cells << grid_->gridGetCell(row, column);
-    }
-    return cells;
-}
-
 ReturnSlip ReturnSlipWindow::readSlip(const data::ReturnPaperLayout& layout) const {
     ReturnSlip slip;
     slip.numberText = numberBox_->text();
@@ -250,7 +241,7 @@ ReturnSlip ReturnSlipWindow::readSlip(const data::ReturnPaperLayout& layout) con
     slip.paperLayout = layout.paperLayout;
     slip.total = platform::toNumber(grid_->gridGetCell(layout.totalRow(), amountColumn));
     for (int row = 1; row <= layout.storedRows; ++row) {
-        const QStringList cells = rowCells(row);
+        const QStringList cells = returnRowCells(*grid_, row);
         if (row <= layout.itemRows) {
             slip.itemRows.push_back(cells);
         }
@@ -266,7 +257,7 @@ void ReturnSlipWindow::printReturnSlip(const data::ReturnPaperLayout& layout) {
     printout.date = dateBox_->text();
     printout.number = numberBox_->text();
     for (int row = 1; row <= layout.itemRows; ++row) {
-        printout.itemRows.push_back(rowCells(row));
+        printout.itemRows.push_back(returnRowCells(*grid_, row));
     }
     printout.totalText = grid_->gridGetCell(layout.totalRow(), amountColumn);
     returns::printReturnSlip(layout, printout);
@@ -292,14 +283,7 @@ void ReturnSlipWindow::layoutReturnGrid() {
 // ---- Customer choice ----------------------------------------------------------
 
 void ReturnSlipWindow::fillCustomerCombo() {
-    // The typed text stays while the list is rebuilt.
-    const QSignalBlocker blocker(customerCombo_);
-    const QString typed = platform::getComboText(*customerCombo_);
-    platform::comboClear(*customerCombo_);
-    for (const QString& name : customerNames()) {
-        platform::comboAddItem(*customerCombo_, name);
-    }
-    platform::setComboText(*customerCombo_, typed);
+    refillCustomerCombo(*customerCombo_);
 }
 
 void ReturnSlipWindow::onReturnCustomerChosen(int index) {
@@ -397,7 +381,8 @@ void ReturnSlipWindow::lookupEarlierSalePrice(int row) {
         platform::isChecked(*customerPriceBox_)
             ? std::optional<QString>(platform::getComboText(*customerCombo_))
             : std::nullopt;
-    if (const std::optional<QString> price = recallReturnPrice(rowCells(row), customer)) {
+    if (const std::optional<QString> price =
+            recallReturnPrice(returnRowCells(*grid_, row), customer)) {
         grid_->gridSetCell(row, priceColumn, *price);
     }
 }

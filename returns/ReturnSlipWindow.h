@@ -59,7 +59,6 @@ private:
     void endWholeProgram();
     bool passesChecks() const;
     ReturnSlip readSlip(const data::ReturnPaperLayout& layout) const;
-    QStringList rowCells(int row) const;
     void resetAfterSave();
     void onProductChosen(int row);
     void onPiecesEntered(int row);
