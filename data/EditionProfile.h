@@ -5,6 +5,7 @@
 // every routine reads the edition facts from here and nowhere else.
 
 #include "data/AccountsProfile.h"
+#include "data/ReturnProfile.h"
 #include "data/Tables.h"
 
 #include <QString>
@@ -32,6 +33,7 @@ struct EditionProfile {
     QStringList backupFiles; // with ".edb", in copying order
     bool backupOnExit = false;
     AccountsProfile accounts = edition22AccountsProfile();
+    ReturnProfile returns;
 };
 
 // The profile of an edition word ("2.2" …); nullptr for an edition not built.

@@ -7,6 +7,8 @@
 #include "app/DocumentWindows.h"
 #include "app/StartUp.h"
 #include "platform/WindowSeam.h"
+#include "platform/WindowRegistry.h"
+#include "returns/ReturnActions.h"
 #include "sales/OrderQueryWindow.h"
 #include "sales/SalesSlipWindow.h"
 
@@ -33,6 +35,11 @@ void registerDocumentWindows() {
     app::registerDocumentWindow(7, documentWindowOf<accounts::PaymentSlipWindow>());
     app::registerDocumentWindow(9, documentWindowOf<accounts::FundTransferWindow>());
     app::registerDocumentWindow(11, documentWindowOf<accounts::LedgerQueryWindow>());
+    returns::registerReturnWindows();
+    // The sales slip's "退货单" opens the return slip by its action.
+    sales::registerReturnSlipWindow([](QWidget* parent) {
+        return platform::makeRegisteredWindow(returns::returnSlipAction, parent);
+    });
 }
 
 } // namespace
