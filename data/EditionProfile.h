@@ -6,6 +6,7 @@
 
 #include "data/AccountsProfile.h"
 #include "data/ReturnProfile.h"
+#include "data/PurchaseProfile.h"
 #include "data/Tables.h"
 
 #include <QString>
@@ -34,6 +35,7 @@ struct EditionProfile {
     bool backupOnExit = false;
     AccountsProfile accounts = edition22AccountsProfile();
     ReturnProfile returns;
+    PurchaseProfile purchase;
 };
 
 // The profile of an edition word ("2.2" …); nullptr for an edition not built.
