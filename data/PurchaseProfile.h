@@ -8,9 +8,9 @@
 namespace data {
 
 struct PurchasePaperLayout {
-    QString paperLayout;  // 发票份数 / 单据份数: "三等分" or "二等分"
-    QString detailTag;    // DetailLayoutTag of a stored purchase: "三等份" or "二等份"
-    int itemRows = 0;     // item rows 1 … itemRows
+    QString paperLayout; // 发票份数 / 单据份数: "三等分" or "二等分"
+    QString detailTag;   // DetailLayoutTag of a stored purchase: "三等份" or "二等份"
+    int itemRows = 0;    // item rows 1 … itemRows
     int windowHeight = 0;
     int gridHeight = 0;
     QString templateFile; // in <run dir>/sover

@@ -113,7 +113,8 @@ void PurchaseEntryWindow::buildControls() {
     addressBox_ = edit("供方地址编辑框", group_);
     phoneBox_ = edit("供方电话编辑框", group_);
     faxBox_ = edit("供方传真编辑框", this);
-    goodsKindCombo_ = makeCombo(group_, "采购物品组合框", {data::goodsMaterial, data::goodsProduct});
+    goodsKindCombo_ =
+        makeCombo(group_, "采购物品组合框", {data::goodsMaterial, data::goodsProduct});
     settlementCombo_ =
         makeCombo(group_, "结算方式组合框", {QStringLiteral("未结算"), QStringLiteral("已结算")});
     operatorBox_ = edit("经手人编辑框", group_);

@@ -28,10 +28,10 @@ constexpr int listedRows = 15; // the rows a fresh list has below its header
 constexpr int recordNoColumn = 7;
 
 const QStringList& listHeaders() {
-    static const QStringList headers{
-        QStringLiteral("采购单编号"), QStringLiteral("供应商名称"), QStringLiteral("订货日期"),
-        QStringLiteral("到货日期"),   QStringLiteral("合计金额"),   QStringLiteral("经手人"),
-        QStringLiteral("状态"),       QStringLiteral("编码")};
+    static const QStringList headers{QStringLiteral("采购单编号"), QStringLiteral("供应商名称"),
+                                     QStringLiteral("订货日期"),   QStringLiteral("到货日期"),
+                                     QStringLiteral("合计金额"),   QStringLiteral("经手人"),
+                                     QStringLiteral("状态"),       QStringLiteral("编码")};
     return headers;
 }
 
@@ -132,9 +132,8 @@ void PurchaseListWindow::runPurchaseQuery() {
     grid_->gridSetRowCount(listedRows + 1);
     layoutPurchaseListGrid();
     const QDate lastDay = platform::getDateValue(*lastDayBox_).date();
-    const int span =
-        platform::timeDifference(platform::getDateValue(*lastDayBox_),
-                                 platform::getDateValue(*firstDayBox_));
+    const int span = platform::timeDifference(platform::getDateValue(*lastDayBox_),
+                                              platform::getDateValue(*firstDayBox_));
     const bool bySupplier = !platform::getComboText(*supplierCombo_).isEmpty();
     // The name picked from the list, not the typed text, is compared.
     const QString supplier =
@@ -143,17 +142,16 @@ void PurchaseListWindow::runPurchaseQuery() {
     const std::vector<data::PurchaseSummary> kept =
         data::listPurchases([&](const QString& date, const QString& name) {
             const std::optional<int> days = distance.from(date);
-            return days && *days >= 0 && *days <= span &&
-                   (!bySupplier || name == supplier);
+            return days && *days >= 0 && *days <= span && (!bySupplier || name == supplier);
         });
     grid_->setUpdatesEnabled(false);
     grid_->gridSetRowCount(std::max(listedRows, static_cast<int>(kept.size())) + 1);
     int row = 0;
     for (const data::PurchaseSummary& p : kept) {
         ++row;
-        const std::array<QVariant, 8> cells{p.number,      p.supplierName, p.date,
-                                            p.arrivalDate, p.total,        p.operatorName,
-                                            p.state,       QString::number(p.recordNo)};
+        const std::array<QVariant, 8> cells{
+            p.number, p.supplierName, p.date,  p.arrivalDate,
+            p.total,  p.operatorName, p.state, QString::number(p.recordNo)};
         for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
             grid_->gridSetCell(row, column, cells[static_cast<size_t>(column)]);
         }

@@ -21,8 +21,8 @@ qint64 documentNumber(const QString& text) {
 }
 
 PurchaseFailure postSupplierLeg(const PurchaseEntry& entry, const QString& user) {
-    const postings::SupplierLegResult leg =
-        postings::postSupplierEntry(entry.supplier, -entry.total, postings::MissingSupplier::create);
+    const postings::SupplierLegResult leg = postings::postSupplierEntry(
+        entry.supplier, -entry.total, postings::MissingSupplier::create);
     if (!leg.posted()) {
         return PurchaseFailure::supplierWrite;
     }
@@ -128,7 +128,8 @@ PurchaseMessage purchaseFailureMessage(PurchaseFailure failure) {
           QStringLiteral("Quarn自动化系统")}},
         {PurchaseFailure::materialWrite, storeFailed},
         {PurchaseFailure::itemAdd,
-         {QStringLiteral("产品入库失败！！"), platform::boxQuestion, QStringLiteral("Quarn系统提醒")}},
+         {QStringLiteral("产品入库失败！！"), platform::boxQuestion,
+          QStringLiteral("Quarn系统提醒")}},
         {PurchaseFailure::movementAdd, storeFailed},
         {PurchaseFailure::purchaseAdd,
          {QStringLiteral("采购数据保存失败，请重新保存"), platform::boxWarning, reminder}},

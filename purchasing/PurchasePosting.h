@@ -14,15 +14,15 @@ namespace purchasing {
 
 // What the entry window holds at the save.
 struct PurchaseEntry {
-    QString numberText;  // 编号编辑框
-    QString date;        // 单据日期编辑框
-    QString arrivalDate; // 到货日期编辑框
-    QString buyerName;   // 需方编辑框
-    data::SupplierRecord supplier; // edit text of 供方组合框 and the three supplier boxes
-    QString goodsKind;   // 原料 or 成品
-    QString settlement;  // 未结算 or 已结算
-    QString paperLayout; // 发票份数 at the save
-    double total = 0;    // the total cell
+    QString numberText;                // 编号编辑框
+    QString date;                      // 单据日期编辑框
+    QString arrivalDate;               // 到货日期编辑框
+    QString buyerName;                 // 需方编辑框
+    data::SupplierRecord supplier;     // edit text of 供方组合框 and the three supplier boxes
+    QString goodsKind;                 // 原料 or 成品
+    QString settlement;                // 未结算 or 已结算
+    QString paperLayout;               // 发票份数 at the save
+    double total = 0;                  // the total cell
     std::vector<QStringList> itemRows; // eight cells of each item row
 };
 

@@ -14,9 +14,9 @@
 namespace purchasing {
 
 struct PurchaseRevision {
-    int recordNo = 0;                   // the 采购 record
-    std::vector<QStringList> itemRows;  // eight cells of each grid item row
-    double newTotal = 0;                // the total cell
+    int recordNo = 0;                  // the 采购 record
+    std::vector<QStringList> itemRows; // eight cells of each grid item row
+    double newTotal = 0;               // the total cell
 };
 
 enum class RevisionFailure {

@@ -16,16 +16,16 @@ StockBooking bookMaterials(const StockRows& booking, bool in, bool revision, con
     for (size_t i = 0; i < booking.rows.size(); ++i) {
         const QStringList& c = booking.rows[i];
         if (!isUnbookedRow(c)) {
-            lines.push_back({c.value(0), c.value(1), c.value(2), c.value(unitColumn),
-                             booking.quantities[i]});
+            lines.push_back(
+                {c.value(0), c.value(1), c.value(2), c.value(unitColumn), booking.quantities[i]});
         }
     }
     const postings::MaterialMoveKind& kind =
         !revision ? postings::purchaseMaterialIn
                   : (in ? postings::revisedMaterialIn : postings::revisedMaterialOut);
-    switch (postings::bookMaterialMovements(
-        lines, kind, date, user,
-        in ? postings::MissingMaterial::create : postings::MissingMaterial::skip)) {
+    switch (postings::bookMaterialMovements(lines, kind, date, user,
+                                            in ? postings::MissingMaterial::create
+                                               : postings::MissingMaterial::skip)) {
     case postings::MaterialPostResult::posted:
         return StockBooking::posted;
     case postings::MaterialPostResult::materialWriteFailed:
@@ -44,16 +44,16 @@ StockBooking bookProducts(const StockRows& booking, bool in, bool revision, cons
     for (size_t i = 0; i < booking.rows.size(); ++i) {
         const QStringList& c = booking.rows[i];
         if (!isUnbookedRow(c)) {
-            lines.push_back({c.value(0), c.value(1), c.value(2), c.value(unitColumn),
-                             booking.quantities[i]});
+            lines.push_back(
+                {c.value(0), c.value(1), c.value(2), c.value(unitColumn), booking.quantities[i]});
         }
     }
     const postings::StockMovementKind& kind =
         !revision ? postings::purchaseStockIn
                   : (in ? postings::revisedStockIn : postings::revisedStockOut);
-    switch (postings::bookPurchasedProducts(
-        lines, kind, date, user,
-        in ? postings::MissingProduct::create : postings::MissingProduct::skip)) {
+    switch (postings::bookPurchasedProducts(lines, kind, date, user,
+                                            in ? postings::MissingProduct::create
+                                               : postings::MissingProduct::skip)) {
     case postings::StockPostResult::posted:
         return StockBooking::posted;
     case postings::StockPostResult::productWriteFailed:

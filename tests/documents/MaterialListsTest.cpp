@@ -2,6 +2,7 @@
 // name and specification columns) and the supplier leg of a payment.
 
 #include "documents/MaterialLists.h"
+
 #include "fixture/Fixture.h"
 #include "fixture/PurchasingBuilders.h"
 #include "platform/ItemGridControl.h"
@@ -40,9 +41,10 @@ TEST_F(MaterialListsTest, APaymentRaisesTheFirstSupplierOfTheNameAndCreatesNone)
     EXPECT_EQ(paid.status, postings::SupplierLegStatus::changed);
     EXPECT_DOUBLE_EQ(paid.balance, 0);
     EXPECT_EQ(testing_support::storedRecord(data::alias::suppliers, 2).at(4), "-50");
-    EXPECT_EQ(postings::postSupplierEntry({"乙厂", "", "", "", 0}, 5, postings::MissingSupplier::skip)
-                  .status,
-              postings::SupplierLegStatus::notFound);
+    EXPECT_EQ(
+        postings::postSupplierEntry({"乙厂", "", "", "", 0}, 5, postings::MissingSupplier::skip)
+            .status,
+        postings::SupplierLegStatus::notFound);
     EXPECT_EQ(testing_support::storedCount(data::alias::suppliers), 2);
 }
 

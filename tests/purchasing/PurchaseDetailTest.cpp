@@ -3,7 +3,6 @@
 // stored layout, and a failed modification leaving nothing posted.
 
 #include "PurchaseTestSupport.h"
-
 #include "platform/Report.h"
 #include "purchasing/PurchaseDetailWindow.h"
 #include "purchasing/PurchaseListWindow.h"
@@ -88,8 +87,8 @@ TEST_F(PurchaseDetailTest, ModifyingCreditsTheOldTotalDebitsTheNewAndCorrectsThe
     EXPECT_EQ(grid.gridGetCell(0, 0), "原料名");
     EXPECT_EQ(grid.gridGetCell(7, 6), "40");
     EXPECT_EQ(grid.gridGetCell(7, 0), "合计（大写）：肆拾元整");
-    grid.gridTypeCell(1, 4, "12");                      // 钢丝 10 → 12
-    grid.gridTypeCell(2, 0, "胶带");                    // 胶水 → 胶带, 4 of them
+    grid.gridTypeCell(1, 4, "12");   // 钢丝 10 → 12
+    grid.gridTypeCell(2, 0, "胶带"); // 胶水 → 胶带, 4 of them
     EXPECT_EQ(grid.gridGetCell(7, 6), "46.00");
     detail->onPurchaseDetailToolbar(1);
     EXPECT_TRUE(boxes().boxes.empty()) << boxes().texts().join("|").toStdString();
@@ -97,8 +96,8 @@ TEST_F(PurchaseDetailTest, ModifyingCreditsTheOldTotalDebitsTheNewAndCorrectsThe
     EXPECT_EQ(storedRecord(data::alias::suppliers, 1).at(4), "-46");
     ASSERT_EQ(storedCount(data::alias::payables), 3);
     EXPECT_EQ(storedRecord(data::alias::payables, 2),
-              (QStringList{firstNumber, purchaseDate, "未结算", maker, "上海", "", "", admin,
-                           "", "40", "", "0", "修改前退款" + maker, "平", ""}));
+              (QStringList{firstNumber, purchaseDate, "未结算", maker, "上海", "", "", admin, "",
+                           "40", "", "0", "修改前退款" + maker, "平", ""}));
     EXPECT_EQ(storedRecord(data::alias::payables, 3).mid(9, 5),
               (QStringList{"", "46", "-46", "修改后收款" + maker, "贷"}));
 
@@ -112,8 +111,7 @@ TEST_F(PurchaseDetailTest, ModifyingCreditsTheOldTotalDebitsTheNewAndCorrectsThe
     EXPECT_EQ(storedRecord(data::alias::materialMoves, 4),
               (QStringList{"胶水", "大", "", "桶", "4", "", "0", purchaseDate, "王五", "出库",
                            "采购修改"}));
-    EXPECT_EQ(storedRecord(data::alias::materialMoves, 5).mid(4, 3),
-              (QStringList{"", "2", "12"}));
+    EXPECT_EQ(storedRecord(data::alias::materialMoves, 5).mid(4, 3), (QStringList{"", "2", "12"}));
     EXPECT_EQ(storedRecord(data::alias::materialMoves, 7).mid(0, 7),
               (QStringList{"胶带", "大", "", "桶", "", "4", "4"}));
 

@@ -3,7 +3,6 @@
 // combo and the cascading lists of each goods kind.
 
 #include "PurchaseTestSupport.h"
-
 #include "platform/Report.h"
 
 namespace purchasing_tests {
@@ -34,7 +33,10 @@ TEST_F(PurchaseEntryWindowTest, BothGoodsKindsInBothPaperLayouts) {
         for (int column = 0; column < 8; ++column) {
             headers << grid().gridGetCell(0, column);
         }
-        EXPECT_EQ(headers, QStringList(c.captions) << "单位" << "数量" << "单价" << "合计金额"
+        EXPECT_EQ(headers, QStringList(c.captions) << "单位"
+                                                   << "数量"
+                                                   << "单价"
+                                                   << "合计金额"
                                                    << "备注");
         EXPECT_EQ(grid().gridGetCell(c.rows - 1, 0), "合计：");
         EXPECT_EQ(window->height(), c.rows == 8 ? 482 : 630);

@@ -3,7 +3,6 @@
 // and all-or-nothing when any write fails.
 
 #include "PurchaseTestSupport.h"
-
 #include "platform/Report.h"
 
 namespace purchasing_tests {
@@ -55,16 +54,30 @@ TEST_F(PurchaseSaveTest, ARawPurchasePostsSupplierPayableStockAndRecord) {
         EXPECT_EQ(storedRecord(data::alias::materialMoves, i + 1), moves[i]) << i;
     }
 
-    QStringList purchase{firstNumber, purchaseDate, "2024年3月08日", "鞋业公司", maker, "广州",
-                         "", "", admin, "",
+    QStringList purchase{firstNumber,
+                         purchaseDate,
+                         "2024年3月08日",
+                         "鞋业公司",
+                         maker,
+                         "广州",
+                         "",
+                         "",
+                         admin,
+                         "",
                          "钢丝\\1mm\\黑\\卷\\10\\3.00\\30.00\\\\",
                          "胶水\\大\\\\桶\\4\\2.50\\10.00\\\\",
-                         "胶水\\大\\\\桶\\1\\2.50\\2.50\\\\", "\\\\\\\\2\\1.00\\2.00\\\\",
-                         QString(8, '\\'), QString(8, '\\')};
+                         "胶水\\大\\\\桶\\1\\2.50\\2.50\\\\",
+                         "\\\\\\\\2\\1.00\\2.00\\\\",
+                         QString(8, '\\'),
+                         QString(8, '\\')};
     for (int i = 7; i <= 12; ++i) {
         purchase << ""; // the three-part layout leaves 产品7 … 产品12 empty
     }
-    purchase << "44.5" << "" << "原料" << "三等分" << "未结算";
+    purchase << "44.5"
+             << ""
+             << "原料"
+             << "三等分"
+             << "未结算";
     EXPECT_EQ(storedRecord(data::alias::purchases, 1), purchase);
 
     ASSERT_EQ(printed.size(), 1u);
@@ -145,10 +158,14 @@ TEST_F(PurchaseSaveTest, AFailedWriteAnywhereLeavesNothingPostedAndTheEntryForAn
     testing_support::givenSupplier(maker, "旧址", -100);
     testing_support::givenMaterial("钢丝", "1mm", "黑", "卷", 5);
     enterMaterialPurchase();
-    const QStringList messages{"数据存储中出现错误，请重新存储", "应付数据出现错误，请重新存储",
-                               "数据存储中出现错误，请重新存储", "数据存储中出现错误，请重新存储",
-                               "产品入库失败！！", "数据存储中出现错误，请重新存储",
-                               "数据存储中出现错误，请重新存储", "数据存储中出现错误，请重新存储",
+    const QStringList messages{"数据存储中出现错误，请重新存储",
+                               "应付数据出现错误，请重新存储",
+                               "数据存储中出现错误，请重新存储",
+                               "数据存储中出现错误，请重新存储",
+                               "产品入库失败！！",
+                               "数据存储中出现错误，请重新存储",
+                               "数据存储中出现错误，请重新存储",
+                               "数据存储中出现错误，请重新存储",
                                "采购数据保存失败，请重新保存"};
     for (int n = 1; n <= messages.size(); ++n) {
         boxes().boxes.clear();
