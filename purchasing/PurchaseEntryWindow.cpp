@@ -19,6 +19,7 @@
 #include "purchasing/PurchaseLookups.h"
 #include "purchasing/PurchasePosting.h"
 #include "purchasing/PurchasePrint.h"
+#include "purchasing/SupplierCombo.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -363,13 +364,7 @@ void PurchaseEntryWindow::resetAfterSave() {
 // ---- Supplier -----------------------------------------------------------------
 
 void PurchaseEntryWindow::fillSupplierCombo() {
-    const QSignalBlocker blocker(supplierCombo_);
-    const QString typed = platform::getComboText(*supplierCombo_);
-    platform::comboClear(*supplierCombo_);
-    for (const QString& name : data::supplierNames()) {
-        platform::comboAddItem(*supplierCombo_, name);
-    }
-    platform::setComboText(*supplierCombo_, typed);
+    fillSupplierNames(*supplierCombo_);
 }
 
 void PurchaseEntryWindow::onPurchaseSupplierChosen(int index) {

@@ -8,6 +8,7 @@
 #include "platform/TextServices.h"
 #include "platform/Windows.h"
 #include "purchasing/PurchaseDetailWindow.h"
+#include "purchasing/SupplierCombo.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -118,13 +119,7 @@ void PurchaseListWindow::layoutPurchaseListGrid() {
 }
 
 void PurchaseListWindow::fillSupplierCombo() {
-    const QSignalBlocker blocker(supplierCombo_);
-    const QString typed = platform::getComboText(*supplierCombo_);
-    platform::comboClear(*supplierCombo_);
-    for (const QString& name : data::supplierNames()) {
-        platform::comboAddItem(*supplierCombo_, name);
-    }
-    platform::setComboText(*supplierCombo_, typed);
+    fillSupplierNames(*supplierCombo_);
 }
 
 void PurchaseListWindow::runPurchaseQuery() {

@@ -2,6 +2,7 @@
 // The messages of the purchase windows, with their flags and captions.
 
 #include <QString>
+#include <utility>
 
 namespace purchasing {
 
@@ -10,6 +11,18 @@ struct PurchaseMessage {
     int flags = 0;
     QString caption;
 };
+
+// The message of a failure in a table of (failure, message) pairs; an empty
+// message for a failure the table lacks.
+template <class Failure, class Table>
+PurchaseMessage messageOf(const Table& messages, Failure failure) {
+    for (const auto& [key, message] : messages) {
+        if (key == failure) {
+            return message;
+        }
+    }
+    return {};
+}
 
 // Shows the message box.
 void showPurchaseMessage(const PurchaseMessage& message);

@@ -134,12 +134,7 @@ PurchaseMessage purchaseFailureMessage(PurchaseFailure failure) {
         {PurchaseFailure::purchaseAdd,
          {QStringLiteral("采购数据保存失败，请重新保存"), platform::boxWarning, reminder}},
     }};
-    for (const auto& [key, message] : messages) {
-        if (key == failure) {
-            return message;
-        }
-    }
-    return {};
+    return messageOf(messages, failure);
 }
 
 } // namespace purchasing

@@ -10,9 +10,10 @@ namespace purchasing {
 
 namespace {
 
-StockBooking bookMaterials(const StockRows& booking, bool in, bool revision, const QString& date,
-                           const QString& user) {
-    std::vector<postings::MaterialLine> lines;
+// The booked rows as lines of a stock leg: both legs take the three key cells,
+// the unit and the quantity in this order.
+template <class Line> std::vector<Line> linesOf(const StockRows& booking) {
+    std::vector<Line> lines;
     for (size_t i = 0; i < booking.rows.size(); ++i) {
         const QStringList& c = booking.rows[i];
         if (!isUnbookedRow(c)) {
@@ -20,6 +21,12 @@ StockBooking bookMaterials(const StockRows& booking, bool in, bool revision, con
                 {c.value(0), c.value(1), c.value(2), c.value(unitColumn), booking.quantities[i]});
         }
     }
+    return lines;
+}
+
+StockBooking bookMaterials(const StockRows& booking, bool in, bool revision, const QString& date,
+                           const QString& user) {
+    const auto lines = linesOf<postings::MaterialLine>(booking);
     const postings::MaterialMoveKind& kind =
         !revision ? postings::purchaseMaterialIn
                   : (in ? postings::revisedMaterialIn : postings::revisedMaterialOut);
@@ -40,14 +47,7 @@ StockBooking bookMaterials(const StockRows& booking, bool in, bool revision, con
 
 StockBooking bookProducts(const StockRows& booking, bool in, bool revision, const QString& date,
                           const QString& user) {
-    std::vector<postings::PurchasedProductLine> lines;
-    for (size_t i = 0; i < booking.rows.size(); ++i) {
-        const QStringList& c = booking.rows[i];
-        if (!isUnbookedRow(c)) {
-            lines.push_back(
-                {c.value(0), c.value(1), c.value(2), c.value(unitColumn), booking.quantities[i]});
-        }
-    }
+    const auto lines = linesOf<postings::PurchasedProductLine>(booking);
     const postings::StockMovementKind& kind =
         !revision ? postings::purchaseStockIn
                   : (in ? postings::revisedStockIn : postings::revisedStockOut);
