@@ -5,8 +5,8 @@
 // every routine reads the edition facts from here and nowhere else.
 
 #include "data/AccountsProfile.h"
-#include "data/ReturnProfile.h"
 #include "data/PurchaseProfile.h"
+#include "data/ReturnProfile.h"
 #include "data/Tables.h"
 
 #include <QString>

@@ -42,6 +42,7 @@ ReturnFailure postStock(const std::vector<QStringList>& rows,
     case postings::StockPostResult::posted:
         return ReturnFailure::none;
     case postings::StockPostResult::productWriteFailed:
+    case postings::StockPostResult::productAddFailed:
         return ReturnFailure::stockWrite;
     case postings::StockPostResult::movementWriteFailed:
         return ReturnFailure::movementAdd;
