@@ -5,6 +5,7 @@
 // every routine reads the edition facts from here and nowhere else.
 
 #include "data/AccountsProfile.h"
+#include "data/PurchaseProfile.h"
 #include "data/ReturnProfile.h"
 #include "data/Tables.h"
 
@@ -34,6 +35,7 @@ struct EditionProfile {
     bool backupOnExit = false;
     AccountsProfile accounts = edition22AccountsProfile();
     ReturnProfile returns;
+    PurchaseProfile purchase;
 };
 
 // The profile of an edition word ("2.2" …); nullptr for an edition not built.
