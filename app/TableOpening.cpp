@@ -15,7 +15,8 @@ namespace {
 
 bool openLayout(const data::TableLayout& layout) {
     const QString password = layout.withPassword ? platform::userTablePassword() : QString();
-    const bool opened = platform::openTable(data::tablePath(layout.file), layout.alias, password);
+    const bool opened =
+        platform::openTable(data::tablePath(layout.file), layout.alias, password, layout.fields);
     if (!opened) {
         platform::messageBox(layout.openFailText, layout.openFailFlags, layout.openFailCaption);
     }

@@ -146,8 +146,9 @@ bool createTables(const QString& directory, const QString& tablePassword, QStrin
 }
 
 bool addFirstRecord(const QString& path, const QString& alias, const QString& password,
+                    const std::vector<platform::FieldDef>& layout,
                     const platform::PositionalValues& values) {
-    if (!platform::openTable(path, alias, password)) {
+    if (!platform::openTable(path, alias, password, layout)) {
         return false;
     }
     platform::selectTable(alias);
@@ -162,12 +163,12 @@ bool addFirstRecords(const InstallationRequest& request, const QString& tablePas
     }
     const TableLayout& settings = *findTableLayout(alias::settings);
     if (!addFirstRecord(tableFile(request.directory, settings), newSettingsAlias, {},
-                        defaultSettings())) {
+                        settings.fields, defaultSettings())) {
         return fail(error, QStringLiteral("Cannot write the settings record."));
     }
     const TableLayout& users = *findTableLayout(alias::users);
     if (!addFirstRecord(tableFile(request.directory, users), newUsersAlias, tablePassword,
-                        {request.adminName, storedPassword, administratorRole})) {
+                        users.fields, {request.adminName, storedPassword, administratorRole})) {
         return fail(error, QStringLiteral("Cannot write the administrator's account."));
     }
     return true;
@@ -214,7 +215,7 @@ void openAllTables(const QString& runDirectory) {
     program().runDirectory = runDirectory;
     for (const TableLayout& table : edition22Tables()) {
         const QString password = table.withPassword ? platform::userTablePassword() : QString();
-        platform::openTable(tablePath(table.file), table.alias, password);
+        platform::openTable(tablePath(table.file), table.alias, password, table.fields);
     }
 }
 

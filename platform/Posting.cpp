@@ -1,5 +1,6 @@
 #include "platform/RecordDatabaseInternal.h"
 
+#include <QStringList>
 #include <algorithm>
 
 // Postings: the one connection that writes several table files in one
@@ -11,51 +12,60 @@ using namespace detail;
 
 namespace {
 
+// Opens the posting's connection on the first file it writes, inside one transaction.
+bool openPostingConnection(PostingState& posting, const Table& table) {
+    const QByteArray path = table.path.toUtf8();
+    if (sqlite3_open_v2(path.constData(), &posting.db, openFlags, nullptr) != SQLITE_OK) {
+        logFailure(QStringLiteral("posting: cannot open %1 (%2): %3")
+                       .arg(table.alias, table.path, sqliteError(posting.db)));
+        sqlite3_close_v2(posting.db);
+        posting.db = nullptr;
+        return false;
+    }
+    sqlite3_busy_timeout(posting.db, busyTimeoutMs);
+    if (!exec(posting.db, "PRAGMA synchronous=FULL") || !exec(posting.db, "BEGIN")) {
+        logFailure(QStringLiteral("posting: cannot begin on %1 (%2): %3")
+                       .arg(table.alias, table.path, sqliteError(posting.db)));
+        posting.closeConnection();
+        return false;
+    }
+    posting.schemas.insert(table.canonicalPath, QStringLiteral("main"));
+    return true;
+}
+
+// Attaches a further file to the posting's transaction.
+bool attachToPosting(PostingState& posting, const Table& table) {
+    const QString schema = QStringLiteral("p%1").arg(posting.schemas.size());
+    Statement attach(posting.db, QStringLiteral("ATTACH ? AS ") + schema);
+    const QByteArray path = table.path.toUtf8();
+    if (attach.ok())
+        sqlite3_bind_text(attach.get(), 1, path.constData(), int(path.size()), SQLITE_TRANSIENT);
+    if (!attach.ok() || attach.step() != SQLITE_DONE) {
+        logFailure(QStringLiteral("posting: cannot attach %1 (%2): %3")
+                       .arg(table.alias, table.path, sqliteError(posting.db)));
+        return false;
+    }
+    // An attached file gets the built-in synchronous level, which cannot be
+    // changed inside the transaction: insist that it is FULL or stricter.
+    Statement level(posting.db, QStringLiteral("PRAGMA %1.synchronous").arg(schema));
+    if (!level.ok() || level.step() != SQLITE_ROW || sqlite3_column_int(level.get(), 0) < 2) {
+        logFailure(QStringLiteral("posting: %1 (%2) would not be written with synchronous=FULL")
+                       .arg(table.alias, table.path));
+        return false;
+    }
+    posting.schemas.insert(table.canonicalPath, schema);
+    return true;
+}
+
 bool postingTarget(Table& table, WriteTarget& target) {
     PostingState& posting = *database().posting;
-    auto found = posting.schemas.constFind(table.canonicalPath);
-    if (found == posting.schemas.constEnd()) {
-        if (posting.db == nullptr) {
-            const QByteArray path = table.path.toUtf8();
-            if (sqlite3_open_v2(path.constData(), &posting.db, openFlags, nullptr) != SQLITE_OK) {
-                setError(QStringLiteral("posting: cannot open %1: %2")
-                             .arg(table.path, sqliteError(posting.db)));
-                sqlite3_close_v2(posting.db);
-                posting.db = nullptr;
-                return false;
-            }
-            sqlite3_busy_timeout(posting.db, busyTimeoutMs);
-            if (!exec(posting.db, "PRAGMA synchronous=FULL") || !exec(posting.db, "BEGIN")) {
-                setError(QStringLiteral("posting: %1").arg(sqliteError(posting.db)));
-                posting.closeConnection();
-                return false;
-            }
-            found = posting.schemas.insert(table.canonicalPath, QStringLiteral("main"));
-        } else {
-            const QString schema = QStringLiteral("p%1").arg(posting.schemas.size());
-            Statement attach(posting.db, QStringLiteral("ATTACH ? AS ") + schema);
-            const QByteArray path = table.path.toUtf8();
-            if (attach.ok())
-                sqlite3_bind_text(attach.get(), 1, path.constData(), int(path.size()),
-                                  SQLITE_TRANSIENT);
-            if (!attach.ok() || attach.step() != SQLITE_DONE) {
-                setError(QStringLiteral("posting: cannot attach %1: %2")
-                             .arg(table.path, sqliteError(posting.db)));
-                return false;
-            }
-            // An attached file gets the built-in synchronous level, which cannot be
-            // changed inside the transaction: insist that it is FULL or stricter.
-            Statement level(posting.db, QStringLiteral("PRAGMA %1.synchronous").arg(schema));
-            if (!level.ok() || level.step() != SQLITE_ROW ||
-                sqlite3_column_int(level.get(), 0) < 2) {
-                setError(QStringLiteral("posting: %1 would not be written with synchronous=FULL")
-                             .arg(table.path));
-                return false;
-            }
-            found = posting.schemas.insert(table.canonicalPath, schema);
-        }
+    if (!posting.schemas.contains(table.canonicalPath)) {
+        const bool joined = posting.db == nullptr ? openPostingConnection(posting, table)
+                                                  : attachToPosting(posting, table);
+        if (!joined)
+            return false;
     }
-    target = {posting.db, found.value(), &posting.statements};
+    target = {posting.db, posting.schemas.value(table.canonicalPath), &posting.statements, &table};
     return true;
 }
 
@@ -78,7 +88,7 @@ bool beginWrite(Table& table, WriteTarget& target) {
         return fail(QStringLiteral("write failure injected by failWriteAfter"));
     }
     if (!db.posting) {
-        target = {table.db, QStringLiteral("main"), &table.statements};
+        target = {table.db, QStringLiteral("main"), &table.statements, &table};
         return true;
     }
     if (!postingTarget(table, target)) {
@@ -95,7 +105,8 @@ bool runWrite(const WriteTarget& target, sqlite3_stmt* statement) {
     sqlite3_clear_bindings(statement);
     if (rc == SQLITE_DONE)
         return true;
-    setError(QStringLiteral("write failed: %1").arg(sqliteError(target.db)));
+    logFailure(QStringLiteral("write to %1 (%2) failed: %3")
+                   .arg(target.table->alias, target.table->path, sqliteError(target.db)));
     if (database().posting)
         database().posting->failed = true;
     return false;
@@ -104,7 +115,8 @@ bool runWrite(const WriteTarget& target, sqlite3_stmt* statement) {
 sqlite3_stmt* prepareWrite(const WriteTarget& target, const QString& sql) {
     sqlite3_stmt* statement = target.statements->get(target.db, sql);
     if (statement == nullptr) {
-        setError(QStringLiteral("cannot prepare a write: %1").arg(sqliteError(target.db)));
+        logFailure(QStringLiteral("cannot prepare a write to %1 (%2): %3")
+                       .arg(target.table->alias, target.table->path, sqliteError(target.db)));
         if (database().posting)
             database().posting->failed = true;
     }
@@ -193,6 +205,16 @@ Posting::~Posting() {
         rollbackPosting();
 }
 
+namespace {
+
+QString postingFiles(const PostingState& posting) {
+    QStringList files = posting.schemas.keys();
+    files.sort();
+    return files.join(QStringLiteral(", "));
+}
+
+} // namespace
+
 bool Posting::commit() {
     Database& db = database();
     if (nested_) {
@@ -210,7 +232,8 @@ bool Posting::commit() {
         return false;
     }
     if (posting.db != nullptr && !exec(posting.db, "COMMIT")) {
-        setError(QStringLiteral("posting: commit failed: %1").arg(sqliteError(posting.db)));
+        logFailure(QStringLiteral("posting: commit over %1 failed: %2")
+                       .arg(postingFiles(posting), sqliteError(posting.db)));
         rollbackPosting();
         return false;
     }

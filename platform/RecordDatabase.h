@@ -78,8 +78,15 @@ bool createTableFile(const QString& path, const std::vector<FieldDef>& fields,
 
 // Opens a table file under an alias (closing what the alias had open) and loads its
 // records into memory; field names and types come from the file. False for a
-// missing (never created), unreadable or damaged file, and for a wrong or missing
-// password on a protected table; the alias is then not open.
+// missing (never created), unreadable or damaged file, for a file whose columns are
+// not exactly the layout's fields in order (names and SQLite types), and for a
+// wrong or missing password on a protected table; the alias is then not open and
+// the reason is written to standard error.
+bool openTable(const QString& path, const QString& alias, const QString& password,
+               const std::vector<FieldDef>& layout);
+// The same without a layout to check against, for reading any table file (a
+// backup copy, a tool): its records can be read and marked, but positional adds
+// and writes are refused.
 bool openTable(const QString& path, const QString& alias, const QString& password = {});
 // Closes every open table (end of program, and between tests).
 void closeAllTables();

@@ -133,6 +133,8 @@ struct Table {
     std::string arena;
     size_t garbage = 0;
     int current = 0;
+    // Opened against its layout: only then may values be written by position.
+    bool layoutChecked = false;
     StatementCache statements;
 
     ~Table() {
@@ -239,6 +241,7 @@ struct WriteTarget {
     sqlite3* db = nullptr;
     QString schema;
     StatementCache* statements = nullptr;
+    const Table* table = nullptr; // named in failure reasons
 };
 
 // Posting side (Posting.cpp).

@@ -146,6 +146,9 @@ bool bindCell(const Table& table, sqlite3_stmt* statement, int index, const Cell
 // Converts positional values into a row; omitted values are reported in `given`.
 bool convertValues(const Table& table, const PositionalValues& values, std::vector<QVariant>& row,
                    std::vector<bool>& given) {
+    if (!table.layoutChecked)
+        return fail(QStringLiteral("%1 was opened without its layout: no positional writes")
+                        .arg(table.alias));
     if (values.size() > table.fields.size())
         return fail(QStringLiteral("%1 values for the %2 fields of %3")
                         .arg(values.size())

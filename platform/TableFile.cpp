@@ -72,86 +72,113 @@ void adviseHugePages(const void* data, size_t bytes) {
         ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
 
-// Reads the schema, checks the password and loads every row. False (with
+// A file in WAL mode would break the atomic commit of postings.
+bool leaveWalMode(sqlite3* db) {
+    Statement mode(db, QStringLiteral("PRAGMA journal_mode"));
+    if (!mode.ok() || mode.step() != SQLITE_ROW)
+        return fail(QStringLiteral("not a table file: %1").arg(sqliteError(db)));
+    if (mode.text(0).compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+        return true;
+    sqlite3_reset(mode.get());
+    if (!exec(db, "PRAGMA journal_mode=DELETE"))
+        return fail(QStringLiteral("cannot leave WAL mode: %1").arg(sqliteError(db)));
+    return true;
+}
 
-// lastError set) when the file is not a usable table file.
-bool loadTable(Table& table, const QString& password) {
-    sqlite3* db = table.db;
-    // A file in WAL mode would break the atomic commit of postings.
-    {
-        Statement mode(db, QStringLiteral("PRAGMA journal_mode"));
-        if (!mode.ok() || mode.step() != SQLITE_ROW)
-            return fail(QStringLiteral("not a table file: %1").arg(sqliteError(db)));
-        if (mode.text(0).compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0) {
-            sqlite3_reset(mode.get());
-            if (!exec(db, "PRAGMA journal_mode=DELETE"))
-                return fail(QStringLiteral("cannot leave WAL mode: %1").arg(sqliteError(db)));
-        }
-    }
-    // Field names and SQLite types from the schema.
-    std::vector<std::pair<QString, QString>> columns;
-    {
-        Statement info(db, QStringLiteral("PRAGMA table_info(records)"));
-        if (!info.ok())
-            return fail(QStringLiteral("not a table file: %1").arg(sqliteError(db)));
-        int rc = SQLITE_ERROR;
-        while ((rc = info.step()) == SQLITE_ROW)
-            columns.emplace_back(info.text(1), info.text(2).toUpper());
-        if (rc != SQLITE_DONE)
-            return fail(QStringLiteral("damaged table file: %1").arg(sqliteError(db)));
-    }
+bool hasSchemaTable(sqlite3* db, const char* name) {
+    Statement check(db,
+                    QStringLiteral("SELECT 1 FROM sqlite_schema WHERE type='table' AND name=?"));
+    return check.ok() && sqlite3_bind_text(check.get(), 1, name, -1, SQLITE_STATIC) == SQLITE_OK &&
+           check.step() == SQLITE_ROW;
+}
+
+// Field columns (name, SQLite type) of `records`, after its id and deleted columns.
+bool readColumns(sqlite3* db, std::vector<std::pair<QString, QString>>& columns) {
+    Statement info(db, QStringLiteral("PRAGMA table_info(records)"));
+    if (!info.ok())
+        return fail(QStringLiteral("not a table file: %1").arg(sqliteError(db)));
+    int rc = SQLITE_ERROR;
+    while ((rc = info.step()) == SQLITE_ROW)
+        columns.emplace_back(info.text(1), info.text(2).toUpper());
+    if (rc != SQLITE_DONE)
+        return fail(QStringLiteral("damaged table file: %1").arg(sqliteError(db)));
     if (columns.size() < 2 ||
         columns[0].first.compare(QLatin1String("id"), Qt::CaseInsensitive) != 0 ||
         columns[0].second != QLatin1String("INTEGER") ||
         columns[1].first.compare(QLatin1String("deleted"), Qt::CaseInsensitive) != 0)
         return fail(QStringLiteral("no table `records` with id and deleted columns"));
+    columns.erase(columns.begin(), columns.begin() + 2);
+    return true;
+}
 
-    auto hasSchemaTable = [db](const char* name) {
-        Statement check(
-            db, QStringLiteral("SELECT 1 FROM sqlite_schema WHERE type='table' AND name=?"));
-        return check.ok() &&
-               sqlite3_bind_text(check.get(), 1, name, -1, SQLITE_STATIC) == SQLITE_OK &&
-               check.step() == SQLITE_ROW;
-    };
-
-    // Declared kinds (bool and integer share the SQLite type INTEGER).
-    QHash<QString, FieldType> kinds;
-    if (hasSchemaTable("fields")) {
-        Statement list(db, QStringLiteral("SELECT name, kind FROM fields"));
-        int rc = SQLITE_ERROR;
-        while (list.ok() && (rc = list.step()) == SQLITE_ROW) {
-            const std::optional<FieldType> kind = kindFromName(list.text(1));
-            if (!kind)
-                return fail(QStringLiteral("damaged field list: kind %1").arg(list.text(1)));
-            kinds.insert(list.text(0), *kind);
-        }
-        if (!list.ok() || rc != SQLITE_DONE)
-            return fail(QStringLiteral("damaged field list: %1").arg(sqliteError(db)));
+// Declared kinds of the file's field list (bool and integer share the SQLite
+// type INTEGER); empty for a file without one.
+bool readDeclaredKinds(sqlite3* db, QHash<QString, FieldType>& kinds) {
+    if (!hasSchemaTable(db, "fields"))
+        return true;
+    Statement list(db, QStringLiteral("SELECT name, kind FROM fields"));
+    int rc = SQLITE_ERROR;
+    while (list.ok() && (rc = list.step()) == SQLITE_ROW) {
+        const std::optional<FieldType> kind = kindFromName(list.text(1));
+        if (!kind)
+            return fail(QStringLiteral("damaged field list: kind %1").arg(list.text(1)));
+        kinds.insert(list.text(0), *kind);
     }
-    for (size_t i = 2; i < columns.size(); ++i) {
-        const auto& [name, declared] = columns[i];
-        FieldType type;
+    if (!list.ok() || rc != SQLITE_DONE)
+        return fail(QStringLiteral("damaged field list: %1").arg(sqliteError(db)));
+    return true;
+}
+
+std::optional<FieldType> typeFromSql(const QString& declared) {
+    if (declared == QLatin1String("TEXT"))
+        return FieldType::Text;
+    if (declared == QLatin1String("INTEGER"))
+        return FieldType::Integer;
+    if (declared == QLatin1String("REAL"))
+        return FieldType::Double;
+    return std::nullopt;
+}
+
+bool readFields(Table& table) {
+    std::vector<std::pair<QString, QString>> columns;
+    QHash<QString, FieldType> kinds;
+    if (!readColumns(table.db, columns) || !readDeclaredKinds(table.db, kinds))
+        return false;
+    for (const auto& [name, declared] : columns) {
+        std::optional<FieldType> type = typeFromSql(declared);
         if (auto found = kinds.constFind(name); found != kinds.constEnd()) {
-            type = found.value();
-            if (sqlType(type) != declared)
+            if (sqlType(found.value()) != declared)
                 return fail(
                     QStringLiteral("field %1 is declared %2 in the file").arg(name, declared));
-        } else if (declared == QLatin1String("TEXT")) {
-            type = FieldType::Text;
-        } else if (declared == QLatin1String("INTEGER")) {
-            type = FieldType::Integer;
-        } else if (declared == QLatin1String("REAL")) {
-            type = FieldType::Double;
-        } else {
-            return fail(QStringLiteral("field %1 has the unknown type %2").arg(name, declared));
+            type = found.value();
         }
+        if (!type)
+            return fail(QStringLiteral("field %1 has the unknown type %2").arg(name, declared));
         table.fieldIndex.insert(name, int(table.fields.size()));
-        table.fields.push_back({name, type});
+        table.fields.push_back({name, *type});
     }
+    return true;
+}
 
-    // Password: only a salted hash is stored.
+// The file's columns must be the layout's fields, in order and of the same
+// SQLite type: positional writes put each value into the column at its position.
+bool matchesLayout(const Table& table, const std::vector<FieldDef>& layout) {
+    const auto sameField = [](const FieldDef& stored, const FieldDef& expected) {
+        return stored.name == expected.name && sqlType(stored.type) == sqlType(expected.type);
+    };
+    if (table.fields.size() == layout.size() &&
+        std::equal(table.fields.begin(), table.fields.end(), layout.begin(), sameField))
+        return true;
+    QStringList stored;
+    for (const FieldDef& field : table.fields)
+        stored << field.name;
+    return fail(QStringLiteral("columns are not the layout's fields: %1").arg(stored.join(u',')));
+}
+
+// Password: only a salted hash is stored.
+bool checkPassword(sqlite3* db, const QString& password) {
     QByteArray hash;
-    if (hasSchemaTable("meta")) {
+    if (hasSchemaTable(db, "meta")) {
         Statement meta(db, QStringLiteral("SELECT value FROM meta WHERE key='password'"));
         const int rc = meta.ok() ? meta.step() : SQLITE_ERROR;
         if (rc == SQLITE_ROW)
@@ -159,38 +186,41 @@ bool loadTable(Table& table, const QString& password) {
         else if (rc != SQLITE_DONE)
             return fail(QStringLiteral("damaged meta table: %1").arg(sqliteError(db)));
     }
-    if (!hash.isEmpty()) {
-        const QByteArray given = password.toUtf8();
-        if (given.isEmpty() || !sodiumReady() ||
-            crypto_pwhash_str_verify(hash.constData(), given.constData(),
-                                     static_cast<unsigned long long>(given.size())) != 0)
-            return fail(QStringLiteral("wrong or missing password"));
-    }
+    if (hash.isEmpty())
+        return true;
+    const QByteArray given = password.toUtf8();
+    if (given.isEmpty() || !sodiumReady() ||
+        crypto_pwhash_str_verify(hash.constData(), given.constData(),
+                                 static_cast<unsigned long long>(given.size())) != 0)
+        return fail(QStringLiteral("wrong or missing password"));
+    return true;
+}
 
-    // Rows.
-    // Row ids are never reused below the last one, so max(id) bounds the count;
-    // some room on top spares the first adds a copy of the whole table.
-    {
-        Statement top(db, QStringLiteral("SELECT max(id) FROM records"));
-        if (top.ok() && top.step() == SQLITE_ROW) {
-            size_t rows =
-                size_t(std::clamp<qint64>(sqlite3_column_int64(top.get(), 0), 0, 20'000'000));
-            rows += rows / 16 + 256;
-            table.rowIds.reserve(rows);
-            table.deleted.reserve(rows);
-            table.cells.reserve(rows * size_t(table.width()));
-        }
-        table.arena.reserve(size_t(std::max<qint64>(QFileInfo(table.path).size(), 0)));
-        adviseHugePages(table.cells.data(), table.cells.capacity() * sizeof(Cell));
-        adviseHugePages(table.arena.data(), table.arena.capacity());
+// Row ids are never reused below the last one, so max(id) bounds the count;
+// some room on top spares the first adds a copy of the whole table.
+void reserveRows(Table& table) {
+    Statement top(table.db, QStringLiteral("SELECT max(id) FROM records"));
+    if (top.ok() && top.step() == SQLITE_ROW) {
+        size_t rows = size_t(std::clamp<qint64>(sqlite3_column_int64(top.get(), 0), 0, 20'000'000));
+        rows += rows / 16 + 256;
+        table.rowIds.reserve(rows);
+        table.deleted.reserve(rows);
+        table.cells.reserve(rows * size_t(table.width()));
     }
+    table.arena.reserve(size_t(std::max<qint64>(QFileInfo(table.path).size(), 0)));
+    adviseHugePages(table.cells.data(), table.cells.capacity() * sizeof(Cell));
+    adviseHugePages(table.arena.data(), table.arena.capacity());
+}
+
+bool loadRows(Table& table) {
+    reserveRows(table);
     QString sql = QStringLiteral("SELECT id, deleted");
     for (const FieldDef& field : table.fields)
         sql += QLatin1Char(',') + quoted(field.name);
     sql += QStringLiteral(" FROM records ORDER BY id");
-    Statement select(db, sql);
+    Statement select(table.db, sql);
     if (!select.ok())
-        return fail(QStringLiteral("damaged table file: %1").arg(sqliteError(db)));
+        return fail(QStringLiteral("damaged table file: %1").arg(sqliteError(table.db)));
     sqlite3_stmt* statement = select.get();
     const int width = table.width();
     int rc = SQLITE_ERROR;
@@ -202,8 +232,20 @@ bool loadTable(Table& table, const QString& password) {
                                              table.fields[size_t(column)].type));
     }
     if (rc != SQLITE_DONE)
-        return fail(QStringLiteral("damaged table file: %1").arg(sqliteError(db)));
+        return fail(QStringLiteral("damaged table file: %1").arg(sqliteError(table.db)));
     return true;
+}
+
+// Reads the schema, checks it against the layout (when given) and the password,
+// and loads every row. False (with lastError set) when the file is not a usable
+// table file.
+bool loadTable(Table& table, const QString& password, const std::vector<FieldDef>* layout) {
+    if (!leaveWalMode(table.db) || !readFields(table))
+        return false;
+    if (layout != nullptr && !matchesLayout(table, *layout))
+        return false;
+    table.layoutChecked = layout != nullptr;
+    return checkPassword(table.db, password) && loadRows(table);
 }
 
 } // namespace
@@ -305,7 +347,10 @@ bool createTableFile(const QString& path, const std::vector<FieldDef>& fields,
     return ok;
 }
 
-bool openTable(const QString& path, const QString& alias, const QString& password) {
+namespace {
+
+bool openTableFile(const QString& path, const QString& alias, const QString& password,
+                   const std::vector<FieldDef>* layout) {
     clearError();
     Database& db = database();
     closeTable(alias);
@@ -317,17 +362,31 @@ bool openTable(const QString& path, const QString& alias, const QString& passwor
     table->canonicalPath = info.canonicalFilePath();
     table->alias = alias;
     const QByteArray nativePath = path.toUtf8();
-    if (sqlite3_open_v2(nativePath.constData(), &table->db, openFlags, nullptr) != SQLITE_OK)
-        return fail(QStringLiteral("cannot open %1: %2").arg(path, sqliteError(table->db)));
-    sqlite3_busy_timeout(table->db, busyTimeoutMs);
-    if (!exec(table->db, "PRAGMA synchronous=FULL"))
-        return fail(QStringLiteral("cannot open %1: %2").arg(path, sqliteError(table->db)));
-    if (!loadTable(*table, password)) {
-        setError(QStringLiteral("%1: %2").arg(path, db.lastError));
+    const bool ready =
+        sqlite3_open_v2(nativePath.constData(), &table->db, openFlags, nullptr) == SQLITE_OK &&
+        sqlite3_busy_timeout(table->db, busyTimeoutMs) == SQLITE_OK &&
+        exec(table->db, "PRAGMA synchronous=FULL");
+    if (!ready) {
+        logFailure(QStringLiteral("cannot open %1: %2").arg(path, sqliteError(table->db)));
+        return false;
+    }
+    if (!loadTable(*table, password, layout)) {
+        logFailure(QStringLiteral("table %1 (%2) refused: %3").arg(alias, path, db.lastError));
         return false;
     }
     db.tables[alias] = std::move(table);
     return true;
+}
+
+} // namespace
+
+bool openTable(const QString& path, const QString& alias, const QString& password,
+               const std::vector<FieldDef>& layout) {
+    return openTableFile(path, alias, password, &layout);
+}
+
+bool openTable(const QString& path, const QString& alias, const QString& password) {
+    return openTableFile(path, alias, password, nullptr);
 }
 
 void closeAllTables() {
