@@ -37,6 +37,8 @@ bool openTablesAtLogin() {
     for (auto layout = tables.begin() + 1; layout != tables.end(); ++layout) {
         openLayout(*layout);
     }
+    // Opening rolled back every hot journal; what a crash left beside them goes.
+    platform::removeStaleSuperJournals(data::program().runDirectory + QStringLiteral("/sover"));
     return true;
 }
 

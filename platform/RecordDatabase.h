@@ -162,6 +162,13 @@ private:
     bool nested_ = false; // created inside another posting, which it joins
 };
 
+// Removes the super-journals in folder that no journal there names. A posting's
+// commit leaves one behind when the program dies after its journals are gone;
+// call once the tables are open (their hot journals rolled back). A super-journal
+// a journal still names is kept: that journal's rollback needs it. The number
+// removed.
+int removeStaleSuperJournals(const QString& folder);
+
 // Online copy of an open or closed table file into target, through a temporary
 // file renamed into place: a failed copy keeps the older target. True on success.
 bool backupTableFile(const QString& sourcePath, const QString& targetPath);
