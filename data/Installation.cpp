@@ -2,6 +2,7 @@
 
 #include "data/Program.h"
 #include "data/SettingsRecord.h"
+#include "data/TableBackup.h"
 #include "data/Tables.h"
 #include "platform/Files.h"
 #include "platform/InstallationSettings.h"
@@ -125,9 +126,19 @@ bool checkRequest(const InstallationRequest& request, QString* error) {
         return fail(error, QStringLiteral("Report templates not found in %1.")
                                .arg(request.templateSourceDirectory));
     }
-    if (holdsTableFiles(request.directory)) {
+    return true;
+}
+
+bool checkFolderIsFree(const QString& directory, const platform::InstallationLock& lock,
+                       QString* error) {
+    if (!lock.isHeld()) {
+        return fail(error, QStringLiteral("%1 is in use by a running program (or its lock file "
+                                          "cannot be made); nothing was changed.")
+                               .arg(directory));
+    }
+    if (holdsTableFiles(directory)) {
         return fail(error, QStringLiteral("%1 already holds table files; nothing was changed.")
-                               .arg(soverOf(request.directory)));
+                               .arg(soverOf(directory)));
     }
     return true;
 }
@@ -195,7 +206,15 @@ bool createInstallation(const InstallationRequest& request, QString* error) {
         return false;
     }
     const QString directory = QDir(request.directory).absolutePath();
-    if (!platform::createDirectory(soverOf(directory))) {
+    if (!QDir().mkpath(directory)) {
+        return fail(error, QStringLiteral("Cannot create %1.").arg(directory));
+    }
+    // Held while the installation is made, so no program starts on it half-made.
+    const platform::InstallationLock lock(directory);
+    if (!checkFolderIsFree(directory, lock, error)) {
+        return false;
+    }
+    if (!platform::createDirectory(soverOf(directory), true)) {
         return fail(error, QStringLiteral("Cannot create %1.").arg(soverOf(directory)));
     }
     const RunDirectoryScope scope(directory);
@@ -208,6 +227,15 @@ bool createInstallation(const InstallationRequest& request, QString* error) {
     absolute.directory = directory;
     return createTables(directory, tablePassword, error) &&
            addFirstRecords(absolute, tablePassword, error) && copyTemplates(absolute, error);
+}
+
+bool restrictInstallationToOwner() {
+    const QString runDirectory = platform::getRunDirectory();
+    bool ok = platform::restrictToOwner(soverOf(runDirectory));
+    if (platform::fileExists(backupFolder())) {
+        ok = platform::restrictToOwner(backupFolder()) && ok;
+    }
+    return ok;
 }
 
 void openAllTables(const QString& runDirectory) {

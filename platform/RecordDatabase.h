@@ -169,9 +169,16 @@ private:
 // removed.
 int removeStaleSuperJournals(const QString& folder);
 
-// Online copy of an open or closed table file into target, through a temporary
-// file renamed into place: a failed copy keeps the older target. True on success.
+// Online copy of an open or closed table file into target, through an owner-only
+// temporary file renamed into place: a failed copy keeps the older target. The
+// copy is one committed state of the source even while another connection posts
+// to it (a commit waits at most one short copy step). Safe on a worker thread: it
+// touches no open table and not lastRecordError(); a failure's reason goes to
+// standard error. True on success.
 bool backupTableFile(const QString& sourcePath, const QString& targetPath);
+// SQLite's file change counter of a table file (header offset 24), which every
+// committed change moves on; nullopt when the file has no header.
+std::optional<quint32> tableFileChangeCounter(const QString& path);
 
 // Test hook: the next write whose ordinal (from 1, counted from now) is n fails as a
 // failed write to the file does. Counted are the adds, writes, marks and purges

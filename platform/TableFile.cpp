@@ -292,7 +292,8 @@ bool createTableFile(const QString& path, const std::vector<FieldDef>& fields,
     // Claim the name first (O_EXCL), so an existing file is never touched.
     {
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                       QFile::ReadOwner | QFile::WriteOwner))
             return fail(QStringLiteral("cannot create %1: %2").arg(path, file.errorString()));
     }
     sqlite3* db = nullptr;
