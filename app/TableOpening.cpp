@@ -27,8 +27,7 @@ public:
 bool openQuietly(const data::TableLayout& layout) {
     const QString password = layout.withPassword ? platform::userTablePassword() : QString();
     const BusyCursor busy;
-    return platform::openTable(data::tablePath(layout.file), layout.alias, password,
-                               layout.fields);
+    return platform::openTable(data::tablePath(layout.file), layout.alias, password, layout.fields);
 }
 
 bool openLayout(const data::TableLayout& layout) {

@@ -7,7 +7,6 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <condition_variable>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -111,25 +110,21 @@ private:
         }
     }
 
-    // Copies each file whose counter moved since its last copy; the number copied.
-    int copyPass(const BackupPlan& plan) {
+    // Copies each file whose copy is missing or holds another change counter (a
+    // copy is byte for byte, counter included); the number copied.
+    static int copyPass(const BackupPlan& plan) {
         int copied = 0;
         for (const FileCopy& file : plan) {
             if (!QFileInfo(file.source).isFile()) {
                 continue;
             }
-            // Read before the copy: the copy holds this state or a later one.
             const std::optional<quint32> counter = platform::tableFileChangeCounter(file.source);
-            const auto last = copiedCounters_.find(file.target);
-            if (counter && last != copiedCounters_.end() && last->second == *counter &&
-                QFileInfo::exists(file.target)) {
+            if (counter && counter == platform::tableFileChangeCounter(file.target)) {
                 continue;
             }
-            copiedCounters_.erase(file.target);
             // A file without a counter is copied each time but asks for no other pass.
             if (platform::backupTableFile(file.source, file.target) && counter) {
                 ++copied;
-                copiedCounters_[file.target] = *counter;
             }
         }
         return copied;
@@ -142,7 +137,6 @@ private:
     std::mutex joinMutex_;
     std::thread worker_;
     std::mutex copyMutex_;
-    std::map<QString, quint32> copiedCounters_; // target → source counter of its copy
 };
 
 Backups& backups() {

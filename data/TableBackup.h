@@ -9,10 +9,10 @@ namespace data {
 QString backupFolder();
 // Brings the backup folder up to date with every table file of <run dir>/sover, in
 // the fixed order, and returns when it is done (exit backup, tests). Waits for a
-// running backup first. Only files that changed since their last copy in this run
-// (by SQLite's change counter) or whose copy is missing are copied, each through
-// the record database's online copy (one committed state of the file; a failed copy
-// keeps the older backup and is written to standard error). Creates the folder
+// running backup first. Only files whose copy is missing or differs in SQLite's
+// change counter are copied, each through the record database's online copy (one
+// committed state of the file, byte for byte; a failed copy keeps the older backup
+// and is written to standard error). Creates the folder
 // owner-only when missing. Missing source files are skipped; nothing is shown and
 // no open table is touched.
 void backupTables();

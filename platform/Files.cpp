@@ -4,10 +4,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QDirIterator>
 #include <QSaveFile>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -96,15 +96,16 @@ bool makeFileOwnerOnly(const QString& path) {
 bool restrictToOwner(const QString& folder) {
     const QString local = localPath(folder);
     bool ok = QFileInfo(local).isDir() && QFile::setPermissions(local, ownerFolder);
-    QDirIterator entries(local, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
-                                    QDir::System,
+    QDirIterator entries(local,
+                         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                          QDirIterator::Subdirectories);
     while (entries.hasNext()) {
         const QFileInfo entry = entries.nextFileInfo();
         if (entry.isSymLink())
             continue;
-        ok = QFile::setPermissions(entry.filePath(), entry.isDir() ? ownerFolder : ownerReadWrite) &&
-             ok;
+        ok =
+            QFile::setPermissions(entry.filePath(), entry.isDir() ? ownerFolder : ownerReadWrite) &&
+            ok;
     }
     return ok;
 }

@@ -2,7 +2,6 @@
 // Files and paths of the installation.
 
 #include <QString>
-
 #include <memory>
 
 namespace platform {

@@ -261,8 +261,9 @@ int removeStaleSuperJournals(const QString& folder) {
     int removed = 0;
     for (const QString& name : superJournals) {
         const QByteArray needle = QFile::encodeName(name);
-        const bool named = std::any_of(journals.begin(), journals.end(),
-                                       [&needle](const QByteArray& j) { return j.contains(needle); });
+        const bool named =
+            std::any_of(journals.begin(), journals.end(),
+                        [&needle](const QByteArray& j) { return j.contains(needle); });
         if (!named && QFile::remove(directory.filePath(name)))
             ++removed;
     }

@@ -20,15 +20,12 @@ using namespace detail;
 
 namespace {
 
-// Pages copied under one read lock: a posting that wants to commit meanwhile
+// Bytes copied under one read lock: a posting that wants to commit meanwhile
 // waits no longer than one such step.
-constexpr int pagesPerStep = 256;
-// How often a step may find the file locked by a commit before the copy gives up.
-constexpr int busyRetries = 2000;
-constexpr int busyPauseMs = 2;
-// A source committed to without pause makes each pass start over; give up after
-// this many steps and leave the file to the next backup.
-constexpr int maxSteps = 20000;
+constexpr qint64 bytesPerStep = qint64(4) << 20;
+// A source committed to between two steps makes the copy start over; after this
+// many starts the file is left to the next backup.
+constexpr int maxStarts = 20;
 constexpr qint64 changeCounterOffset = 24;
 
 bool failCopy(const QString& sourcePath, const QString& reason) {
@@ -36,55 +33,72 @@ bool failCopy(const QString& sourcePath, const QString& reason) {
     return false;
 }
 
-// A connection of this copy only.
-sqlite3* openForCopy(const QString& path) {
+// A read transaction on the source: while it lasts SQLite lets no commit write the
+// file, so its bytes are one committed state.
+class ReadLock {
+public:
+    explicit ReadLock(sqlite3* db) : db_(db) {
+        held_ = exec(db_, "BEGIN") && exec(db_, "SELECT count(*) FROM sqlite_schema");
+    }
+    ~ReadLock() { exec(db_, "COMMIT"); }
+    ReadLock(const ReadLock&) = delete;
+    ReadLock& operator=(const ReadLock&) = delete;
+    bool held() const { return held_; }
+
+private:
+    sqlite3* db_;
+    bool held_ = false;
+};
+
+enum class Step { Copied, Done, Changed, Failed };
+
+// Copies the next bytes of the source under a read lock; Changed when a commit
+// came since the copy began (the change counter moved).
+Step copyStep(sqlite3* db, QFile& source, QFile& copy, std::optional<quint32>& counter) {
+    const ReadLock lock(db);
+    if (!lock.held())
+        return Step::Failed;
+    const std::optional<quint32> now = tableFileChangeCounter(source.fileName());
+    if (copy.pos() > 0 && now != counter)
+        return Step::Changed;
+    counter = now;
+    if (copy.pos() >= source.size())
+        return Step::Done;
+    if (!source.seek(copy.pos()))
+        return Step::Failed;
+    const QByteArray bytes = source.read(bytesPerStep);
+    return !bytes.isEmpty() && copy.write(bytes) == bytes.size() ? Step::Copied : Step::Failed;
+}
+
+// Copies the source's bytes into copy, step by step; empty on success, else the reason.
+QString copyBytes(const QString& sourcePath, QFile& copy) {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, openFlags, nullptr) != SQLITE_OK) {
+    QFile source(sourcePath);
+    if (sqlite3_open_v2(sourcePath.toUtf8().constData(), &db, openFlags, nullptr) != SQLITE_OK ||
+        !source.open(QIODevice::ReadOnly)) {
         sqlite3_close_v2(db);
-        return nullptr;
+        return QStringLiteral("cannot open the source");
     }
     sqlite3_busy_timeout(db, busyTimeoutMs);
-    return db;
-}
-
-// Copies the source's pages in steps; a commit to the source between two steps
-// makes SQLite start over, so the copy is always one committed state of the file.
-QString copyPages(sqlite3* source, sqlite3* copy) {
-    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main");
-    if (backup == nullptr)
-        return sqliteError(copy);
-    int rc = SQLITE_OK;
-    for (int steps = 0, busy = 0; busy < busyRetries && steps < maxSteps; ++steps) {
-        rc = sqlite3_backup_step(backup, pagesPerStep);
-        if (rc == SQLITE_DONE)
-            break;
-        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
-            ++busy;
-            sqlite3_sleep(busyPauseMs);
-        } else if (rc != SQLITE_OK) {
+    QString reason = QStringLiteral("changed on every try");
+    for (int start = 0; start < maxStarts; ++start) {
+        std::optional<quint32> counter;
+        if (!copy.resize(0) || !copy.seek(0)) {
+            reason = copy.errorString();
             break;
         }
+        Step step = Step::Copied;
+        while (step == Step::Copied)
+            step = copyStep(db, source, copy, counter);
+        if (step == Step::Changed)
+            continue;
+        reason =
+            step == Step::Done ? QString() : QStringLiteral("read failed: %1").arg(sqliteError(db));
+        break;
     }
-    const int finished = sqlite3_backup_finish(backup);
-    if (rc == SQLITE_DONE && finished == SQLITE_OK)
-        return {};
-    return rc == SQLITE_DONE ? sqliteError(copy) : QString::fromUtf8(sqlite3_errstr(rc));
-}
-
-// Copies into the file at copyPath (made beforehand); empty on success, else the reason.
-QString copyInto(const QString& sourcePath, const QString& copyPath) {
-    sqlite3* source = openForCopy(sourcePath);
-    sqlite3* copy = openForCopy(copyPath);
-    QString reason;
-    if (source == nullptr || copy == nullptr)
-        reason = QStringLiteral("cannot open the files");
-    else if (!exec(copy, "PRAGMA synchronous=FULL"))
-        reason = sqliteError(copy);
-    else
-        reason = copyPages(source, copy);
-    if (copy != nullptr && sqlite3_close(copy) != SQLITE_OK && reason.isEmpty())
-        reason = QStringLiteral("cannot close the copy");
-    sqlite3_close_v2(source);
+    sqlite3_close_v2(db);
+    if (reason.isEmpty() && (!copy.flush() || ::fsync(copy.handle()) != 0))
+        reason = QStringLiteral("cannot write the copy");
     return reason;
 }
 
@@ -116,25 +130,19 @@ bool backupTableFile(const QString& sourcePath, const QString& targetPath) {
     const QDir folder = targetInfo.absoluteDir();
     if (!folder.exists())
         return failCopy(sourcePath, QStringLiteral("no folder %1").arg(folder.path()));
-    QString copyPath;
-    {
-        // Owner-only from the start; renamed into place once complete.
-        QTemporaryFile temporary(
-            folder.filePath(QStringLiteral(".%1.XXXXXX").arg(targetInfo.fileName())));
-        temporary.setAutoRemove(false);
-        if (!temporary.open())
-            return failCopy(sourcePath, QStringLiteral("cannot write in %1").arg(folder.path()));
-        copyPath = temporary.fileName();
-    }
-    QString reason = copyInto(sourcePath, copyPath);
+    // Owner-only from the start; renamed into place once complete.
+    QTemporaryFile copy(folder.filePath(QStringLiteral(".%1.XXXXXX").arg(targetInfo.fileName())));
+    if (!copy.open())
+        return failCopy(sourcePath, QStringLiteral("cannot write in %1").arg(folder.path()));
+    const QString copyPath = copy.fileName();
+    QString reason = copyBytes(sourcePath, copy);
     if (reason.isEmpty() && std::rename(QFile::encodeName(copyPath).constData(),
                                         QFile::encodeName(targetPath).constData()) != 0)
         reason = QStringLiteral("cannot replace %1").arg(targetPath);
-    if (!reason.isEmpty()) {
-        QFile::remove(copyPath);
-        QFile::remove(copyPath + QStringLiteral("-journal"));
+    if (reason.isEmpty())
+        copy.setAutoRemove(false);
+    if (!reason.isEmpty())
         return failCopy(sourcePath, QStringLiteral("to %1: %2").arg(targetPath, reason));
-    }
     syncFolder(folder);
     return true;
 }

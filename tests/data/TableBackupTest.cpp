@@ -135,8 +135,8 @@ void expectBackupHoldsEveryTable(const QString& sourceFolder) {
     for (const QString& file : data::backupFileNames()) {
         const QString copy = data::backupFolder() + QLatin1Char('/') + file;
         EXPECT_EQ(rowsOf(copy), rowsOf(sourceFolder + file)) << file.toStdString();
-        EXPECT_EQ(QFileInfo(copy).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner |
-                                                    QFile::ReadUser | QFile::WriteUser),
+        EXPECT_EQ(QFileInfo(copy).permissions() &
+                      ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
                   QFileDevice::Permissions())
             << file.toStdString();
     }
@@ -172,7 +172,8 @@ TEST_F(BackupTest, OnlyTheFilesThatChangedAreCopiedAgain) {
     addRecord(data::alias::customers, {QStringLiteral("张三")});
     data::backupTables();
     for (const QString& file : data::backupFileNames()) {
-        const bool recopied = inodeOf(data::backupFolder() + QLatin1Char('/') + file) != before[file];
+        const bool recopied =
+            inodeOf(data::backupFolder() + QLatin1Char('/') + file) != before[file];
         EXPECT_EQ(recopied, file == QStringLiteral("kehu.edb")) << file.toStdString();
     }
     // A copy that went missing is made again, though its source did not change.

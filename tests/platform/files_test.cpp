@@ -109,8 +109,8 @@ TEST_F(FilesTest, TextFilesRoundTripInUtf8) {
 TEST_F(FilesTest, OnlyOneHolderOfAnInstallationLockAtATime) {
     auto first = std::make_unique<InstallationLock>(runDirectory());
     ASSERT_TRUE(first->isHeld());
-    EXPECT_EQ(modeOf(inRun(u"manager.lock"_s)), std::filesystem::perms::owner_read |
-                                                    std::filesystem::perms::owner_write);
+    EXPECT_EQ(modeOf(inRun(u"manager.lock"_s)),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_FALSE(InstallationLock(runDirectory()).isHeld()) << "a second open file";
 
     // Another process sees the installation in use while the lock is held.
@@ -129,7 +129,8 @@ TEST_F(FilesTest, OnlyOneHolderOfAnInstallationLockAtATime) {
 }
 
 TEST_F(FilesTest, CopiesTextFilesAndRestrictedFoldersAreTheOwnersOnly) {
-    constexpr auto ownerFile = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    constexpr auto ownerFile =
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
     putFile(inRun(u"source"_s), "data");
     ASSERT_TRUE(copyFile(inRun(u"source"_s), inRun(u"copy"_s)));
     EXPECT_EQ(modeOf(inRun(u"copy"_s)), ownerFile);
