@@ -5,6 +5,7 @@
 #include "BarePosting.h"
 #include "PlainSqlite.h"
 #include "ShopData.h"
+#include "ShopInstallation.h"
 #include "data/Installation.h"
 #include "data/TableBackup.h"
 #include "data/Tables.h"
@@ -33,19 +34,9 @@ double msSince(Clock::time_point from) {
 class BackupShop {
 public:
     BackupShop() {
-        data::InstallationRequest request;
-        request.directory = directory_.path();
-        request.adminName = QStringLiteral("老板");
-        request.adminPassword = QStringLiteral("bench-admin-1");
-        QString error;
-        if (!directory_.isValid() || !data::createInstallation(request, &error))
-            die(qPrintable(error));
-        QStringList aliases;
-        for (const data::TableLayout& layout : data::edition22Tables())
-            if (!layout.withPassword)
-                aliases << layout.alias;
-        copyShopTables(sover(), aliases);
-        platform::setRunDirectory(directory_.path());
+        if (!directory_.isValid())
+            die("no temporary folder");
+        installShop(directory_.path());
         openPostingTables(sover());
     }
     ~BackupShop() {

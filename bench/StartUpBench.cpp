@@ -3,6 +3,7 @@
 
 #include "PlainSqlite.h"
 #include "ShopData.h"
+#include "ShopInstallation.h"
 #include "app/LoginWindow.h"
 #include "app/StartUp.h"
 #include "data/Installation.h"
@@ -29,19 +30,9 @@ double msSince(Clock::time_point from) {
 
 void loginWindow(benchmark::State& state) {
     QTemporaryDir directory;
-    data::InstallationRequest request;
-    request.directory = directory.path();
-    request.adminName = QStringLiteral("老板");
-    request.adminPassword = QStringLiteral("bench-admin-1");
-    QString error;
-    if (!directory.isValid() || !data::createInstallation(request, &error))
-        die(qPrintable(error));
-    QStringList aliases;
-    for (const data::TableLayout& layout : data::edition22Tables())
-        if (!layout.withPassword && layout.alias != data::alias::settings)
-            aliases << layout.alias;
-    copyShopTables(directory.path() + QStringLiteral("/sover"), aliases);
-    platform::setRunDirectory(directory.path());
+    if (!directory.isValid())
+        die("no temporary folder");
+    installShop(directory.path());
     const platform::ScopedScriptedDialogs boxes;
 
     double shownMs = 0;

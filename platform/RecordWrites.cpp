@@ -168,6 +168,13 @@ bool convertValues(const Table& table, const PositionalValues& values, std::vect
     return true;
 }
 
+// Converts the values and finds where the write goes; false (lastError set) when
+// it must fail.
+bool startPositionalWrite(Table& table, const PositionalValues& values, std::vector<QVariant>& row,
+                          std::vector<bool>& given, WriteTarget& target) {
+    return convertValues(table, values, row, given) && beginWrite(table, target);
+}
+
 Table* tableWithRecord() {
     Table* table = database().current;
     if (table == nullptr) {
@@ -272,10 +279,8 @@ int addRecordPositional(const PositionalValues& values) {
         return fail(QStringLiteral("no table is selected"));
     std::vector<QVariant> row;
     std::vector<bool> given;
-    if (!convertValues(*table, values, row, given))
-        return 0;
     WriteTarget target;
-    if (!beginWrite(*table, target))
+    if (!startPositionalWrite(*table, values, row, given, target))
         return 0;
     QString sql = QStringLiteral("INSERT INTO %1.records(deleted").arg(quoted(target.schema));
     for (const FieldDef& field : table->fields)
@@ -313,10 +318,8 @@ int writeRecordPositional(const PositionalValues& values) {
         return 0;
     std::vector<QVariant> row;
     std::vector<bool> given;
-    if (!convertValues(*table, values, row, given))
-        return 0;
     WriteTarget target;
-    if (!beginWrite(*table, target))
+    if (!startPositionalWrite(*table, values, row, given, target))
         return 0;
     const int index = table->current - 1;
     const qint64 rowId = table->rowIds[size_t(index)];
