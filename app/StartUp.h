@@ -1,15 +1,38 @@
 #pragma once
 // The program entry of edition 2.2.
 
+class QWidget;
+
 namespace app {
+
+class LoginWindow;
 
 // Empties the program-wide state (the 20 row cost prices included).
 void initProgramVariables();
-// Releases every program-wide value; the exit routine of every way out.
+// Releases every program-wide value, after waiting for a running backup; the exit
+// routine of every way out. Releases the installation lock last.
 void freeProgramVariables();
+
+// Installs Qt's own Chinese texts (standard buttons, context menus). False when
+// the translation is not installed; the texts then stay English.
+bool loadQtTranslation();
+// Takes the installation lock for the rest of the run. When another program runs on
+// this installation: says so ("本系统已在运行：同一安装目录只能运行一个程序") and
+// returns false; nothing has been opened.
+bool lockInstallation();
+// Releases the lock taken by lockInstallation (the exit routine; tests).
+void releaseInstallation();
+// Shows the login window, not yet taking input, and returns once it is on screen.
+void showLoginWindow(QWidget& loginWindow);
+// Opens the tables (openTablesAtLogin, with its messages) behind a busy cursor, then
+// lets the login window take input. False when the settings could not be opened.
+bool openTablesBehind(QWidget& loginWindow);
+
 // With a QApplication in place: prepares the program state, registers the exit
-// routine, creates LoginWindow, opens the tables before it takes input, shows it
-// and runs the message loop. The exit code (0, also when the settings are missing).
+// routine, installs Qt's Chinese texts, locks the installation, makes its data
+// owner-only, shows LoginWindow at once and opens the tables before it takes
+// input, then runs the message loop. The exit code (0, also when the settings are
+// missing or another program runs on the installation).
 int startApplication();
 
 } // namespace app

@@ -9,13 +9,29 @@
 #include "platform/RecordDatabase.h"
 #include "platform/Windows.h"
 
+#include <QGuiApplication>
+
 namespace app {
 
 namespace {
 
-bool openLayout(const data::TableLayout& layout) {
+// The busy cursor while a table loads; none while its failure box is up.
+class BusyCursor {
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+bool openQuietly(const data::TableLayout& layout) {
     const QString password = layout.withPassword ? platform::userTablePassword() : QString();
-    const bool opened = platform::openTable(data::tablePath(layout.file), layout.alias, password);
+    const BusyCursor busy;
+    return platform::openTable(data::tablePath(layout.file), layout.alias, password, layout.fields);
+}
+
+bool openLayout(const data::TableLayout& layout) {
+    const bool opened = openQuietly(layout);
     if (!opened) {
         platform::messageBox(layout.openFailText, layout.openFailFlags, layout.openFailCaption);
     }
@@ -36,6 +52,8 @@ bool openTablesAtLogin() {
     for (auto layout = tables.begin() + 1; layout != tables.end(); ++layout) {
         openLayout(*layout);
     }
+    // Opening rolled back every hot journal; what a crash left beside them goes.
+    platform::removeStaleSuperJournals(data::program().runDirectory + QStringLiteral("/sover"));
     return true;
 }
 

@@ -76,7 +76,8 @@ QStringList postingAliases() {
 void openPostingTables(const QString& folder) {
     platform::closeAllTables();
     for (const QString& alias : postingAliases())
-        if (!platform::openTable(filePath(folder, layoutOf(alias)), alias))
+        if (!platform::openTable(filePath(folder, layoutOf(alias)), alias, {},
+                                 layoutOf(alias).fields))
             dieWithRecordError("open");
 }
 

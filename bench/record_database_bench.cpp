@@ -40,7 +40,8 @@ void openAllRecordDatabase(benchmark::State& state) {
     for (auto _ : state) {
         for (const data::TableLayout& layout : data::edition22Tables())
             if (!platform::openTable(filePath(cacheFolder(), layout), layout.alias,
-                                     layout.withPassword ? userTablePassword : QString()))
+                                     layout.withPassword ? userTablePassword : QString(),
+                                     layout.fields))
                 dieWithRecordError("record database");
         state.PauseTiming();
         platform::closeAllTables();
@@ -126,7 +127,7 @@ constexpr int addsPerRun = 1000;
 void addsRecordDatabase(benchmark::State& state) {
     const data::TableLayout& layout = layoutOf(movements);
     platform::closeAllTables();
-    if (!platform::openTable(filePath(oursFolder, layout), movements))
+    if (!platform::openTable(filePath(oursFolder, layout), movements, {}, layout.fields))
         dieWithRecordError("open 库记录");
     for (auto _ : state) {
         platform::selectTable(movements);

@@ -2,6 +2,7 @@
 
 #include "data/Program.h"
 #include "data/SettingsRecord.h"
+#include "data/TableBackup.h"
 #include "data/Tables.h"
 #include "platform/Files.h"
 #include "platform/InstallationSettings.h"
@@ -125,9 +126,19 @@ bool checkRequest(const InstallationRequest& request, QString* error) {
         return fail(error, QStringLiteral("Report templates not found in %1.")
                                .arg(request.templateSourceDirectory));
     }
-    if (holdsTableFiles(request.directory)) {
+    return true;
+}
+
+bool checkFolderIsFree(const QString& directory, const platform::InstallationLock& lock,
+                       QString* error) {
+    if (!lock.isHeld()) {
+        return fail(error, QStringLiteral("%1 is in use by a running program (or its lock file "
+                                          "cannot be made); nothing was changed.")
+                               .arg(directory));
+    }
+    if (holdsTableFiles(directory)) {
         return fail(error, QStringLiteral("%1 already holds table files; nothing was changed.")
-                               .arg(soverOf(request.directory)));
+                               .arg(soverOf(directory)));
     }
     return true;
 }
@@ -146,8 +157,9 @@ bool createTables(const QString& directory, const QString& tablePassword, QStrin
 }
 
 bool addFirstRecord(const QString& path, const QString& alias, const QString& password,
+                    const std::vector<platform::FieldDef>& layout,
                     const platform::PositionalValues& values) {
-    if (!platform::openTable(path, alias, password)) {
+    if (!platform::openTable(path, alias, password, layout)) {
         return false;
     }
     platform::selectTable(alias);
@@ -162,12 +174,12 @@ bool addFirstRecords(const InstallationRequest& request, const QString& tablePas
     }
     const TableLayout& settings = *findTableLayout(alias::settings);
     if (!addFirstRecord(tableFile(request.directory, settings), newSettingsAlias, {},
-                        defaultSettings())) {
+                        settings.fields, defaultSettings())) {
         return fail(error, QStringLiteral("Cannot write the settings record."));
     }
     const TableLayout& users = *findTableLayout(alias::users);
     if (!addFirstRecord(tableFile(request.directory, users), newUsersAlias, tablePassword,
-                        {request.adminName, storedPassword, administratorRole})) {
+                        users.fields, {request.adminName, storedPassword, administratorRole})) {
         return fail(error, QStringLiteral("Cannot write the administrator's account."));
     }
     return true;
@@ -194,7 +206,15 @@ bool createInstallation(const InstallationRequest& request, QString* error) {
         return false;
     }
     const QString directory = QDir(request.directory).absolutePath();
-    if (!platform::createDirectory(soverOf(directory))) {
+    if (!QDir().mkpath(directory)) {
+        return fail(error, QStringLiteral("Cannot create %1.").arg(directory));
+    }
+    // Held while the installation is made, so no program starts on it half-made.
+    const platform::InstallationLock lock(directory);
+    if (!checkFolderIsFree(directory, lock, error)) {
+        return false;
+    }
+    if (!platform::createDirectory(soverOf(directory), true)) {
         return fail(error, QStringLiteral("Cannot create %1.").arg(soverOf(directory)));
     }
     const RunDirectoryScope scope(directory);
@@ -209,12 +229,21 @@ bool createInstallation(const InstallationRequest& request, QString* error) {
            addFirstRecords(absolute, tablePassword, error) && copyTemplates(absolute, error);
 }
 
+bool restrictInstallationToOwner() {
+    const QString runDirectory = platform::getRunDirectory();
+    bool ok = platform::restrictToOwner(soverOf(runDirectory));
+    if (platform::fileExists(backupFolder())) {
+        ok = platform::restrictToOwner(backupFolder()) && ok;
+    }
+    return ok;
+}
+
 void openAllTables(const QString& runDirectory) {
     platform::setRunDirectory(runDirectory);
     program().runDirectory = runDirectory;
     for (const TableLayout& table : edition22Tables()) {
         const QString password = table.withPassword ? platform::userTablePassword() : QString();
-        platform::openTable(tablePath(table.file), table.alias, password);
+        platform::openTable(tablePath(table.file), table.alias, password, table.fields);
     }
 }
 

@@ -14,9 +14,14 @@ struct InstallationRequest {
     QString templateSourceDirectory; // where the *.grd files are taken from
 };
 
-// Makes the installation; false with a reason in error when the folder already holds
+// Makes the installation, owner-only (folders 0700, files 0600); false with a reason
+// in error when a running program holds the folder, the folder already holds
 // table files or a file cannot be written.
 bool createInstallation(const InstallationRequest& request, QString* error);
+
+// Makes the data of the installation in the run directory the owner's only: sover/
+// and its files, the backup folder and its files. True when every change was made.
+bool restrictInstallationToOwner();
 
 // Opens the tables of edition 2.2 as start-up does, without messages (fixtures).
 void openAllTables(const QString& runDirectory);

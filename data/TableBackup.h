@@ -7,10 +7,20 @@ namespace data {
 
 // The backup folder "d:\sover" as a local path (through the installation's drive map).
 QString backupFolder();
-// Copies every table file of <run dir>/sover to the backup folder, in the fixed order,
-// each through the record database's online copy (a failed copy keeps the older
-// backup). Creates the folder owner-only when missing. Missing source files are
-// skipped; nothing is reported and no open table is touched.
+// Brings the backup folder up to date with every table file of <run dir>/sover, in
+// the fixed order, and returns when it is done (exit backup, tests). Waits for a
+// running backup first. Only files whose copy is missing or differs in SQLite's
+// change counter are copied, each through the record database's online copy (one
+// committed state of the file, byte for byte; a failed copy keeps the older backup
+// and is written to standard error). Creates the folder
+// owner-only when missing. Missing source files are skipped; nothing is shown and
+// no open table is touched.
 void backupTables();
+// The same on a worker thread, returning at once: the backup after a saved sales
+// slip. A request while one runs is taken up when it ends (the running one may have
+// copied a file before the save).
+void startBackupAfterSave();
+// Returns once no backup is running (closing routine, program end).
+void waitForBackup();
 
 } // namespace data

@@ -4,14 +4,21 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace platform {
 
 namespace {
+
+constexpr auto ownerReadWrite = QFile::ReadOwner | QFile::WriteOwner;
+constexpr auto ownerFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
 QString& runDirectoryOverride() {
     static QString directory;
@@ -57,8 +64,7 @@ bool createDirectory(const QString& path, bool ownerOnly) {
     const QString local = localPath(path);
     if (!QDir().mkpath(local))
         return false;
-    if (ownerOnly &&
-        !QFile::setPermissions(local, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+    if (ownerOnly && !QFile::setPermissions(local, ownerFolder))
         return false;
     return QFileInfo(local).isDir();
 }
@@ -80,7 +86,28 @@ bool copyFile(const QString& source, const QString& target) {
             return false;
         }
     }
-    return output.commit();
+    return output.commit() && makeFileOwnerOnly(target);
+}
+
+bool makeFileOwnerOnly(const QString& path) {
+    return QFile::setPermissions(localPath(path), ownerReadWrite);
+}
+
+bool restrictToOwner(const QString& folder) {
+    const QString local = localPath(folder);
+    bool ok = QFileInfo(local).isDir() && QFile::setPermissions(local, ownerFolder);
+    QDirIterator entries(local,
+                         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QFileInfo entry = entries.nextFileInfo();
+        if (entry.isSymLink())
+            continue;
+        ok =
+            QFile::setPermissions(entry.filePath(), entry.isDir() ? ownerFolder : ownerReadWrite) &&
+            ok;
+    }
+    return ok;
 }
 
 QString readTextFile(const QString& path) {
@@ -99,7 +126,21 @@ bool writeTextFile(const QString& path, const QString& text) {
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return file.commit() && makeFileOwnerOnly(path);
+}
+
+InstallationLock::InstallationLock(const QString& folder) {
+    const QByteArray path = QFile::encodeName(localPath(folder) + QStringLiteral("/manager.lock"));
+    handle_ = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (handle_ >= 0 && ::flock(handle_, LOCK_EX | LOCK_NB) != 0) {
+        ::close(handle_);
+        handle_ = -1;
+    }
+}
+
+InstallationLock::~InstallationLock() {
+    if (handle_ >= 0)
+        ::close(handle_);
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 // Files and paths of the installation.
 
 #include <QString>
+#include <memory>
 
 namespace platform {
 
@@ -17,14 +18,38 @@ bool fileExists(const QString& path);
 // Creates the folder and missing parents; true when it exists afterwards.
 bool createDirectory(const QString& path, bool ownerOnly = false);
 // Copies through a temporary file renamed into place, overwriting the target;
-// a failed copy keeps the older target.
+// a failed copy keeps the older target. The copy is readable by its owner only.
 bool copyFile(const QString& source, const QString& target);
+// Makes a folder the owner's only (0700), and every file below it (0600); links
+// are left alone. True when every change was made.
+bool restrictToOwner(const QString& folder);
+// Sets a file to owner read and write only (0600).
+bool makeFileOwnerOnly(const QString& path);
 // Windows-style path to a local one: backslashes become '/', and a drive path
 // such as "d:\sover" becomes <drive root>/sover, where the drive root is
 // <run dir>/drives/d unless manager.ini names another folder for that drive.
 QString localPath(const QString& path);
 // Small text files (counter files): the whole content, empty when missing.
 QString readTextFile(const QString& path);
+// Replaces the file whole (owner-only); false when it cannot be written.
 bool writeTextFile(const QString& path, const QString& text);
+
+// The lock a running program holds on its installation: an exclusive lock on
+// <folder>/manager.lock, held while this object lives and released by the system
+// when the program dies. Each object is its own open file, so a second one on the
+// same folder fails also within one program.
+class InstallationLock {
+public:
+    explicit InstallationLock(const QString& folder);
+    ~InstallationLock();
+    InstallationLock(const InstallationLock&) = delete;
+    InstallationLock& operator=(const InstallationLock&) = delete;
+    // False when another program holds the installation (or the lock file cannot
+    // be made).
+    bool isHeld() const { return handle_ >= 0; }
+
+private:
+    int handle_ = -1;
+};
 
 } // namespace platform

@@ -78,8 +78,15 @@ bool createTableFile(const QString& path, const std::vector<FieldDef>& fields,
 
 // Opens a table file under an alias (closing what the alias had open) and loads its
 // records into memory; field names and types come from the file. False for a
-// missing (never created), unreadable or damaged file, and for a wrong or missing
-// password on a protected table; the alias is then not open.
+// missing (never created), unreadable or damaged file, for a file whose columns are
+// not exactly the layout's fields in order (names and SQLite types), and for a
+// wrong or missing password on a protected table; the alias is then not open and
+// the reason is written to standard error.
+bool openTable(const QString& path, const QString& alias, const QString& password,
+               const std::vector<FieldDef>& layout);
+// The same without a layout to check against, for reading any table file (a
+// backup copy, a tool): its records can be read and marked, but positional adds
+// and writes are refused.
 bool openTable(const QString& path, const QString& alias, const QString& password = {});
 // Closes every open table (end of program, and between tests).
 void closeAllTables();
@@ -155,9 +162,23 @@ private:
     bool nested_ = false; // created inside another posting, which it joins
 };
 
-// Online copy of an open or closed table file into target, through a temporary
-// file renamed into place: a failed copy keeps the older target. True on success.
+// Removes the super-journals in folder that no journal there names. A posting's
+// commit leaves one behind when the program dies after its journals are gone;
+// call once the tables are open (their hot journals rolled back). A super-journal
+// a journal still names is kept: that journal's rollback needs it. The number
+// removed.
+int removeStaleSuperJournals(const QString& folder);
+
+// Online copy of an open or closed table file into target, through an owner-only
+// temporary file renamed into place: a failed copy keeps the older target. The
+// copy is one committed state of the source even while another connection posts
+// to it (a commit waits at most one short copy step). Safe on a worker thread: it
+// touches no open table and not lastRecordError(); a failure's reason goes to
+// standard error. True on success.
 bool backupTableFile(const QString& sourcePath, const QString& targetPath);
+// SQLite's file change counter of a table file (header offset 24), which every
+// committed change moves on; nullopt when the file has no header.
+std::optional<quint32> tableFileChangeCounter(const QString& path);
 
 // Test hook: the next write whose ordinal (from 1, counted from now) is n fails as a
 // failed write to the file does. Counted are the adds, writes, marks and purges

@@ -1,9 +1,9 @@
 #include "app/TableOpening.h"
 
-#include "data/TableBackup.h"
 #include "app/LoginWindow.h"
 #include "data/Installation.h"
 #include "data/Program.h"
+#include "data/TableBackup.h"
 #include "data/Tables.h"
 #include "fixture/Fixture.h"
 #include "platform/Dialogs.h"
@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <sqlite3.h>
 
 namespace {
 
@@ -51,6 +52,21 @@ const std::vector<OpenFailure> openFailures{
     {"zhangmu", "账目", "应付数据库连接失败，请重新连接", 0, systemCaption},
     {"zmyuer", "余额", "应付数据库连接失败，请重新连接", 0, systemCaption},
 };
+
+// Runs SQL on a table file as any SQLite tool would.
+bool runSql(const QString& file, const QString& sql) {
+    sqlite3* db = nullptr;
+    const bool ok =
+        sqlite3_open(file.toUtf8().constData(), &db) == SQLITE_OK &&
+        sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 class TableOpeningTest : public InstallationTest {
 protected:
@@ -141,6 +157,64 @@ TEST_F(TableOpeningTest, LoginWorksWithoutAnUnopenedTableAndItsWritesLandNowhere
     EXPECT_NE(platform::addRecordPositional({QStringLiteral("1")}), 1);
     platform::selectTable(data::alias::accountBalances);
     EXPECT_EQ(platform::recordCount(), balances);
+}
+
+// A table file that lost a column would take every later value one field early.
+TEST_F(TableOpeningTest, ATableWhoseColumnsAreNotItsLayoutIsRefusedLikeADamagedFile) {
+    struct Case {
+        QString file;
+        QString alias;
+        QString column;
+        QString message;
+    };
+    const std::vector<Case> cases{
+        {"cping", data::alias::products, "单件数量", "数据加载失败"},
+        {"shouk", data::alias::receivables, "单位名称", "应收数据库连接失败，请重新连接"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        platform::closeAllTables();
+        const QString file = tableFile(c.file);
+        const QString before = file + QStringLiteral(".before");
+        ASSERT_TRUE(QFile::copy(file, before));
+        ASSERT_TRUE(
+            runSql(file, QStringLiteral("ALTER TABLE records DROP COLUMN \"%1\"").arg(c.column)));
+        const QByteArray damaged = fileBytes(file);
+
+        EXPECT_TRUE(startUp());
+        EXPECT_EQ(boxes().texts(), QStringList{c.message});
+        EXPECT_FALSE(platform::isTableOpen(c.alias));
+        platform::selectTable(c.alias);
+        EXPECT_EQ(platform::addRecordPositional({QStringLiteral("红"), QStringLiteral("皮鞋")}), 0);
+        platform::closeAllTables();
+        EXPECT_EQ(fileBytes(file), damaged) << "nothing is written into it";
+
+        ASSERT_TRUE(QFile::remove(file));
+        ASSERT_TRUE(QFile::rename(before, file));
+    }
+}
+
+TEST_F(TableOpeningTest, SuperJournalsThatNoJournalNamesAreRemovedAtStartUp) {
+    const QString sover = runDirectory() + QStringLiteral("/sover/");
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    // Left by crashes after the journals were gone.
+    write(sover + QStringLiteral("ddan.edb-mj0A1B2C3D4"), "ddan.edb-journal");
+    write(sover + QStringLiteral("kehu.edb-mj5E6F7A8B9"), "kehu.edb-journal");
+    // Still named by the journal of a file that was not rolled back.
+    const QString needed = sover + QStringLiteral("shouk.edb-mj123456789");
+    write(needed, "ktdan.edb-journal");
+    write(sover + QStringLiteral("ktdan.edb-journal"),
+          QByteArray(512, '\0') + QFile::encodeName(needed) + QByteArray(20, '\0'));
+
+    EXPECT_TRUE(startUp());
+    EXPECT_TRUE(boxes().boxes.empty());
+    EXPECT_EQ(QDir(sover).entryList({QStringLiteral("*-mj*")}, QDir::Files),
+              QStringList{QStringLiteral("shouk.edb-mj123456789")});
+    EXPECT_TRUE(QFile::exists(sover + QStringLiteral("ktdan.edb-journal")));
 }
 
 TEST_F(TableOpeningTest, OnlyTheUserTableNeedsTheInstallationPassword) {

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -122,6 +123,50 @@ TEST_F(NewInstallation, RefusesIncompleteRequestsWithoutTouchingTheFolder) {
     }
 }
 
+std::filesystem::perms modeOf(const QString& path) {
+    return std::filesystem::status(path.toStdString()).permissions() & std::filesystem::perms::all;
+}
+
+constexpr auto ownerFile = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+constexpr auto ownerFolder = std::filesystem::perms::owner_all;
+
+// lan.edb holds the password hashes: nothing of the installation's data is for others.
+TEST_F(NewInstallation, ItsDataIsTheOwnersOnlyAndAStartTightensAnOlderOne) {
+    ASSERT_TRUE(install(request())) << error.toStdString();
+    EXPECT_EQ(modeOf(folder.filePath("sover")), ownerFolder);
+    const QStringList files = QDir(folder.filePath("sover")).entryList(QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& file : files) {
+        EXPECT_EQ(modeOf(sover(file)), ownerFile) << file.toStdString();
+    }
+
+    // An installation made before: readable by everyone.
+    QFile::setPermissions(folder.filePath("sover"), QFile::Permissions(0x7755));
+    QFile::setPermissions(sover("lan.edb"), QFile::Permissions(0x6644));
+    const QString backup = folder.filePath("drives/d/sover");
+    ASSERT_TRUE(QDir().mkpath(backup));
+    QFile::setPermissions(backup, QFile::Permissions(0x7755));
+    ASSERT_TRUE(QFile::copy(sover("lan.edb"), backup + "/lan.edb"));
+    QFile::setPermissions(backup + "/lan.edb", QFile::Permissions(0x6644));
+
+    const QString previous = platform::getRunDirectory();
+    platform::setRunDirectory(folder.path());
+    EXPECT_TRUE(data::restrictInstallationToOwner());
+    platform::setRunDirectory(previous);
+    EXPECT_EQ(modeOf(folder.filePath("sover")), ownerFolder);
+    EXPECT_EQ(modeOf(sover("lan.edb")), ownerFile);
+    EXPECT_EQ(modeOf(backup), ownerFolder);
+    EXPECT_EQ(modeOf(backup + "/lan.edb"), ownerFile);
+}
+
+TEST_F(NewInstallation, RefusesAnInstallationInUse) {
+    const platform::InstallationLock running(folder.path());
+    ASSERT_TRUE(running.isHeld());
+    EXPECT_FALSE(install(request()));
+    EXPECT_TRUE(error.contains(QStringLiteral("in use"))) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(folder.filePath("sover")));
+}
+
 // The real tool, as scripts call it: password on standard input.
 class SetupTool : public NewInstallation {
 protected:
@@ -165,6 +210,14 @@ TEST_F(SetupTool, RefusesOtherEditionsEmptyPasswordsAndBadOptions) {
     EXPECT_EQ(run(arguments("3.0"), "pw\n"), 2);
     EXPECT_EQ(run({"--edition", "2.2", "--dir", folder.path()}, "pw\n"), 2);
     EXPECT_EQ(run(arguments("2.2"), "\n"), 1);
+    EXPECT_FALSE(QFile::exists(folder.filePath("sover")));
+}
+
+TEST_F(SetupTool, RefusesAnInstallationARunningProgramHolds) {
+    const platform::InstallationLock running(folder.path());
+    ASSERT_TRUE(running.isHeld());
+    EXPECT_EQ(run(arguments("2.2"), ownerPassword.toUtf8() + "\n"), 1);
+    EXPECT_TRUE(output.contains(QStringLiteral("in use"))) << output.toStdString();
     EXPECT_FALSE(QFile::exists(folder.filePath("sover")));
 }
 

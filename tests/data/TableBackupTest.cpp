@@ -9,8 +9,38 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <map>
+#include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
+
+// A table file's rows as any SQLite tool reads them, one text per row.
+QStringList rowsOf(const QString& path) {
+    QStringList rows;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+        SQLITE_OK) {
+        sqlite3_prepare_v2(db, "SELECT * FROM records ORDER BY id", -1, &statement, nullptr);
+    }
+    while (statement != nullptr && sqlite3_step(statement) == SQLITE_ROW) {
+        QStringList cells;
+        for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+            cells << QString::fromUtf8(
+                reinterpret_cast<const char*>(sqlite3_column_text(statement, i)));
+        }
+        rows << cells.join(QLatin1Char('|'));
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return statement == nullptr ? QStringList{QStringLiteral("<unreadable>")} : rows;
+}
+
+ino_t inodeOf(const QString& path) {
+    struct stat status {};
+    return ::stat(path.toUtf8().constData(), &status) == 0 ? status.st_ino : 0;
+}
 
 const QStringList backupFiles{"lan.edb",     "ddan.edb",     "tdan.edb",     "ktdan.edb",
                               "cping.edb",   "kehu.edb",     "gongying.edb", "caigou.edb",
@@ -20,6 +50,10 @@ const QStringList backupFiles{"lan.edb",     "ddan.edb",     "tdan.edb",     "kt
 
 class BackupTest : public testing_support::InstallationTest {
 protected:
+    void TearDown() override {
+        data::waitForBackup();
+        InstallationTest::TearDown();
+    }
     // Points drive d at a folder of its own, as an office points it at its backup disk.
     QString mapDriveD() {
         const QString root = runDirectory() + QStringLiteral("/backup disk");
@@ -94,6 +128,68 @@ TEST_F(BackupTest, AnUnwritableBackupDriveFailsSilentlyAndKeepsNothingHalfWritte
     data::backupTables();
     EXPECT_TRUE(QFileInfo(folder).isFile());
     EXPECT_TRUE(boxes().boxes.empty());
+}
+
+// The backup folder as a full copy would leave it: every table with the rows of its source.
+void expectBackupHoldsEveryTable(const QString& sourceFolder) {
+    for (const QString& file : data::backupFileNames()) {
+        const QString copy = data::backupFolder() + QLatin1Char('/') + file;
+        EXPECT_EQ(rowsOf(copy), rowsOf(sourceFolder + file)) << file.toStdString();
+        EXPECT_EQ(QFileInfo(copy).permissions() &
+                      ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+                  QFileDevice::Permissions())
+            << file.toStdString();
+    }
+}
+
+TEST_F(BackupTest, TheBackupAfterASaveEndsAsAFullCopyWhileThePostingsGoOn) {
+    addRecord(data::alias::customers, {QStringLiteral("张三")});
+    data::startBackupAfterSave();
+    // Postings made while the copy runs are stored; the next backup takes them.
+    for (int i = 0; i < 20; ++i) {
+        platform::Posting posting;
+        platform::selectTable(data::alias::customers);
+        ASSERT_EQ(platform::addRecordPositional({QStringLiteral("客户%1").arg(i)}), 1)
+            << platform::lastRecordError().toStdString();
+        platform::selectTable(data::alias::suppliers);
+        ASSERT_EQ(platform::addRecordPositional({QStringLiteral("客户%1").arg(i)}), 1)
+            << platform::lastRecordError().toStdString();
+        ASSERT_TRUE(posting.commit());
+    }
+    data::startBackupAfterSave();
+    data::waitForBackup();
+    expectBackupHoldsEveryTable(source(QString()));
+    EXPECT_EQ(customersIn(data::backupFolder() + QStringLiteral("/kehu.edb")).size(), 21);
+    EXPECT_TRUE(boxes().boxes.empty());
+}
+
+TEST_F(BackupTest, OnlyTheFilesThatChangedAreCopiedAgain) {
+    data::backupTables();
+    std::map<QString, ino_t> before;
+    for (const QString& file : data::backupFileNames()) {
+        before[file] = inodeOf(data::backupFolder() + QLatin1Char('/') + file);
+    }
+    addRecord(data::alias::customers, {QStringLiteral("张三")});
+    data::backupTables();
+    for (const QString& file : data::backupFileNames()) {
+        const bool recopied =
+            inodeOf(data::backupFolder() + QLatin1Char('/') + file) != before[file];
+        EXPECT_EQ(recopied, file == QStringLiteral("kehu.edb")) << file.toStdString();
+    }
+    // A copy that went missing is made again, though its source did not change.
+    QFile::remove(data::backupFolder() + QStringLiteral("/ddan.edb"));
+    data::backupTables();
+    expectBackupHoldsEveryTable(source(QString()));
+}
+
+TEST_F(BackupTest, TheExitBackupWaitsForARunningOne) {
+    addRecord(data::alias::customers, {QStringLiteral("张三")});
+    data::startBackupAfterSave();
+    addRecord(data::alias::customers, {QStringLiteral("李四")});
+    data::backupTables();
+    expectBackupHoldsEveryTable(source(QString()));
+    EXPECT_EQ(customersIn(data::backupFolder() + QStringLiteral("/kehu.edb")),
+              (QStringList{QStringLiteral("张三"), QStringLiteral("李四")}));
 }
 
 } // namespace

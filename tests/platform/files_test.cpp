@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -100,6 +102,54 @@ TEST_F(FilesTest, TextFilesRoundTripInUtf8) {
     ASSERT_TRUE(writeTextFile(counter, u"2"_s));
     EXPECT_EQ(fileContent(counter), "2");
     EXPECT_FALSE(writeTextFile(inRun(u"no/such/folder/n.txt"_s), u"1"_s));
+}
+
+// Each program keeps the tables in memory: a second one on the installation would
+// overwrite the first one's writes.
+TEST_F(FilesTest, OnlyOneHolderOfAnInstallationLockAtATime) {
+    auto first = std::make_unique<InstallationLock>(runDirectory());
+    ASSERT_TRUE(first->isHeld());
+    EXPECT_EQ(modeOf(inRun(u"manager.lock"_s)),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_FALSE(InstallationLock(runDirectory()).isHeld()) << "a second open file";
+
+    // Another process sees the installation in use while the lock is held.
+    const auto otherProgramGetsIt = [this] {
+        const pid_t child = fork();
+        if (child == 0)
+            _exit(InstallationLock(runDirectory()).isHeld() ? 0 : 1);
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    };
+    EXPECT_FALSE(otherProgramGetsIt());
+    first.reset();
+    EXPECT_TRUE(otherProgramGetsIt());
+    EXPECT_TRUE(InstallationLock(runDirectory()).isHeld());
+}
+
+TEST_F(FilesTest, CopiesTextFilesAndRestrictedFoldersAreTheOwnersOnly) {
+    constexpr auto ownerFile =
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    putFile(inRun(u"source"_s), "data");
+    ASSERT_TRUE(copyFile(inRun(u"source"_s), inRun(u"copy"_s)));
+    EXPECT_EQ(modeOf(inRun(u"copy"_s)), ownerFile);
+    ASSERT_TRUE(writeTextFile(inRun(u"time.txt"_s), u"202401010001"_s));
+    EXPECT_EQ(modeOf(inRun(u"time.txt"_s)), ownerFile);
+
+    const QString folder = inRun(u"sover"_s);
+    ASSERT_TRUE(QDir().mkpath(folder + u"/inner"_s));
+    putFile(folder + u"/ddan.edb"_s, "x");
+    putFile(folder + u"/inner/a.grd"_s, "x");
+    for (const QString& path : {folder, folder + u"/inner"_s})
+        QFile::setPermissions(path, QFile::Permissions(0x7755));
+    for (const QString& path : {folder + u"/ddan.edb"_s, folder + u"/inner/a.grd"_s})
+        QFile::setPermissions(path, QFile::Permissions(0x6644));
+    ASSERT_TRUE(restrictToOwner(folder));
+    EXPECT_EQ(modeOf(folder), std::filesystem::perms::owner_all);
+    EXPECT_EQ(modeOf(folder + u"/inner"_s), std::filesystem::perms::owner_all);
+    EXPECT_EQ(modeOf(folder + u"/ddan.edb"_s), ownerFile);
+    EXPECT_EQ(modeOf(folder + u"/inner/a.grd"_s), ownerFile);
 }
 
 } // namespace

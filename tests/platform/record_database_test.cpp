@@ -71,7 +71,7 @@ protected:
     // Creates `file` with the customer fields and the given names, opens it under alias.
     void makeTable(const QString& file, const QString& alias, const QStringList& names = {}) {
         ASSERT_TRUE(createTableFile(path(file), customerFields));
-        ASSERT_TRUE(openTable(path(file), alias));
+        ASSERT_TRUE(openTable(path(file), alias, {}, customerFields));
         selectTable(alias);
         for (const QString& each : names)
             ASSERT_EQ(addRecordPositional({each}), 1);
@@ -221,6 +221,38 @@ TEST_F(RecordDatabaseTest, PasswordIsStoredOnlyAsASaltedHash) {
         return bytes.mid(start, 90);
     };
     EXPECT_NE(hashOf(bytesA), hashOf(bytesB)) << "each file has its own salt";
+}
+
+TEST_F(RecordDatabaseTest, AFileWhoseColumnsAreNotTheLayoutIsRefused) {
+    makeTable("a.edb", "表", {"甲"});
+    closeAllTables();
+    std::vector<FieldDef> shorter = customerFields;
+    shorter.erase(shorter.begin() + 1);
+    std::vector<FieldDef> swapped = customerFields;
+    std::swap(swapped[0], swapped[1]);
+    std::vector<FieldDef> retyped = customerFields;
+    retyped[2].type = FieldType::Text;
+    for (const auto& layout : {shorter, swapped, retyped}) {
+        EXPECT_FALSE(openTable(path("a.edb"), "表", {}, layout));
+        EXPECT_FALSE(isTableOpen("表"));
+        EXPECT_FALSE(lastRecordError().isEmpty());
+    }
+    // Bool and integer share their SQLite type.
+    std::vector<FieldDef> counted = customerFields;
+    counted[4].type = FieldType::Integer;
+    EXPECT_TRUE(openTable(path("a.edb"), "表", {}, counted));
+}
+
+TEST_F(RecordDatabaseTest, ATableOpenedWithoutItsLayoutTakesNoPositionalWrites) {
+    makeTable("a.edb", "表", {"甲"});
+    const QStringList before = rowsOnDisk(path("a.edb"));
+    ASSERT_TRUE(openTable(path("a.edb"), "表"));
+    selectTable("表");
+    EXPECT_EQ(addRecordPositional({"乙"}), 0);
+    gotoRecord(1);
+    EXPECT_EQ(writeRecordPositional({"丙"}), 0);
+    EXPECT_EQ(readField(name).toString(), QStringLiteral("甲"));
+    EXPECT_EQ(rowsOnDisk(path("a.edb")), before);
 }
 
 TEST_F(RecordDatabaseTest, ReopeningAnAliasReplacesItsTable) {
@@ -576,7 +608,7 @@ TEST_F(RecordDatabaseTest, UndeleteRemovesTheMarkAndPurgeOfAPointedRecordLeavesN
     ASSERT_EQ(purgeDeletedRecords(), 1);
     EXPECT_EQ(currentRecordNo(), 0);
     EXPECT_EQ(namesInFile("a.edb"), QStringList({"r1", "r3"}));
-    ASSERT_TRUE(openTable(path("a.edb"), "甲表"));
+    ASSERT_TRUE(openTable(path("a.edb"), "甲表", {}, customerFields));
     selectTable("甲表");
     ASSERT_EQ(addRecordPositional({"r4"}), 1);
     EXPECT_EQ(namesInTable("甲表"), QStringList({"r1", "r3", "r4"})) << "adds go after the last";

@@ -1,0 +1,277 @@
+#include "platform/RecordDatabaseInternal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <algorithm>
+
+// Postings: the one connection that writes several table files in one
+// transaction, the undo log that restores memory on a rollback.
+
+namespace platform {
+
+using namespace detail;
+
+namespace {
+
+// Opens the posting's connection on the first file it writes, inside one transaction.
+bool openPostingConnection(PostingState& posting, const Table& table) {
+    const QByteArray path = table.path.toUtf8();
+    if (sqlite3_open_v2(path.constData(), &posting.db, openFlags, nullptr) != SQLITE_OK) {
+        logFailure(QStringLiteral("posting: cannot open %1 (%2): %3")
+                       .arg(table.alias, table.path, sqliteError(posting.db)));
+        sqlite3_close_v2(posting.db);
+        posting.db = nullptr;
+        return false;
+    }
+    sqlite3_busy_timeout(posting.db, busyTimeoutMs);
+    if (!exec(posting.db, "PRAGMA synchronous=FULL") || !exec(posting.db, "BEGIN")) {
+        logFailure(QStringLiteral("posting: cannot begin on %1 (%2): %3")
+                       .arg(table.alias, table.path, sqliteError(posting.db)));
+        posting.closeConnection();
+        return false;
+    }
+    posting.schemas.insert(table.canonicalPath, QStringLiteral("main"));
+    return true;
+}
+
+// Attaches a further file to the posting's transaction.
+bool attachToPosting(PostingState& posting, const Table& table) {
+    const QString schema = QStringLiteral("p%1").arg(posting.schemas.size());
+    Statement attach(posting.db, QStringLiteral("ATTACH ? AS ") + schema);
+    const QByteArray path = table.path.toUtf8();
+    if (attach.ok())
+        sqlite3_bind_text(attach.get(), 1, path.constData(), int(path.size()), SQLITE_TRANSIENT);
+    if (!attach.ok() || attach.step() != SQLITE_DONE) {
+        logFailure(QStringLiteral("posting: cannot attach %1 (%2): %3")
+                       .arg(table.alias, table.path, sqliteError(posting.db)));
+        return false;
+    }
+    // An attached file gets the built-in synchronous level, which cannot be
+    // changed inside the transaction: insist that it is FULL or stricter.
+    Statement level(posting.db, QStringLiteral("PRAGMA %1.synchronous").arg(schema));
+    if (!level.ok() || level.step() != SQLITE_ROW || sqlite3_column_int(level.get(), 0) < 2) {
+        logFailure(QStringLiteral("posting: %1 (%2) would not be written with synchronous=FULL")
+                       .arg(table.alias, table.path));
+        return false;
+    }
+    posting.schemas.insert(table.canonicalPath, schema);
+    return true;
+}
+
+bool postingTarget(Table& table, WriteTarget& target) {
+    PostingState& posting = *database().posting;
+    if (!posting.schemas.contains(table.canonicalPath)) {
+        const bool joined = posting.db == nullptr ? openPostingConnection(posting, table)
+                                                  : attachToPosting(posting, table);
+        if (!joined)
+            return false;
+    }
+    target = {posting.db, posting.schemas.value(table.canonicalPath), &posting.statements, &table};
+    return true;
+}
+
+} // namespace
+
+namespace detail {
+
+// Checks that a write may go ahead and finds where it goes. Counts the write for
+// failWriteAfter. False (lastError set) when it must fail.
+bool beginWrite(Table& table, WriteTarget& target) {
+    Database& db = database();
+    if (db.posting && db.posting->failed)
+        return fail(QStringLiteral("an earlier write of this posting failed"));
+    bool injected = false;
+    if (db.failCountdown > 0 && --db.failCountdown == 0)
+        injected = true;
+    if (injected) {
+        if (db.posting)
+            db.posting->failed = true;
+        return fail(QStringLiteral("write failure injected by failWriteAfter"));
+    }
+    if (!db.posting) {
+        target = {table.db, QStringLiteral("main"), &table.statements, &table};
+        return true;
+    }
+    if (!postingTarget(table, target)) {
+        db.posting->failed = true;
+        return false;
+    }
+    return true;
+}
+
+// Runs a prepared write statement; on failure marks the posting failed.
+bool runWrite(const WriteTarget& target, sqlite3_stmt* statement) {
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (rc == SQLITE_DONE)
+        return true;
+    logFailure(QStringLiteral("write to %1 (%2) failed: %3")
+                   .arg(target.table->alias, target.table->path, sqliteError(target.db)));
+    if (database().posting)
+        database().posting->failed = true;
+    return false;
+}
+
+sqlite3_stmt* prepareWrite(const WriteTarget& target, const QString& sql) {
+    sqlite3_stmt* statement = target.statements->get(target.db, sql);
+    if (statement == nullptr) {
+        logFailure(QStringLiteral("cannot prepare a write to %1 (%2): %3")
+                       .arg(target.table->alias, target.table->path, sqliteError(target.db)));
+        if (database().posting)
+            database().posting->failed = true;
+    }
+    return statement;
+}
+
+void logUndo(UndoStep step) {
+    if (database().posting)
+        database().posting->undo.push_back(std::move(step));
+}
+
+void rollbackPosting() {
+    Database& db = database();
+    if (!db.posting)
+        return;
+    std::unique_ptr<PostingState> posting = std::move(db.posting);
+    posting->closeConnection(); // rolls the files back
+    // Each touched table's pointer stays on its record when that record remains.
+    QHash<Table*, qint64> pointers;
+    for (const UndoStep& step : posting->undo)
+        if (!pointers.contains(step.table))
+            pointers.insert(step.table, step.table->currentRowId());
+    for (auto step = posting->undo.rbegin(); step != posting->undo.rend(); ++step) {
+        Table& table = *step->table;
+        switch (step->kind) {
+        case UndoStep::Kind::Add:
+            table.rowIds.pop_back();
+            table.deleted.pop_back();
+            table.cells.resize(table.cells.size() - size_t(table.width()));
+            break;
+        case UndoStep::Kind::Write: {
+            const int row = table.indexOf(step->rowId);
+            if (row >= 0)
+                std::move(step->cells.begin(), step->cells.end(),
+                          table.cells.begin() +
+                              std::ptrdiff_t(size_t(row) * size_t(table.width())));
+            break;
+        }
+        case UndoStep::Kind::Mark: {
+            const int row = table.indexOf(step->rowId);
+            if (row >= 0)
+                table.deleted[size_t(row)] = step->deletedBefore;
+            break;
+        }
+        case UndoStep::Kind::Purge:
+            table.rowIds = std::move(step->rowIds);
+            table.deleted = std::move(step->deletedMarks);
+            table.cells = std::move(step->cells);
+            break;
+        }
+    }
+    for (auto it = pointers.constBegin(); it != pointers.constEnd(); ++it)
+        it.key()->current = it.key()->indexOf(it.value()) + 1;
+}
+
+bool touchedByPosting(const Table* table) {
+    const Database& db = database();
+    if (!db.posting)
+        return false;
+    if (db.posting->schemas.contains(table->canonicalPath))
+        return true;
+    return std::any_of(db.posting->undo.begin(), db.posting->undo.end(),
+                       [table](const UndoStep& step) { return step.table == table; });
+}
+
+} // namespace detail
+
+Posting::Posting() {
+    Database& db = database();
+    if (db.posting) {
+        // Postings do not nest: an inner one joins the outer posting, and leaving it
+        // uncommitted makes the outer one fail.
+        nested_ = true;
+        return;
+    }
+    db.posting = std::make_unique<PostingState>();
+}
+
+Posting::~Posting() {
+    if (nested_) {
+        if (active_ && database().posting)
+            database().posting->failed = true;
+        return;
+    }
+    if (active_)
+        rollbackPosting();
+}
+
+namespace {
+
+QString postingFiles(const PostingState& posting) {
+    QStringList files = posting.schemas.keys();
+    files.sort();
+    return files.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+bool Posting::commit() {
+    Database& db = database();
+    if (nested_) {
+        active_ = false;
+        return db.posting && !db.posting->failed;
+    }
+    if (!active_)
+        return false;
+    active_ = false;
+    if (!db.posting)
+        return false; // rolled back already (the tables were closed)
+    PostingState& posting = *db.posting;
+    if (posting.failed) {
+        rollbackPosting();
+        return false;
+    }
+    if (posting.db != nullptr && !exec(posting.db, "COMMIT")) {
+        logFailure(QStringLiteral("posting: commit over %1 failed: %2")
+                       .arg(postingFiles(posting), sqliteError(posting.db)));
+        rollbackPosting();
+        return false;
+    }
+    db.posting.reset();
+    return true;
+}
+
+int removeStaleSuperJournals(const QString& folder) {
+    const QDir directory(folder);
+    const QStringList superJournals =
+        directory.entryList({QStringLiteral("*-mj*")}, QDir::Files | QDir::Hidden);
+    if (superJournals.isEmpty())
+        return 0;
+    // A journal names its super-journal (by full path) near its end.
+    std::vector<QByteArray> journals;
+    for (const QString& name :
+         directory.entryList({QStringLiteral("*-journal")}, QDir::Files | QDir::Hidden)) {
+        QFile journal(directory.filePath(name));
+        if (!journal.open(QIODevice::ReadOnly))
+            return 0; // cannot tell which super-journals are still needed
+        journals.push_back(journal.readAll());
+    }
+    int removed = 0;
+    for (const QString& name : superJournals) {
+        const QByteArray needle = QFile::encodeName(name);
+        const bool named =
+            std::any_of(journals.begin(), journals.end(),
+                        [&needle](const QByteArray& j) { return j.contains(needle); });
+        if (!named && QFile::remove(directory.filePath(name)))
+            ++removed;
+    }
+    return removed;
+}
+
+void failWriteAfter(int n) {
+    database().failCountdown = std::max(n, 0);
+}
+
+} // namespace platform
