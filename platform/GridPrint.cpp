@@ -37,8 +37,7 @@ double rowHeightOf(const ItemGridControl& grid, int row) {
 ReportCell cellOf(const ItemGridControl& grid, int row, int column) {
     ReportCell cell{grid.gridGetCell(row, column), {}};
     cell.style.borders = ReportCellStyle::All;
-    if (const QTableWidgetItem* item = grid.item(row, column))
-        cell.style.alignment = item->textAlignment();
+    cell.style.alignment = grid.gridAlignmentFlags(row, column);
     return cell;
 }
 
