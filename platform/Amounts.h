@@ -10,7 +10,7 @@ namespace platform {
 inline constexpr double amountTolerance = 1e-7;
 // The largest amount or quantity (by magnitude) a window takes: printed figures and
 // money words are sized for it, and a larger one is refused where it is entered.
-inline constexpr double maxAmount = 1e12;
+inline constexpr double maxAmount = 1e9;
 
 bool isAmountZero(double value);
 bool isAmountEqual(double a, double b);

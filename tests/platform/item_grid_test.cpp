@@ -1,4 +1,6 @@
+#include "platform/Amounts.h"
 #include "platform/ItemGridControl.h"
+#include "platform/TextServices.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -237,7 +239,7 @@ TEST_F(ItemGridTest, NumberColumnsRefuseTypedTextsThatAreNoFiniteDecimal) {
                      });
     grid.gridTypeCell(1, 6, "12.5");
     for (const QString typed : {"1a2", "abc", "NaN", "inf", "1e308", "-1e308", "1e5", "-", ".",
-                                "1.2.3", "99999999999999999999", "1000000000000.01"}) {
+                                "1.2.3", "99999999999999999999", "1000000000.01", "-1000000001"}) {
         SCOPED_TRACE(typed.toStdString());
         refused.clear();
         grid.gridTypeCell(1, 6, typed);
@@ -249,8 +251,8 @@ TEST_F(ItemGridTest, NumberColumnsRefuseTypedTextsThatAreNoFiniteDecimal) {
     grid.gridTypeCell(1, 4, "-3"); // negative quantities are allowed
     grid.gridTypeCell(1, 3, " 2 ");
     EXPECT_EQ(cell(1, 5), "-6.0");
-    grid.gridTypeCell(1, 6, "1000000000000");
-    EXPECT_EQ(cell(1, 6), "1000000000000.00");
+    grid.gridTypeCell(1, 6, platform::toText(-platform::maxAmount)); // the bound itself
+    EXPECT_EQ(cell(1, 6), "-1000000000.00");
     grid.gridTypeCell(1, 6, "");
     EXPECT_EQ(cell(1, 6), "");
     EXPECT_TRUE(refused.empty());
