@@ -104,6 +104,7 @@ public:
         bool isNumber = false;
         int background = -1; // 0xBBGGRR; -1 none
         int alignment = 0;   // Qt flags; 0 none
+        bool readOnly = false;
     };
 
     explicit ItemGridModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -136,7 +137,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override {
         if (!index.isValid())
             return Qt::NoItemFlags;
-        return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
+        const Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+        return at(index.row(), index.column()).readOnly ? flags : flags | Qt::ItemIsEditable;
     }
 
     const CellData& at(int row, int column) const {
@@ -652,15 +654,25 @@ void ItemGridControl::reformatColumn(int column) {
 
 // --- cell ranges: alignment, merges, colours ---
 
-void ItemGridControl::gridSetAlignment(int row1, int column1, int row2, int column2,
-                                       int alignment) {
-    const int flags = static_cast<int>(alignmentFromCode(alignment));
+template <typename Change>
+void ItemGridControl::changeLook(int row1, int column1, int row2, int column2,
+                                 const Change& change) {
     const int lastRow = std::min(row2, model_->rowCount() - 1);
     const int lastColumn = std::min(column2, model_->columnCount() - 1);
     for (int row = std::max(row1, 0); row <= lastRow; ++row) {
         for (int column = std::max(column1, 0); column <= lastColumn; ++column)
-            model_->setLook(row, column, [flags](auto& cell) { cell.alignment = flags; });
+            model_->setLook(row, column, change);
     }
+}
+
+void ItemGridControl::gridSetAlignment(int row1, int column1, int row2, int column2,
+                                       int alignment) {
+    const int flags = static_cast<int>(alignmentFromCode(alignment));
+    changeLook(row1, column1, row2, column2, [flags](auto& cell) { cell.alignment = flags; });
+}
+
+void ItemGridControl::gridSetReadOnly(int row1, int column1, int row2, int column2) {
+    changeLook(row1, column1, row2, column2, [](auto& cell) { cell.readOnly = true; });
 }
 
 void ItemGridControl::gridMergeCells(int row1, int column1, int row2, int column2) {
@@ -680,12 +692,7 @@ void ItemGridControl::gridMergeCells(int row1, int column1, int row2, int column
 }
 
 void ItemGridControl::gridSetBackColour(int row1, int column1, int row2, int column2, int colour) {
-    const int lastRow = std::min(row2, model_->rowCount() - 1);
-    const int lastColumn = std::min(column2, model_->columnCount() - 1);
-    for (int row = std::max(row1, 0); row <= lastRow; ++row) {
-        for (int column = std::max(column1, 0); column <= lastColumn; ++column)
-            model_->setLook(row, column, [colour](auto& cell) { cell.background = colour; });
-    }
+    changeLook(row1, column1, row2, column2, [colour](auto& cell) { cell.background = colour; });
 }
 
 int ItemGridControl::gridBackColour(int row, int column) const {

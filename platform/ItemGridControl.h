@@ -102,6 +102,9 @@ public:
     // Background colour as a 0xBBGGRR number, over the cell range.
     void gridSetBackColour(int row1, int column1, int row2, int column2, int colour);
     int gridBackColour(int row, int column) const; // -1 when none
+    // Cells over the range take no typing (labels beside values); program writes
+    // still reach them. gridClear makes them editable again.
+    void gridSetReadOnly(int row1, int column1, int row2, int column2);
     // The cell's alignment as Qt flags; 0 when none was set (left, centred vertically).
     int gridAlignmentFlags(int row, int column) const;
     // target = left × right over rows first..last, live; empty when an operand is
@@ -190,6 +193,8 @@ private:
     QString computeSum(const ColumnSum& sum) const;
     void recalculateFrom(int row, int column);
     void reformatColumn(int column);
+    template <typename Change>
+    void changeLook(int row1, int column1, int row2, int column2, const Change& change);
     void editorOpened(QWidget* editor, const QModelIndex& index);
     void emitAt(Cell cell, const std::function<void()>& emitter);
 
