@@ -131,24 +131,27 @@ struct DayRange {
 };
 
 // A day the shop worked (the middle of its ten years), its month, its year, and all.
-DayRange rangeOf(int kind) {
-    const QDate day = platform::toDateTime(ShopNames::date(1825)).date();
+enum RangeKind { day, month, year, allYears };
+
+DayRange rangeOf(RangeKind kind) {
+    const QDate worked = platform::toDateTime(ShopNames::date(1825)).date();
     switch (kind) {
-    case 0:
-        return {day, day};
-    case 1:
-        return {QDate(day.year(), day.month(), 1),
-                QDate(day.year(), day.month(), day.daysInMonth())};
-    case 2:
-        return {QDate(day.year(), 1, 1), QDate(day.year(), 12, 31)};
-    default:
-        return {QDate(2000, 1, 1), QDate(2030, 12, 31)};
+    case RangeKind::day:
+        return {worked, worked};
+    case RangeKind::month:
+        return {QDate(worked.year(), worked.month(), 1),
+                QDate(worked.year(), worked.month(), worked.daysInMonth())};
+    case RangeKind::year:
+        return {QDate(worked.year(), 1, 1), QDate(worked.year(), 12, 31)};
+    case RangeKind::allYears:
+        break;
     }
+    return {QDate(2000, 1, 1), QDate(2030, 12, 31)};
 }
 
-void orderQuery(benchmark::State& state) {
+void orderQuery(benchmark::State& state, RangeKind kind) {
     installation();
-    const DayRange range = rangeOf(int(state.range(0)));
+    const DayRange range = rangeOf(kind);
     sales::OrderQueryWindow window;
     window.findChild<QDateEdit*>(QStringLiteral("启日期框"))->setDate(range.first);
     window.findChild<QDateEdit*>(QStringLiteral("止日期框"))->setDate(range.last);
@@ -175,7 +178,11 @@ void orderQuery(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(orderQuery)->Name("OrderQuery/Day")->Arg(0)->Unit(benchmark::kMillisecond);
-BENCHMARK(orderQuery)->Name("OrderQuery/Month")->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(orderQuery)->Name("OrderQuery/Year")->Arg(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(orderQuery)->Name("OrderQuery/AllYears")->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(orderQuery, day, day)->Name("OrderQuery/Day")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(orderQuery, month, month)
+    ->Name("OrderQuery/Month")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(orderQuery, year, year)->Name("OrderQuery/Year")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(orderQuery, allYears, allYears)
+    ->Name("OrderQuery/AllYears")
+    ->Unit(benchmark::kMillisecond);

@@ -13,6 +13,7 @@
 #include <QValidator>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <set>
 
@@ -100,10 +101,13 @@ class ItemGridModel : public QAbstractTableModel {
 public:
     struct CellData {
         QString text;
-        double number = 0;
-        bool isNumber = false;
-        int background = -1; // 0xBBGGRR; -1 none
-        int alignment = 0;   // Qt flags; 0 none
+        // The number the text reads as, worked out the first time a sum or formula
+        // asks, so that cells nothing adds up are never parsed.
+        enum class Parsed : unsigned char { NotYet, Number, NoNumber };
+        mutable Parsed parsed = Parsed::NotYet;
+        mutable double number = 0;
+        int background = -1;         // 0xBBGGRR; -1 none
+        std::uint16_t alignment = 0; // Qt flags; 0 none
         bool readOnly = false;
     };
 
@@ -145,12 +149,22 @@ public:
         return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
     }
 
+    std::optional<double> numberAt(int row, int column) const {
+        const CellData& cell = at(row, column);
+        if (cell.parsed == CellData::Parsed::NotYet) {
+            const std::optional<double> number = parseNumber(cell.text);
+            cell.parsed = number ? CellData::Parsed::Number : CellData::Parsed::NoNumber;
+            cell.number = number.value_or(0.0);
+        }
+        if (cell.parsed == CellData::Parsed::NoNumber)
+            return std::nullopt;
+        return cell.number;
+    }
+
     void setText(int row, int column, const QString& text) {
         CellData& cell = cellAt(row, column);
         cell.text = text;
-        const std::optional<double> number = parseNumber(text);
-        cell.isNumber = number.has_value();
-        cell.number = number.value_or(0.0);
+        cell.parsed = CellData::Parsed::NotYet;
         changed(row, column);
     }
 
@@ -667,7 +681,7 @@ void ItemGridControl::changeLook(int row1, int column1, int row2, int column2,
 
 void ItemGridControl::gridSetAlignment(int row1, int column1, int row2, int column2,
                                        int alignment) {
-    const int flags = static_cast<int>(alignmentFromCode(alignment));
+    const auto flags = static_cast<std::uint16_t>(alignmentFromCode(alignment));
     changeLook(row1, column1, row2, column2, [flags](auto& cell) { cell.alignment = flags; });
 }
 
@@ -730,9 +744,9 @@ std::optional<QString> ItemGridControl::computeFormula(const Formula& formula, i
     if (!isWritable(row, formula.target))
         return std::nullopt;
     const auto operand = [&](int column) -> std::optional<double> {
-        if (!isWritable(row, column) || !model_->at(row, column).isNumber)
+        if (!isWritable(row, column))
             return std::nullopt;
-        return model_->at(row, column).number;
+        return model_->numberAt(row, column);
     };
     const auto left = operand(formula.left);
     const auto right = operand(formula.right);
@@ -747,7 +761,7 @@ QString ItemGridControl::computeSum(const ColumnSum& sum) const {
     const int last = std::min(sum.lastRow, model_->rowCount() - 1);
     for (int row = std::max(sum.firstRow, 0); row <= last; ++row) {
         if (row != sum.totalRow && isWritable(row, sum.column))
-            total += model_->at(row, sum.column).number;
+            total += model_->numberAt(row, sum.column).value_or(0.0);
     }
     return formatNumber(sum.column, total);
 }

@@ -120,6 +120,7 @@ std::vector<FoundOrder> selectOrders(const OrderQueryFilter& filter) {
     if (filter.lastDay < filter.firstDay)
         return found;
     const FilterFields fields;
+    const StoredOrderReader reader;
     const auto kept = [&](const platform::RecordView& record) {
         return isKept(record, fields, filter);
     };
@@ -127,7 +128,7 @@ std::vector<FoundOrder> selectOrders(const OrderQueryFilter& filter) {
     platform::gotoFirstRecord();
     while (platform::currentRecordNo() > 0 && platform::findRecord(kept)) {
         const int recordNo = platform::currentRecordNo();
-        found.push_back({recordNo, readStoredOrder()});
+        found.push_back({recordNo, reader.read()});
         if (recordNo == count)
             break;
         platform::gotoRecord(recordNo + 1);

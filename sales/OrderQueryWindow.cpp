@@ -211,8 +211,10 @@ void OrderQueryWindow::runOrderQuery() {
     const OrderQueryFilter filter{
         platform::getDateValue(*firstDayBox_).date(), platform::getDateValue(*lastDayBox_).date(),
         platform::isChecked(*skipVoidedBox_), isStatementMode(), customerFilter()};
+    const std::vector<FoundOrder> orders = selectOrders(filter);
     std::vector<platform::ResultRow> rows;
-    for (const FoundOrder& found : selectOrders(filter)) {
+    rows.reserve(orders.size());
+    for (const FoundOrder& found : orders) {
         if (!filter.statementMode) {
             addOrderQueryRow(rows, found);
             continue;
