@@ -5,11 +5,7 @@
 
 #include "PlainSqlite.h"
 #include "ShopData.h"
-#include "data/Installation.h"
-#include "data/Program.h"
-#include "data/SettingsRecord.h"
 #include "data/Tables.h"
-#include "platform/Files.h"
 #include "platform/ItemGridControl.h"
 #include "platform/RecordDatabase.h"
 #include "platform/TextServices.h"
@@ -38,19 +34,8 @@ public:
     QueryInstallation() {
         if (!directory_.isValid())
             die("no temporary folder");
-        data::InstallationRequest request;
-        request.directory = directory_.path();
-        request.adminName = QStringLiteral("老板");
-        request.adminPassword = QStringLiteral("bench-admin-1");
-        request.templateSourceDirectory = QStringLiteral(MANAGER_TEMPLATE_DIR);
-        QString error;
-        if (!data::createInstallation(request, &error))
-            die(qPrintable(error));
-        copyShopTables(sover(), {data::alias::orders, data::alias::customers});
-        platform::setRunDirectory(directory_.path());
-        data::resetProgram();
-        data::openAllTables(directory_.path());
-        data::loadSettings();
+        openShopInstallation(directory_.path(), QStringLiteral(MANAGER_TEMPLATE_DIR),
+                             {data::alias::orders, data::alias::customers});
     }
     ~QueryInstallation() { platform::closeAllTables(); }
     QueryInstallation(const QueryInstallation&) = delete;
