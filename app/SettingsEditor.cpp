@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QPushButton>
-#include <QTableWidgetItem>
 #include <QVBoxLayout>
 #include <type_traits>
 #include <variant>
@@ -169,10 +168,9 @@ void SettingsEditor::layoutSettingsGrid() {
     grid_->gridSetCell(0, valueColumn, QStringLiteral("修改内容"));
     for (std::size_t i = 0; i < settingsRows().size(); ++i) {
         grid_->gridSetCell(int(i) + 1, 0, settingsRows()[i].label);
-        // Labels name the settings; only the value column takes typing.
-        QTableWidgetItem* label = grid_->item(int(i) + 1, 0);
-        label->setFlags(label->flags() & ~Qt::ItemIsEditable);
     }
+    // Labels name the settings; only the value column takes typing.
+    grid_->gridSetReadOnly(1, 0, int(settingsRows().size()), 0);
     grid_->gridSetAlignment(0, 0, 0, valueColumn, platform::alignCentre);
     grid_->gridSetAlignment(1, 0, 17, 0, platform::alignCentre);
 }

@@ -1,6 +1,10 @@
 #include "ShopData.h"
 
 #include "PlainSqlite.h"
+#include "data/Installation.h"
+#include "data/Program.h"
+#include "data/SettingsRecord.h"
+#include "platform/Files.h"
 #include "platform/RecordDatabase.h"
 
 #include <QDir>
@@ -251,6 +255,23 @@ void copyShopTables(const QString& folder, const QStringList& aliases) {
         if (!QFile::copy(filePath(cacheFolder(), layout), filePath(folder, layout)))
             die(qPrintable(QStringLiteral("cannot copy %1").arg(layout.file)));
     }
+}
+
+void openShopInstallation(const QString& folder, const QString& templateFolder,
+                          const QStringList& aliases) {
+    data::InstallationRequest request;
+    request.directory = folder;
+    request.adminName = QStringLiteral("老板");
+    request.adminPassword = QStringLiteral("bench-admin-1");
+    request.templateSourceDirectory = templateFolder;
+    QString error;
+    if (!data::createInstallation(request, &error))
+        die(qPrintable(error));
+    copyShopTables(folder + QStringLiteral("/sover"), aliases);
+    platform::setRunDirectory(folder);
+    data::resetProgram();
+    data::openAllTables(folder);
+    data::loadSettings();
 }
 
 QString freshShopCopy(const QString& name) {

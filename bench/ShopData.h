@@ -29,6 +29,11 @@ QString filePath(const QString& folder, const data::TableLayout& layout);
 void generateShopData();
 // The cached table files of the aliases copied into folder, replacing any there.
 void copyShopTables(const QString& folder, const QStringList& aliases);
+// A new edition 2.2 installation in folder, with the templates of templateFolder,
+// whose tables of the aliases are the shop's; the run directory points at it and
+// its tables are open as after start-up. Ends the benchmark on failure.
+void openShopInstallation(const QString& folder, const QString& templateFolder,
+                          const QStringList& aliases);
 // A fresh copy of every cached table in cache/work-<name>.
 QString freshShopCopy(const QString& name);
 

@@ -31,6 +31,55 @@ bool isAmountEqual(double a, double b) {
     return isAmountZero(a - b);
 }
 
+bool isAmountInRange(double value) {
+    return std::isfinite(value) && std::abs(value) <= maxAmount;
+}
+
+double roundAmount(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = std::abs(value) * scale;
+    // From 2^52 on a double has no fraction left to round.
+    if (!std::isfinite(scaled) || scaled >= 4503599627370496.0)
+        return value;
+    const double rounded = std::floor(scaled + 0.5 + amountTolerance * scale) / scale;
+    return std::copysign(rounded, value);
+}
+
+namespace {
+
+// Sign, digits and one point, checked by hand: the grid reads every cell it is
+// given through here.
+bool isDecimalText(QStringView text) {
+    if (!text.isEmpty() && (text.front() == QLatin1Char('+') || text.front() == QLatin1Char('-')))
+        text = text.mid(1);
+    bool seenPoint = false;
+    bool seenDigit = false;
+    for (const QChar c : text) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            seenDigit = true;
+        else if (c == QLatin1Char('.') && !seenPoint)
+            seenPoint = true;
+        else
+            return false;
+    }
+    return seenDigit;
+}
+
+} // namespace
+
+std::optional<double> parseDecimal(const QString& text, double bound) {
+    const QStringView trimmed = QStringView(text).trimmed();
+    if (trimmed.isEmpty())
+        return 0.0;
+    if (!isDecimalText(trimmed))
+        return std::nullopt;
+    bool ok = false;
+    const double value = trimmed.toDouble(&ok);
+    if (!ok || !std::isfinite(value) || std::abs(value) > bound)
+        return std::nullopt;
+    return value;
+}
+
 bool isAmountPositive(double value) {
     return value > amountTolerance;
 }

@@ -16,7 +16,6 @@ constexpr double pageMargin = 10;
 constexpr double titleHeight = 12;
 constexpr double titleFontSize = 14;
 constexpr double gridFontSize = 9;
-const QString printFont = QStringLiteral("Noto Sans CJK SC");
 
 std::vector<double> columnWidthsOf(const ItemGridControl& grid) {
     std::vector<double> widths;
@@ -37,8 +36,7 @@ double rowHeightOf(const ItemGridControl& grid, int row) {
 ReportCell cellOf(const ItemGridControl& grid, int row, int column) {
     ReportCell cell{grid.gridGetCell(row, column), {}};
     cell.style.borders = ReportCellStyle::All;
-    if (const QTableWidgetItem* item = grid.item(row, column))
-        cell.style.alignment = item->textAlignment();
+    cell.style.alignment = grid.gridAlignmentFlags(row, column);
     return cell;
 }
 
@@ -81,7 +79,7 @@ PrintDataSource gridPrintSource(const ItemGridControl& grid, const QString& titl
     layout.pageWidth = pageWidth;
     layout.pageHeight = pageHeight;
     layout.marginLeft = layout.marginTop = layout.marginRight = layout.marginBottom = pageMargin;
-    layout.fontFamily = printFont;
+    layout.fontFamily = printFontFamily;
     layout.fontSize = gridFontSize;
     layout.columnWidths = columnWidthsOf(grid);
     if (!title.isEmpty())

@@ -1,16 +1,20 @@
 #include "platform/ItemGridControl.h"
 
+#include "platform/Amounts.h"
 #include "platform/GridPrint.h"
 #include "platform/TextServices.h"
 
+#include <QAbstractTableModel>
+#include <QBrush>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QStyledItemDelegate>
 #include <QValidator>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <set>
 
 namespace platform {
@@ -20,12 +24,12 @@ namespace {
 constexpr int maxDecimals = 6;
 const QChar itemSeparator = QLatin1Char('\\');
 
+// The number a cell holds for formulas and sums: a decimal of any size (a computed
+// cell may pass the bound on entries); none for an empty cell or another text.
 std::optional<double> parseNumber(const QString& text) {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value))
+    if (text.trimmed().isEmpty())
         return std::nullopt;
-    return value;
+    return parseDecimal(text, std::numeric_limits<double>::max());
 }
 
 bool isNumberValue(const QVariant& value) {
@@ -46,10 +50,6 @@ QColor colourFromNumber(int colour) {
     return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
-int numberFromColour(const QColor& colour) {
-    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
-}
-
 Qt::Alignment alignmentFromCode(int code) {
     if (code == alignCentre)
         return Qt::AlignCenter;
@@ -58,23 +58,16 @@ Qt::Alignment alignmentFromCode(int code) {
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-// Refuses what a cell may not hold while the user types: a backslash anywhere, and in
-// number columns anything but a (partly typed) decimal number.
+// Refuses a backslash while the user types. Number cells take any keys: a text that
+// is no number is refused whole when the edit ends, so that dropping a key can
+// never turn "1e308" into 1308.
 class CellInputValidator : public QValidator {
 public:
-    CellInputValidator(bool numeric, QObject* parent) : QValidator(parent), numeric_(numeric) {}
+    explicit CellInputValidator(QObject* parent) : QValidator(parent) {}
 
     State validate(QString& input, int& /*position*/) const override {
-        if (input.contains(itemSeparator))
-            return Invalid;
-        static const QRegularExpression numberInProgress(QStringLiteral("^[+-]?[0-9]*\\.?[0-9]*$"));
-        if (numeric_ && !numberInProgress.match(input).hasMatch())
-            return Invalid;
-        return Acceptable;
+        return input.contains(itemSeparator) ? Invalid : Acceptable;
     }
-
-private:
-    bool numeric_;
 };
 
 QLineEdit* lineEditOf(QWidget* editor) {
@@ -101,6 +94,158 @@ private:
 
 } // namespace
 
+// The cells of a grid: the text shown, the number it reads as (kept so that sums
+// and formulas never parse text again), and the look. Only what the view asks for
+// is turned into display data.
+class ItemGridModel : public QAbstractTableModel {
+public:
+    struct CellData {
+        QString text;
+        // The number the text reads as, worked out the first time a sum or formula
+        // asks, so that cells nothing adds up are never parsed.
+        enum class Parsed : unsigned char { NotYet, Number, NoNumber };
+        mutable Parsed parsed = Parsed::NotYet;
+        mutable double number = 0;
+        int background = -1;         // 0xBBGGRR; -1 none
+        std::uint16_t alignment = 0; // Qt flags; 0 none
+        bool readOnly = false;
+    };
+
+    explicit ItemGridModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : columns_;
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid())
+            return {};
+        const CellData& cell = at(index.row(), index.column());
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return cell.text;
+        case Qt::BackgroundRole:
+            return cell.background < 0 ? QVariant()
+                                       : QVariant(QBrush(colourFromNumber(cell.background)));
+        case Qt::TextAlignmentRole:
+            return cell.alignment == 0 ? QVariant() : QVariant(cell.alignment);
+        default:
+            return {};
+        }
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        if (!index.isValid())
+            return Qt::NoItemFlags;
+        const Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+        return at(index.row(), index.column()).readOnly ? flags : flags | Qt::ItemIsEditable;
+    }
+
+    const CellData& at(int row, int column) const {
+        return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    }
+
+    std::optional<double> numberAt(int row, int column) const {
+        const CellData& cell = at(row, column);
+        if (cell.parsed == CellData::Parsed::NotYet) {
+            const std::optional<double> number = parseNumber(cell.text);
+            cell.parsed = number ? CellData::Parsed::Number : CellData::Parsed::NoNumber;
+            cell.number = number.value_or(0.0);
+        }
+        if (cell.parsed == CellData::Parsed::NoNumber)
+            return std::nullopt;
+        return cell.number;
+    }
+
+    void setText(int row, int column, const QString& text) {
+        CellData& cell = cellAt(row, column);
+        cell.text = text;
+        cell.parsed = CellData::Parsed::NotYet;
+        changed(row, column);
+    }
+
+    void setLook(int row, int column, const std::function<void(CellData&)>& change) {
+        change(cellAt(row, column));
+        changed(row, column);
+    }
+
+    void setRowCount(int count) {
+        const int current = rowCount();
+        if (count > current) {
+            beginInsertRows({}, current, count - 1);
+            rows_.resize(static_cast<std::size_t>(count), emptyRow());
+            endInsertRows();
+        } else if (count < current) {
+            beginRemoveRows({}, count, current - 1);
+            rows_.resize(static_cast<std::size_t>(count));
+            endRemoveRows();
+        }
+    }
+
+    void setColumnCount(int count) {
+        if (count > columns_) {
+            beginInsertColumns({}, columns_, count - 1);
+            resizeRows(count);
+            endInsertColumns();
+        } else if (count < columns_) {
+            beginRemoveColumns({}, count, columns_ - 1);
+            resizeRows(count);
+            endRemoveColumns();
+        }
+    }
+
+    void removeRowAt(int row) {
+        beginRemoveRows({}, row, row);
+        rows_.erase(rows_.begin() + row);
+        endRemoveRows();
+    }
+
+    void clearCells() {
+        for (auto& row : rows_)
+            std::fill(row.begin(), row.end(), CellData{});
+        refreshAll();
+    }
+
+    // While quiet, changes are not announced one by one; leaving it announces all.
+    void setQuiet(bool quiet) {
+        quiet_ = quiet;
+        if (!quiet)
+            refreshAll();
+    }
+    bool isQuiet() const { return quiet_; }
+
+private:
+    CellData& cellAt(int row, int column) {
+        return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    }
+    std::vector<CellData> emptyRow() const {
+        return std::vector<CellData>(static_cast<std::size_t>(columns_));
+    }
+    void resizeRows(int count) {
+        columns_ = count;
+        for (auto& row : rows_)
+            row.resize(static_cast<std::size_t>(count));
+    }
+    void changed(int row, int column) {
+        if (quiet_)
+            return;
+        const QModelIndex cell = index(row, column);
+        emit dataChanged(cell, cell);
+    }
+    void refreshAll() {
+        if (!rows_.empty() && columns_ > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, columns_ - 1));
+    }
+
+    std::vector<std::vector<CellData>> rows_;
+    int columns_ = 0;
+    bool quiet_ = false;
+};
+
 // Offers a line edit, or an editable combo box with the column's list, and hands the
 // typed text back to the grid.
 class ItemGridDelegate : public QStyledItemDelegate {
@@ -114,7 +259,7 @@ public:
             return nullptr;
         QWidget* editor = grid_.gridColumnKind(index.column()) == columnKindList
                               ? makeListEditor(parent, index.column())
-                              : makeLineEditor(parent, index.column());
+                              : makeLineEditor(parent);
         grid_.editorOpened(editor, index);
         return editor;
     }
@@ -136,10 +281,10 @@ public:
     }
 
 private:
-    QWidget* makeLineEditor(QWidget* parent, int column) const {
+    QWidget* makeLineEditor(QWidget* parent) const {
         auto* line = new QLineEdit(parent);
         line->setFrame(false);
-        line->setValidator(new CellInputValidator(grid_.isNumberColumn(column), line));
+        line->setValidator(new CellInputValidator(line));
         return line;
     }
 
@@ -150,7 +295,7 @@ private:
         // Item keys compare exactly: no case-blind completion may change what was typed.
         combo->setCompleter(nullptr);
         combo->addItems(grid_.gridListItems(column));
-        combo->setValidator(new CellInputValidator(false, combo));
+        combo->setValidator(new CellInputValidator(combo));
         return combo;
     }
 
@@ -165,7 +310,9 @@ namespace {
 constexpr int compactRowHeight = 23;
 } // namespace
 
-ItemGridControl::ItemGridControl(QWidget* parent) : QTableWidget(parent) {
+ItemGridControl::ItemGridControl(QWidget* parent)
+    : QTableView(parent), model_(new ItemGridModel(this)) {
+    setModel(model_);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     // The windows size their grids for compact rows (14 rows in 331 pixels), so the
@@ -174,16 +321,36 @@ ItemGridControl::ItemGridControl(QWidget* parent) : QTableWidget(parent) {
     verticalHeader()->setDefaultSectionSize(compactRowHeight);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegate(new ItemGridDelegate(*this));
-    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (!writingComputed_)
-            recalculateFrom(item->row(), item->column());
-    });
-    connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+    connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        const int row = index.row();
+        const int column = index.column();
         emitAt({row, column}, [&] { emit ItemGridControl::cellDoubleClicked(row, column); });
     });
 }
 
+ItemGridControl::~ItemGridControl() = default;
+
+ItemGridControl::BulkUpdate::BulkUpdate(ItemGridControl& grid)
+    : grid_(grid), wasSuspended_(grid.recalculationSuspended_) {
+    grid_.recalculationSuspended_ = true;
+    grid_.model_->setQuiet(true);
+}
+
+ItemGridControl::BulkUpdate::~BulkUpdate() {
+    grid_.recalculationSuspended_ = wasSuspended_;
+    grid_.gridRecalculate();
+    grid_.model_->setQuiet(false);
+}
+
 // --- cursor and events ---
+
+int ItemGridControl::currentRow() const {
+    return currentIndex().row();
+}
+
+int ItemGridControl::currentColumn() const {
+    return currentIndex().column();
+}
 
 int ItemGridControl::gridCursorRow() const {
     return eventCell_ ? eventCell_->first : currentRow();
@@ -201,7 +368,7 @@ void ItemGridControl::emitAt(Cell cell, const std::function<void()>& emitter) {
 void ItemGridControl::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     // The base commits an edit still open in the previous cell, so its edit-ended event
     // comes before the new cell's cell-entered event.
-    QTableWidget::currentChanged(current, previous);
+    QTableView::currentChanged(current, previous);
     if (current.isValid()) {
         const int row = current.row();
         const int column = current.column();
@@ -218,7 +385,7 @@ void ItemGridControl::editorOpened(QWidget* editor, const QModelIndex& index) {
 void ItemGridControl::commitData(QWidget* editor) {
     if (editor == closingEditor_)
         return;
-    QTableWidget::commitData(editor);
+    QTableView::commitData(editor);
     if (editor == openEditor_)
         editCommitted_ = true;
 }
@@ -239,7 +406,7 @@ void ItemGridControl::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEdi
             closingEditor_ = nullptr;
         }
     }
-    QTableWidget::closeEditor(editor, hint);
+    QTableView::closeEditor(editor, hint);
 }
 
 void ItemGridControl::gridCommitEdit() {
@@ -257,7 +424,7 @@ QWidget* ItemGridControl::gridOpenEditor() const {
 void ItemGridControl::gridMoveCursor(int row, int column) {
     if (!isEnabled() || !isInside(row, column))
         return;
-    setCurrentCell(row, column);
+    setCurrentIndex(model_->index(row, column));
 }
 
 void ItemGridControl::gridTypeCell(int row, int column, const QString& text) {
@@ -301,7 +468,7 @@ void ItemGridControl::gridDoubleClickCell(int row, int column) {
 // --- cells ---
 
 bool ItemGridControl::isInside(int row, int column) const {
-    return row >= 0 && column >= 0 && row < rowCount() && column < columnCount();
+    return row >= 0 && column >= 0 && row < model_->rowCount() && column < model_->columnCount();
 }
 
 bool ItemGridControl::isCovered(int row, int column) const {
@@ -314,22 +481,10 @@ bool ItemGridControl::isWritable(int row, int column) const {
     return isInside(row, column) && !isCovered(row, column);
 }
 
-QTableWidgetItem& ItemGridControl::itemAt(int row, int column) {
-    QTableWidgetItem* existing = item(row, column);
-    if (existing == nullptr) {
-        existing = new QTableWidgetItem; // owned by the table
-        const bool wasWriting = std::exchange(writingComputed_, true);
-        setItem(row, column, existing);
-        writingComputed_ = wasWriting;
-    }
-    return *existing;
-}
-
 QString ItemGridControl::gridGetCell(int row, int column) const {
     if (!isWritable(row, column))
         return {};
-    const QTableWidgetItem* cell = item(row, column);
-    return cell != nullptr ? cell->text() : QString();
+    return model_->at(row, column).text;
 }
 
 void ItemGridControl::gridSetCell(int row, int column, const QVariant& value) {
@@ -341,15 +496,22 @@ void ItemGridControl::gridSetCell(int row, int column, const QVariant& value) {
 }
 
 void ItemGridControl::storeCellText(int row, int column, const QString& text) {
-    // Setting the text fires itemChanged, which recalculates.
-    itemAt(row, column).setText(text);
+    model_->setText(row, column, text);
+    recalculateFrom(row, column);
 }
 
 void ItemGridControl::storeTypedText(int row, int column, const QString& typed) {
     QString text = typed;
     text.remove(itemSeparator);
-    if (isNumberColumn(column) && row > 0 && !parseNumber(text))
-        text.clear();
+    if (isNumberColumn(column) && row > 0) {
+        if (!parseDecimal(text)) {
+            emitAt({row, column}, [&] { emit numberRefused(row, column, typed); });
+            return;
+        }
+        // Blanks alone empty the cell rather than writing 0.
+        if (text.trimmed().isEmpty())
+            text.clear();
+    }
     storeCellText(row, column, formatForCell(row, column, text));
 }
 
@@ -374,19 +536,19 @@ QString ItemGridControl::formatNumber(int column, double value) const {
 QString ItemGridControl::formatForCell(int row, int column, const QString& text) const {
     if (row == 0 || !isNumberColumn(column))
         return text;
-    const std::optional<double> value = parseNumber(text);
     const ColumnSetup* setup = setupOf(column);
-    if (!value || !setup->decimals)
+    if (!setup->decimals)
+        return text;
+    const std::optional<double> value = parseNumber(text);
+    if (!value)
         return text;
     return formatNumber(column, *value);
 }
 
 void ItemGridControl::gridClear() {
     gridCommitEdit();
-    const bool wasWriting = std::exchange(writingComputed_, true);
-    clearContents();
+    model_->clearCells();
     clearSpans();
-    writingComputed_ = wasWriting;
     merges_.clear();
     columns_.clear();
     formulas_.clear();
@@ -396,14 +558,14 @@ void ItemGridControl::gridClear() {
 // --- rows and columns ---
 
 void ItemGridControl::gridAppendRow() {
-    setRowCount(rowCount() + 1);
+    model_->setRowCount(model_->rowCount() + 1);
 }
 
 void ItemGridControl::gridDeleteRow(int row) {
-    if (row < 0 || row >= rowCount())
+    if (row < 0 || row >= model_->rowCount())
         return;
     gridCommitEdit();
-    removeRow(row);
+    model_->removeRowAt(row);
     // Merges, formula ranges and total rows below the deleted row move up with it.
     const auto moveUp = [row](int& boundary, bool isEnd) {
         if (boundary > row || (isEnd && boundary == row))
@@ -430,26 +592,26 @@ void ItemGridControl::gridDeleteRow(int row) {
 }
 
 int ItemGridControl::gridRowCount() const {
-    return rowCount();
+    return model_->rowCount();
 }
 
 int ItemGridControl::gridColumnCount() const {
-    return columnCount();
+    return model_->columnCount();
 }
 
 void ItemGridControl::gridSetRowCount(int rows) {
     const int count = std::max(rows, 0);
-    if (count < rowCount())
+    if (count < model_->rowCount())
         gridCommitEdit();
-    setRowCount(count);
+    model_->setRowCount(count);
     std::erase_if(merges_, [count](const Merge& merge) { return merge.row2 >= count; });
 }
 
 void ItemGridControl::gridSetColumnCount(int columns) {
     const int count = std::max(columns, 0);
-    if (count < columnCount())
+    if (count < model_->columnCount())
         gridCommitEdit();
-    setColumnCount(count);
+    model_->setColumnCount(count);
     std::erase_if(merges_, [count](const Merge& merge) { return merge.column2 >= count; });
 }
 
@@ -480,7 +642,7 @@ QStringList ItemGridControl::gridListItems(int column) const {
 }
 
 void ItemGridControl::gridSetColumnWidth(int column, int pixels) {
-    if (column >= 0 && column < columnCount() && pixels >= 0)
+    if (column >= 0 && column < model_->columnCount() && pixels >= 0)
         setColumnWidth(column, pixels);
 }
 
@@ -492,12 +654,12 @@ void ItemGridControl::gridSetColumnDecimals(int column, int decimals) {
 }
 
 void ItemGridControl::reformatColumn(int column) {
-    if (!isNumberColumn(column) || column >= columnCount())
+    if (!isNumberColumn(column) || column >= model_->columnCount())
         return;
-    for (int row = 1; row < rowCount(); ++row) {
-        if (!isWritable(row, column) || item(row, column) == nullptr)
+    for (int row = 1; row < model_->rowCount(); ++row) {
+        if (!isWritable(row, column))
             continue;
-        const QString shown = gridGetCell(row, column);
+        const QString& shown = model_->at(row, column).text;
         const QString formatted = formatForCell(row, column, shown);
         if (formatted != shown)
             storeCellText(row, column, formatted);
@@ -506,23 +668,25 @@ void ItemGridControl::reformatColumn(int column) {
 
 // --- cell ranges: alignment, merges, colours ---
 
-void ItemGridControl::forEachCell(int row1, int column1, int row2, int column2,
-                                  const std::function<void(QTableWidgetItem&)>& action) {
-    const int lastRow = std::min(row2, rowCount() - 1);
-    const int lastColumn = std::min(column2, columnCount() - 1);
-    const bool wasWriting = std::exchange(writingComputed_, true);
+template <typename Change>
+void ItemGridControl::changeLook(int row1, int column1, int row2, int column2,
+                                 const Change& change) {
+    const int lastRow = std::min(row2, model_->rowCount() - 1);
+    const int lastColumn = std::min(column2, model_->columnCount() - 1);
     for (int row = std::max(row1, 0); row <= lastRow; ++row) {
         for (int column = std::max(column1, 0); column <= lastColumn; ++column)
-            action(itemAt(row, column));
+            model_->setLook(row, column, change);
     }
-    writingComputed_ = wasWriting;
 }
 
 void ItemGridControl::gridSetAlignment(int row1, int column1, int row2, int column2,
                                        int alignment) {
-    const Qt::Alignment flags = alignmentFromCode(alignment);
-    forEachCell(row1, column1, row2, column2,
-                [flags](QTableWidgetItem& cell) { cell.setTextAlignment(flags); });
+    const auto flags = static_cast<std::uint16_t>(alignmentFromCode(alignment));
+    changeLook(row1, column1, row2, column2, [flags](auto& cell) { cell.alignment = flags; });
+}
+
+void ItemGridControl::gridSetReadOnly(int row1, int column1, int row2, int column2) {
+    changeLook(row1, column1, row2, column2, [](auto& cell) { cell.readOnly = true; });
 }
 
 void ItemGridControl::gridMergeCells(int row1, int column1, int row2, int column2) {
@@ -542,18 +706,15 @@ void ItemGridControl::gridMergeCells(int row1, int column1, int row2, int column
 }
 
 void ItemGridControl::gridSetBackColour(int row1, int column1, int row2, int column2, int colour) {
-    const QBrush brush(colourFromNumber(colour));
-    forEachCell(row1, column1, row2, column2,
-                [&brush](QTableWidgetItem& cell) { cell.setBackground(brush); });
+    changeLook(row1, column1, row2, column2, [colour](auto& cell) { cell.background = colour; });
 }
 
 int ItemGridControl::gridBackColour(int row, int column) const {
-    if (!isInside(row, column))
-        return -1;
-    const QTableWidgetItem* cell = item(row, column);
-    if (cell == nullptr || cell->background().style() == Qt::NoBrush)
-        return -1;
-    return numberFromColour(cell->background().color());
+    return isInside(row, column) ? model_->at(row, column).background : -1;
+}
+
+int ItemGridControl::gridAlignmentFlags(int row, int column) const {
+    return isInside(row, column) ? model_->at(row, column).alignment : 0;
 }
 
 // --- formulas and sums ---
@@ -582,28 +743,33 @@ void ItemGridControl::setRecalculationSuspended(bool suspended) {
 std::optional<QString> ItemGridControl::computeFormula(const Formula& formula, int row) const {
     if (!isWritable(row, formula.target))
         return std::nullopt;
-    const auto left = parseNumber(gridGetCell(row, formula.left));
-    const auto right = parseNumber(gridGetCell(row, formula.right));
+    const auto operand = [&](int column) -> std::optional<double> {
+        if (!isWritable(row, column))
+            return std::nullopt;
+        return model_->numberAt(row, column);
+    };
+    const auto left = operand(formula.left);
+    const auto right = operand(formula.right);
     if (!left || !right)
         return QString(); // an empty operand keeps an empty row empty
     return formatNumber(formula.target, *left * *right);
 }
 
+// Adds the numbers kept with the cells: no text is read again.
 QString ItemGridControl::computeSum(const ColumnSum& sum) const {
     double total = 0.0;
-    for (int row = std::max(sum.firstRow, 0); row <= sum.lastRow && row < rowCount(); ++row) {
-        if (row != sum.totalRow)
-            total += parseNumber(gridGetCell(row, sum.column)).value_or(0.0);
+    const int last = std::min(sum.lastRow, model_->rowCount() - 1);
+    for (int row = std::max(sum.firstRow, 0); row <= last; ++row) {
+        if (row != sum.totalRow && isWritable(row, sum.column))
+            total += model_->numberAt(row, sum.column).value_or(0.0);
     }
     return formatNumber(sum.column, total);
 }
 
 void ItemGridControl::writeComputed(int row, int column, const QString& text) {
-    if (!isWritable(row, column) || gridGetCell(row, column) == text)
+    if (!isWritable(row, column) || model_->at(row, column).text == text)
         return;
-    const bool wasWriting = std::exchange(writingComputed_, true);
-    itemAt(row, column).setText(text);
-    writingComputed_ = wasWriting;
+    model_->setText(row, column, text);
 }
 
 // Follows the change of one cell through the formulas and sums that read it; each
@@ -644,7 +810,7 @@ void ItemGridControl::gridRecalculate() {
     // One pass per formula settles chains declared in any order.
     for (std::size_t pass = 0; pass < formulas_.size(); ++pass) {
         for (const Formula& formula : formulas_) {
-            const int last = std::min(formula.lastRow, rowCount() - 1);
+            const int last = std::min(formula.lastRow, model_->rowCount() - 1);
             for (int row = std::max(formula.firstRow, 0); row <= last; ++row) {
                 if (const auto value = computeFormula(formula, row))
                     writeComputed(row, formula.target, *value);

@@ -1,7 +1,9 @@
 #pragma once
-// The item grid of document and query windows, over QTableWidget. Rows and columns
-// count from 0; row 0 is the header row (an ordinary cell row, as the windows
-// write their own captions into it).
+// The item grid of document and query windows: a table view over its own cell
+// model, which holds texts and the numbers read from them, so that long result
+// lists fill and sum in time linear in their rows and only visible cells are drawn.
+// Rows and columns count from 0; row 0 is the header row (an ordinary cell row, as
+// the windows write their own captions into it).
 //
 // Cell values: gridGetCell returns the text the cell shows. For a number column that
 // is the number formatted with the column's decimals (when decimals are set), or the
@@ -9,16 +11,18 @@
 // grid or into a cell covered by a merge are ignored.
 //
 // The header row is not editable. A user cannot type a backslash into any cell (item
-// rows are stored joined by backslashes); number columns take only number input, and
-// a typed text that is no number ("-", ".") leaves the cell empty. Program writes
-// keep their text as given (numbers formatted in number columns). In formulas a
-// non-numeric operand counts as empty; in sums as 0.
+// rows are stored joined by backslashes). In number columns a typed text must be a
+// finite decimal within the amount bound (parseDecimal); any other typed text
+// ("1a2", "1e308", "NaN", "-") is refused: the cell keeps its text and numberRefused
+// tells the window. Program writes keep their text as given (numbers formatted in
+// number columns). In formulas an operand that is no decimal counts as empty; in
+// sums as 0.
 
 #include <QColor>
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QString>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVariant>
 #include <functional>
 #include <map>
@@ -36,10 +40,27 @@ inline constexpr int alignRight = 3;
 inline constexpr int colourGrey = 12632256; // 0xBBGGRR of light grey
 inline constexpr int colourWhite = 16777215;
 
-class ItemGridControl : public QTableWidget {
+class ItemGridModel;
+
+class ItemGridControl : public QTableView {
     Q_OBJECT
 public:
     explicit ItemGridControl(QWidget* parent = nullptr);
+    ~ItemGridControl() override;
+
+    // For the length of a bulk fill: no recalculation and no per-cell repaint; at its
+    // end every formula and sum is recalculated once and the view redrawn.
+    class BulkUpdate {
+    public:
+        explicit BulkUpdate(ItemGridControl& grid);
+        ~BulkUpdate();
+        BulkUpdate(const BulkUpdate&) = delete;
+        BulkUpdate& operator=(const BulkUpdate&) = delete;
+
+    private:
+        ItemGridControl& grid_;
+        bool wasSuspended_;
+    };
 
     // The cursor cell; during an event, the cell of that event. -1 when none.
     int gridCursorRow() const;    // 0 = header row
@@ -81,6 +102,11 @@ public:
     // Background colour as a 0xBBGGRR number, over the cell range.
     void gridSetBackColour(int row1, int column1, int row2, int column2, int colour);
     int gridBackColour(int row, int column) const; // -1 when none
+    // Cells over the range take no typing (labels beside values); program writes
+    // still reach them. gridClear makes them editable again.
+    void gridSetReadOnly(int row1, int column1, int row2, int column2);
+    // The cell's alignment as Qt flags; 0 when none was set (left, centred vertically).
+    int gridAlignmentFlags(int row, int column) const;
     // target = left × right over rows first..last, live; empty when an operand is
     // empty, so an empty row stays empty.
     void gridSetColumnFormula(int target, int left, int right, int firstRow, int lastRow);
@@ -121,6 +147,9 @@ signals:
     // has moved on (Tab, click). gridCursorRow/Column point at it during the signal.
     void editEnded(int row, int column);
     void cellDoubleClicked(int row, int column);
+    // A text typed into a number cell was no decimal within the bound; the cell kept
+    // its former text.
+    void numberRefused(int row, int column, const QString& typed);
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -147,6 +176,8 @@ private:
         bool contains(int row, int column) const;
     };
 
+    int currentRow() const;
+    int currentColumn() const;
     bool isInside(int row, int column) const;
     bool isCovered(int row, int column) const;
     bool isWritable(int row, int column) const;
@@ -154,7 +185,6 @@ private:
     bool isNumberColumn(int column) const;
     QString formatForCell(int row, int column, const QString& text) const;
     QString formatNumber(int column, double value) const;
-    QTableWidgetItem& itemAt(int row, int column);
     // Stores a text as shown and recalculates what depends on the cell.
     void storeCellText(int row, int column, const QString& text);
     void storeTypedText(int row, int column, const QString& text);
@@ -163,18 +193,18 @@ private:
     QString computeSum(const ColumnSum& sum) const;
     void recalculateFrom(int row, int column);
     void reformatColumn(int column);
-    void forEachCell(int row1, int column1, int row2, int column2,
-                     const std::function<void(QTableWidgetItem&)>& action);
+    template <typename Change>
+    void changeLook(int row1, int column1, int row2, int column2, const Change& change);
     void editorOpened(QWidget* editor, const QModelIndex& index);
     void emitAt(Cell cell, const std::function<void()>& emitter);
 
+    ItemGridModel* model_;
     std::map<int, ColumnSetup> columns_;
     std::vector<Formula> formulas_;
     std::vector<ColumnSum> sums_;
     std::vector<Merge> merges_;
     QString printTitle_;
     bool recalculationSuspended_ = false;
-    bool writingComputed_ = false;
     std::optional<Cell> eventCell_;
     QPointer<QWidget> openEditor_;
     QPersistentModelIndex editedIndex_;

@@ -90,7 +90,7 @@ bool renderOnPrinter(const PrintDataSource& source, QPrinter& printer) {
 // A file in <run dir>/打印/ named by the time of printing, not taken yet.
 QString newPrintFilePath() {
     const QString folder = QDir(getRunDirectory()).filePath(QStringLiteral("打印"));
-    if (!createDirectory(folder))
+    if (!createDirectory(folder, true))
         return {};
     const QString stem =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
@@ -252,6 +252,13 @@ QString lastPrintFile() {
 bool renderReportToPdf(const PrintDataSource& source, const QString& path) {
     if (!source.isLoaded())
         return false;
+    // Made owner-only before anything is written; the printer then writes into it.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate,
+                   QFile::ReadOwner | QFile::WriteOwner) ||
+        !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+        return false;
+    file.close();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);

@@ -11,6 +11,11 @@
 
 namespace platform {
 
+// The font of printouts the program lays out itself (the templates name theirs):
+// every glyph maps back to its one character, so text copied or searched in a PDF
+// is the text printed.
+inline const QString printFontFamily = QStringLiteral("WenQuanYi Micro Hei");
+
 // Look of one cell: font size in points (0 = the template's), alignment (Qt flags),
 // word wrap and border lines.
 struct ReportCellStyle {

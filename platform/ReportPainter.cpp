@@ -1,6 +1,8 @@
 #include "platform/ReportPainter.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -11,6 +13,13 @@ namespace {
 constexpr double millimetresPerInch = 25.4;
 constexpr double cellPaddingMm = 0.8;
 constexpr double lineWidthMm = 0.2;
+
+QFont fontOf(const ReportLayout& layout, const ReportCellStyle& style) {
+    QFont font(layout.fontFamily);
+    font.setPointSizeF(style.fontSize > 0 ? style.fontSize : layout.fontSize);
+    font.setBold(style.bold);
+    return font;
+}
 
 class ReportDrawing {
 public:
@@ -62,7 +71,7 @@ private:
             return;
         painter_.save();
         painter_.setClipRect(box);
-        painter_.setFont(fontOf(cell.style));
+        painter_.setFont(fontOf(layout_, cell.style));
         const int alignment = cell.style.alignment != 0 ? cell.style.alignment
                                                         : int(Qt::AlignLeft | Qt::AlignVCenter);
         const int flags = alignment | (cell.style.wrap ? int(Qt::TextWordWrap) : 0);
@@ -80,13 +89,6 @@ private:
             painter_.drawLine(box.topRight(), box.bottomRight());
         if (borders & ReportCellStyle::Bottom)
             painter_.drawLine(box.bottomLeft(), box.bottomRight());
-    }
-
-    QFont fontOf(const ReportCellStyle& style) const {
-        QFont font(layout_.fontFamily);
-        font.setPointSizeF(style.fontSize > 0 ? style.fontSize : layout_.fontSize);
-        font.setBold(style.bold);
-        return font;
     }
 
     // The merged range whose area holds the cell, or the cell alone.
@@ -141,6 +143,29 @@ private:
 
 bool drawReport(const ReportLayout& layout, QPagedPaintDevice& device) {
     return ReportDrawing(layout, device).draw();
+}
+
+double reportTextWidth(const ReportLayout& layout, int row, int column, const QString& text) {
+    // Measured at printer resolution, where hinting no longer rounds the widths.
+    constexpr int dotsPerInch = 1200;
+    QImage paper(1, 1, QImage::Format_Mono);
+    paper.setDotsPerMeterX(qRound(dotsPerInch / millimetresPerInch * 1000));
+    paper.setDotsPerMeterY(paper.dotsPerMeterX());
+    const ReportCell& cell =
+        layout.cells[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
+    const QFontMetricsF metrics(fontOf(layout, cell.style), &paper);
+    return metrics.horizontalAdvance(text) / dotsPerInch * millimetresPerInch;
+}
+
+double reportCellRoom(const ReportLayout& layout, int row, int column) {
+    ReportRange span{row, column, 1, 1};
+    for (const ReportRange& merge : layout.merges)
+        if (merge.row == row && merge.column == column)
+            span = merge;
+    double width = 0;
+    for (int c = span.column; c < span.column + span.columns; ++c)
+        width += layout.columnWidths[static_cast<std::size_t>(c - 1)];
+    return width - 2 * cellPaddingMm;
 }
 
 } // namespace platform

@@ -13,4 +13,11 @@ namespace platform {
 // their cell or merged range. False when painting cannot begin.
 bool drawReport(const ReportLayout& layout, QPagedPaintDevice& device);
 
+// Millimetres the text takes on one line in the font of cell (row, column), as
+// drawn on paper.
+double reportTextWidth(const ReportLayout& layout, int row, int column, const QString& text);
+// Millimetres a cell (its merged range when it heads one) offers a line of text
+// inside its padding.
+double reportCellRoom(const ReportLayout& layout, int row, int column);
+
 } // namespace platform

@@ -2,7 +2,7 @@
 // Reading a report template file (*.grd). The format is JSON, data only:
 //
 //   { "page":    { "width": 210, "height": 99, "margins": [left, top, right, bottom] },
-//     "font":    { "family": "Noto Sans CJK SC", "size": 9 },
+//     "font":    { "family": "WenQuanYi Micro Hei", "size": 9 },
 //     "columns": [ widths in mm, one per column ],
 //     "rows":    [ heights in mm, one per row ],
 //     "ranges":  [ { "row": 1, "column": 1, "rows": 1, "columns": 9,

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -57,11 +58,13 @@ double toNumber(const QVariant& value) {
 }
 
 QString toText(double value) {
-    return withoutNegativeZero(withoutTrailingZeros(QString::number(value, 'f', maxDecimals)));
+    return withoutNegativeZero(withoutTrailingZeros(toText(value, maxDecimals)));
 }
 
+// The figure rounds by the same rule as the money words, so the two always agree.
 QString toText(double value, int decimals) {
-    return withoutNegativeZero(QString::number(value, 'f', std::clamp(decimals, 0, maxDecimals)));
+    const int places = std::clamp(decimals, 0, maxDecimals);
+    return withoutNegativeZero(QString::number(roundAmount(value, places), 'f', places));
 }
 
 QString toText(const QDateTime& value) {
@@ -132,57 +135,74 @@ const std::array<QString, 10> digitWords = {
     QStringLiteral("肆"), QStringLiteral("伍"), QStringLiteral("陆"), QStringLiteral("柒"),
     QStringLiteral("捌"), QStringLiteral("玖")};
 
-// Words of 1..9999; zeros between digits collapse to one 零, trailing zeros vanish.
-QString sectionWords(long long n) {
+// Words of a block of up to four digits (not all zero); zeros between digits
+// collapse to one 零, trailing zeros vanish.
+QString sectionWords(QStringView digits) {
     static const std::array<QString, 4> units = {QStringLiteral("仟"), QStringLiteral("佰"),
                                                  QStringLiteral("拾"), QString()};
     QString words;
     bool zeroPending = false;
-    long long divisor = 1000;
-    for (const QString& unit : units) {
-        const auto digit = static_cast<std::size_t>((n / divisor) % 10);
-        divisor /= 10;
-        if (digit == 0) {
+    const qsizetype firstUnit = units.size() - digits.size();
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        const int digit = digits[i].digitValue();
+        if (digit <= 0) {
             zeroPending = !words.isEmpty();
             continue;
         }
         if (zeroPending)
             words += digitWords[0];
         zeroPending = false;
-        words += digitWords[digit] + unit;
+        words += digitWords[static_cast<std::size_t>(digit)] +
+                 units[static_cast<std::size_t>(firstUnit + i)];
     }
     return words;
 }
 
-// Words of a positive whole number, split at 亿 and 万; a gap of zeros after a
-// split reads as one 零 (10010 → 壹万零壹拾).
-QString wholeWords(long long n) {
-    struct Split {
-        long long size;
-        const char16_t* word;
-    };
-    static constexpr std::array<Split, 2> splits = {{{100000000, u"亿"}, {10000, u"万"}}};
-    for (const Split& split : splits) {
-        if (n < split.size)
-            continue;
-        const long long rest = n % split.size;
-        QString words = wholeWords(n / split.size) + QString::fromUtf16(split.word);
-        if (rest > 0)
-            words += (rest < split.size / 10 ? digitWords[0] : QString()) + wholeWords(rest);
-        return words;
-    }
-    return sectionWords(n);
+QStringView withoutLeadingZeros(QStringView digits) {
+    while (!digits.isEmpty() && digits.front() == QLatin1Char('0'))
+        digits = digits.mid(1);
+    return digits;
 }
 
-QString fractionWords(long long yuan, int jiao, int fen) {
+// Words of a whole number given as decimal digits without leading zeros, split at
+// 亿 and 万 (of any length: 10^16 is 壹亿亿); a block starting with zeros after a
+// split reads with one 零 (10010 → 壹万零壹拾).
+QString wholeWords(QStringView digits) {
+    struct Split {
+        qsizetype digits;
+        const char16_t* word;
+    };
+    static constexpr std::array<Split, 2> splits = {{{8, u"亿"}, {4, u"万"}}};
+    for (const Split& split : splits) {
+        if (digits.size() <= split.digits)
+            continue;
+        const QStringView block = digits.right(split.digits);
+        const QStringView rest = withoutLeadingZeros(block);
+        QString words = wholeWords(digits.chopped(split.digits)) + QString::fromUtf16(split.word);
+        if (!rest.isEmpty())
+            words += (rest.size() < block.size() ? digitWords[0] : QString()) + wholeWords(rest);
+        return words;
+    }
+    return sectionWords(digits);
+}
+
+QString fractionWords(bool hasYuan, int jiao, int fen) {
     const QString jiaoWords =
         jiao > 0 ? digitWords[static_cast<std::size_t>(jiao)] + QStringLiteral("角") : QString();
     if (fen == 0)
         return jiaoWords + QStringLiteral("整");
     const QString fenWords = digitWords[static_cast<std::size_t>(fen)] + QStringLiteral("分");
-    if (jiao == 0 && yuan > 0)
+    if (jiao == 0 && hasYuan)
         return digitWords[0] + fenWords;
     return jiaoWords + fenWords;
+}
+
+// The exact decimal digits of a rounded magnitude with two places, "1234.50".
+QString fenDigits(double magnitude) {
+    std::array<char, 400> buffer{}; // the largest double has 309 digits
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                      std::chars_format::fixed, 2);
+    return QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
 }
 
 } // namespace
@@ -190,16 +210,17 @@ QString fractionWords(long long yuan, int jiao, int fen) {
 QString moneyToChineseUpper(double amount) {
     if (!std::isfinite(amount))
         return {};
-    // Round to fen first; the tolerance lifts 1.005 (stored as 1.00499…) to 1.01.
-    const long long fenTotal = std::llround(std::abs(amount) * 100.0 + amountTolerance);
-    if (fenTotal == 0)
+    // The words are made from the two-decimal figure, so they read as it does.
+    const QString digits = fenDigits(std::abs(roundAmount(amount, 2)));
+    const qsizetype point = digits.indexOf(QLatin1Char('.'));
+    const QStringView yuan = withoutLeadingZeros(QStringView(digits).left(point));
+    const int jiao = digits.at(point + 1).digitValue();
+    const int fen = digits.at(point + 2).digitValue();
+    if (yuan.isEmpty() && jiao == 0 && fen == 0)
         return QStringLiteral("零元整");
-    const long long yuan = fenTotal / 100;
-    const int jiao = static_cast<int>(fenTotal / 10 % 10);
-    const int fen = static_cast<int>(fenTotal % 10);
     const QString sign = amount < 0 ? QStringLiteral("负") : QString();
-    const QString yuanWords = yuan > 0 ? wholeWords(yuan) + QStringLiteral("元") : QString();
-    return sign + yuanWords + fractionWords(yuan, jiao, fen);
+    const QString yuanWords = yuan.isEmpty() ? QString() : wholeWords(yuan) + QStringLiteral("元");
+    return sign + yuanWords + fractionWords(!yuan.isEmpty(), jiao, fen);
 }
 
 int textLength(const QString& text) {

@@ -1,15 +1,15 @@
 #include "sales/OrderQueryWindow.h"
 
-#include "platform/DropDownComboBox.h"
 #include "data/Program.h"
 #include "data/Tables.h"
 #include "platform/Dialogs.h"
+#include "platform/DropDownComboBox.h"
 #include "platform/ItemGridControl.h"
 #include "platform/RecordDatabase.h"
+#include "platform/ResultGrid.h"
 #include "platform/TextServices.h"
 #include "platform/Windows.h"
 #include "sales/OrderDetailWindow.h"
-#include "sales/ResultGrid.h"
 #include "sales/StatementPrint.h"
 
 #include <QCheckBox>
@@ -139,7 +139,7 @@ void OrderQueryWindow::connectHandlers() {
 }
 
 void OrderQueryWindow::onOrderQueryCreated() {
-    grid_->gridSetRowCount(resultGridStartRows);
+    grid_->gridSetRowCount(platform::resultGridStartRows);
     layoutOrderQueryGrid();
     statementButton_->setEnabled(false);
 }
@@ -206,47 +206,51 @@ void OrderQueryWindow::fillCustomerCombo() {
 }
 
 void OrderQueryWindow::runOrderQuery() {
-    grid_->gridSetRowCount(resultGridStartRows);
+    grid_->gridSetRowCount(platform::resultGridStartRows);
     layoutForMode();
     const OrderQueryFilter filter{
         platform::getDateValue(*firstDayBox_).date(), platform::getDateValue(*lastDayBox_).date(),
         platform::isChecked(*skipVoidedBox_), isStatementMode(), customerFilter()};
-    int row = 0;
-    for (const FoundOrder& found : selectOrders(filter)) {
+    const std::vector<FoundOrder> orders = selectOrders(filter);
+    std::vector<platform::ResultRow> rows;
+    rows.reserve(orders.size());
+    for (const FoundOrder& found : orders) {
         if (!filter.statementMode) {
-            addOrderQueryRow(++row, found);
+            addOrderQueryRow(rows, found);
             continue;
         }
         for (const QString& item : statementItems(found.order)) {
-            addStatementRow(++row, item, found);
+            addStatementRow(rows, item, found);
         }
     }
-    orderQueryRowCount_ = row + 1;
+    platform::fillResultRows(*grid_, rows, sumColumn());
+    orderQueryRowCount_ = static_cast<int>(rows.size()) + 1;
 }
 
-void OrderQueryWindow::addOrderQueryRow(int row, const FoundOrder& found) {
+void OrderQueryWindow::addOrderQueryRow(std::vector<platform::ResultRow>& rows,
+                                        const FoundOrder& found) {
     const StoredOrder& order = found.order;
-    writeResultRow(*grid_, row,
-                   {orderNumberText(order.number), order.date, order.customerName, order.phone,
-                    order.total, order.vatInvoice, order.settlement,
-                    QString::number(found.recordNo)},
-                   orderLayout().numberColumn, order.isVoided());
+    rows.push_back(
+        {{orderNumberText(order.number), order.date, order.customerName, order.phone, order.total,
+          order.vatInvoice, order.settlement, QString::number(found.recordNo)},
+         order.isVoided()});
 }
 
-void OrderQueryWindow::addStatementRow(int row, const QString& itemText, const FoundOrder& found) {
+void OrderQueryWindow::addStatementRow(std::vector<platform::ResultRow>& rows,
+                                       const QString& itemText, const FoundOrder& found) {
     const QStringList cells = itemCells(itemText);
-    writeResultRow(*grid_, row,
-                   {orderNumberText(found.order.number), found.order.date, cells[0], cells[1],
-                    cells[2], cells[4], cells[5], cells[6], cells[7], cells[8],
-                    QString::number(found.recordNo)},
-                   statementLayout().numberColumn, found.order.isVoided());
+    rows.push_back(
+        {{orderNumberText(found.order.number), found.order.date, cells[0], cells[1], cells[2],
+          cells[4], cells[5], cells[6], cells[7], cells[8], QString::number(found.recordNo)},
+         found.order.isVoided()});
 }
 
 bool OrderQueryWindow::deleteQueryRow(int keyCode) {
     if (keyCode != platform::keyF10) {
         return false;
     }
-    if (removeResultRow(*grid_, grid_->gridCursorRow(), orderQueryRowCount_, sumColumn())) {
+    if (platform::removeResultRow(*grid_, grid_->gridCursorRow(), orderQueryRowCount_,
+                                  sumColumn())) {
         --orderQueryRowCount_;
     }
     return true;

@@ -5,6 +5,7 @@
 // unsettled orders and prints them.
 
 #include "platform/Report.h"
+#include "platform/ResultGrid.h"
 #include "sales/OrderQuery.h"
 
 #include <QDialog>
@@ -16,7 +17,7 @@ class QPushButton;
 namespace platform {
 class DropDownComboBox;
 class ItemGridControl;
-}
+} // namespace platform
 
 namespace sales {
 
@@ -50,8 +51,11 @@ private:
     void layoutOrderQueryGrid();
     void layoutStatementGrid();
     void layoutForMode();
-    void addOrderQueryRow(int row, const FoundOrder& found);
-    void addStatementRow(int row, const QString& itemText, const FoundOrder& found);
+    // Add the result row of a kept order, or of one item of its statement, to the
+    // rows the query fills the grid with at once.
+    static void addOrderQueryRow(std::vector<platform::ResultRow>& rows, const FoundOrder& found);
+    static void addStatementRow(std::vector<platform::ResultRow>& rows, const QString& itemText,
+                                const FoundOrder& found);
     bool isStatementMode() const;
     int sumColumn() const;
     int recordNoColumn() const;

@@ -9,8 +9,18 @@ namespace sales {
 
 namespace {
 
-QString textField(const char* name) {
-    return platform::readField(QString::fromUtf8(name)).toString();
+// The fields of an order in the order StoredOrderReader::read takes them.
+const std::array<QString, 24>& orderFieldNames() {
+    static const std::array<QString, 24> names = {
+        QStringLiteral("订单编号"), QStringLiteral("姓名"),       QStringLiteral("联系电话"),
+        QStringLiteral("地址"),     QStringLiteral("订单总价格"), QStringLiteral("订货日期"),
+        QStringLiteral("经手人"),   QStringLiteral("项目1"),      QStringLiteral("项目2"),
+        QStringLiteral("项目3"),    QStringLiteral("项目4"),      QStringLiteral("项目5"),
+        QStringLiteral("项目6"),    QStringLiteral("项目7"),      QStringLiteral("项目8"),
+        QStringLiteral("项目9"),    QStringLiteral("项目10"),     QStringLiteral("项目11"),
+        QStringLiteral("项目12"),   QStringLiteral("项目13"),     QStringLiteral("订单状态"),
+        QStringLiteral("单据份数"), QStringLiteral("增值票"),     QStringLiteral("结算情况")};
+    return names;
 }
 
 double numberField(const char* name) {
@@ -39,25 +49,35 @@ bool findFrom(int recordNo, double orderNumber) {
 
 } // namespace
 
-StoredOrder readStoredOrder() {
+StoredOrderReader::StoredOrderReader() {
+    for (std::size_t i = 0; i < orderFieldNames().size(); ++i)
+        positions_[i] = platform::fieldIndex(orderFieldNames()[i]);
+}
+
+StoredOrder StoredOrderReader::read() const {
+    std::size_t next = 0;
+    const auto text = [&] { return platform::readField(positions_[next++]).toString(); };
+    const auto number = [&] { return platform::toNumber(platform::readField(positions_[next++])); };
     StoredOrder order;
-    order.number = numberField("订单编号");
-    order.customerName = textField("姓名");
-    order.phone = textField("联系电话");
-    order.address = textField("地址");
-    order.total = numberField("订单总价格");
-    order.date = textField("订货日期");
-    order.operatorName = textField("经手人");
-    for (int i = 0; i < orderItemFieldCount; ++i) {
-        order.items[static_cast<std::size_t>(i)] =
-            platform::readField(QStringLiteral("项目") + QString::number(i + 1)).toString();
-    }
-    order.discount = textField("项目13");
-    order.state = textField("订单状态");
-    order.paperLayout = textField("单据份数");
-    order.vatInvoice = textField("增值票");
-    order.settlement = textField("结算情况");
+    order.number = number();
+    order.customerName = text();
+    order.phone = text();
+    order.address = text();
+    order.total = number();
+    order.date = text();
+    order.operatorName = text();
+    for (QString& item : order.items)
+        item = text();
+    order.discount = text();
+    order.state = text();
+    order.paperLayout = text();
+    order.vatInvoice = text();
+    order.settlement = text();
     return order;
+}
+
+StoredOrder readStoredOrder() {
+    return StoredOrderReader().read();
 }
 
 QStringList itemCells(const QString& itemText) {

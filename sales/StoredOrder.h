@@ -40,6 +40,16 @@ struct StoredOrder {
 // The current record of the current table read as an order (fields by name).
 StoredOrder readStoredOrder();
 
+// The same for many records of one table: the field positions are looked up once.
+class StoredOrderReader {
+public:
+    StoredOrderReader(); // of the current table
+    StoredOrder read() const;
+
+private:
+    std::array<int, 24> positions_{};
+};
+
 // The nine cells of a stored item (parts 1 to 9); missing parts are empty texts, the
 // cost part after the ninth backslash is dropped.
 QStringList itemCells(const QString& itemText);

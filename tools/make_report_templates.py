@@ -10,13 +10,17 @@ edition.
 import json
 import os
 
-SANS = "Noto Sans CJK SC"
-SERIF = "Noto Serif CJK SC"
+# The print font: its characters map back one to one in a PDF (the Noto CJK fonts
+# share glyphs between radicals and ideographs, and a PDF of them reads 日 as ⽇).
+FONT = "WenQuanYi Micro Hei"
+# Nine slip columns: colour, name, spec, four figures, amount, remark. Each figure
+# column holds an amount at the bound in the 8-point item font.
+SLIP_COLUMNS = [20, 20, 18, 22, 22, 22, 22, 26, 22]
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "templates")
 
 
 class Template:
-    def __init__(self, width, height, margins, columns, rows, family=SANS, size=9):
+    def __init__(self, width, height, margins, columns, rows, family=FONT, size=9):
         self.doc = {
             "page": {"width": width, "height": height, "margins": margins},
             "font": {"family": family, "size": size},
@@ -44,9 +48,12 @@ class Template:
         for offset, text in enumerate(texts):
             self.add(row, first_column + offset, text=text, align="center")
 
-    def table(self, row, rows, columns, aligns):
-        """A bordered table; aligns gives the alignment of each column's data rows."""
+    def table(self, row, rows, columns, aligns, size=None):
+        """A bordered table; aligns gives the alignment of each column's data rows,
+        size (when given) their font size, so that amounts at the bound fit."""
         self.add(row, 1, rows=rows, columns=columns, border="grid", align="center")
+        if size and rows > 1:
+            self.add(row + 1, 1, rows=rows - 1, columns=columns, size=size)
         for column, align in enumerate(aligns, start=1):
             if align != "center" and rows > 1:
                 self.add(row + 1, column, rows=rows - 1, align=align)
@@ -70,12 +77,12 @@ class Template:
 def sales_slip(items, height, item_height):
     """Sales (and return) slip: title, customer line, captions, items, total, footer."""
     total = items + 4
-    t = Template(210, height, [8, 5, 8, 5], [24, 24, 22, 16, 16, 20, 20, 26, 26],
+    t = Template(210, height, [8, 5, 8, 5], SLIP_COLUMNS,
                  [9, 6, 6] + [item_height] * items + [6, 6, 5, 5])
     t.title(9)
     t.add(2, 1, columns=5, merge=True)
     t.add(2, 6, columns=4, merge=True, align="right")
-    t.table(3, items + 1, 9, ["center"] * 5 + ["right"] * 3 + ["left"])
+    t.table(3, items + 1, 9, ["center"] * 5 + ["right"] * 3 + ["left"], size=8)
     t.captions(3, 6, ["总数量", "单价", "金额（元）", "备注"])
     t.add(total, 1, columns=9, border="grid")
     t.add(total, 1, columns=7, merge=True)
@@ -92,7 +99,7 @@ def sales_slip(items, height, item_height):
 def purchase(items, height, item_height):
     """Purchase: title, supplier line, captions, items, total, footer."""
     total = items + 4
-    t = Template(210, height, [8, 5, 8, 5], [28, 28, 28, 16, 20, 22, 26, 26],
+    t = Template(210, height, [8, 5, 8, 5], [26, 26, 26, 16, 25, 25, 25, 25],
                  [9, 6, 6] + [item_height] * items + [6, 6, 5, 5])
     t.title(8)
     t.add(2, 1, columns=5, merge=True)
@@ -111,22 +118,22 @@ def purchase(items, height, item_height):
     return t
 
 
-def growing_list(columns, captions, aligns):
+def growing_list(columns, captions, aligns, size=None):
     """A list on A4 whose row 3 is the pattern the printing windows insert rows above."""
     t = Template(210, 297, [10, 10, 10, 10], columns, [12, 7, 7])
     t.title(len(columns))
-    t.table(2, 2, len(columns), aligns)
+    t.table(2, 2, len(columns), aligns, size)
     t.captions(2, 1, captions)
     return t
 
 
-def statement(captions, columns, text_columns):
+def statement(captions, columns, text_columns, size):
     """Customer statement: text columns left, then the number columns right."""
     number_columns = len(captions) - text_columns
     aligns = ["left"] * text_columns + ["right"] * number_columns
     if captions[-1] == "备注":
         aligns[-1] = "left"
-    return growing_list(columns, captions, aligns)
+    return growing_list(columns, captions, aligns, size)
 
 
 def sales_slip_1x(rows_above_items, items):
@@ -135,14 +142,13 @@ def sales_slip_1x(rows_above_items, items):
     total = first_item + items
     spacer = [3] if rows_above_items == 4 else []
     head = 3 if spacer else 2
-    t = Template(210, 99 if items == 6 else 148.5, [8, 5, 8, 5],
-                 [24, 24, 22, 16, 16, 20, 20, 26, 26],
+    t = Template(210, 99 if items == 6 else 148.5, [8, 5, 8, 5], SLIP_COLUMNS,
                  [9] + spacer + [6, 6] + [6] * items + [6, 6] + ([] if spacer else [6]))
     t.title(9, "销货单")
     t.add(head, 1, columns=4, merge=True)
     t.add(head, 5, columns=3, merge=True)
     t.add(head, 8, columns=2, merge=True)
-    t.table(head + 1, items + 1, 9, ["center"] * 5 + ["right"] * 3 + ["left"])
+    t.table(head + 1, items + 1, 9, ["center"] * 5 + ["right"] * 3 + ["left"], size=8)
     t.captions(head + 1, 1, ["货号", "颜色", "尺码", "单件数量", "件数", "总数量", "单价",
                              "金额（元）", "备注"])
     t.add(total, 1, columns=9, border="grid")
@@ -155,13 +161,14 @@ def sales_slip_1x(rows_above_items, items):
 
 
 def return_slip_1x():
-    t = Template(210, 148.5, [8, 5, 8, 5], [18, 18, 18, 15, 14, 16, 16, 14, 18, 26, 21],
+    t = Template(210, 148.5, [8, 5, 8, 5],
+                 [15, 15, 14, 19.5, 19.5, 19.5, 19.5, 19.5, 19.5, 19.5, 13.5],
                  [9, 3, 6, 6] + [6.5] * 10 + [6, 6])
     t.title(11, "退货单")
     t.add(3, 1, columns=5, merge=True)
     t.add(3, 6, columns=4, merge=True)
     t.add(3, 10, columns=2, merge=True)
-    t.table(4, 11, 11, ["center"] * 3 + ["right"] * 7 + ["left"])
+    t.table(4, 11, 11, ["center"] * 3 + ["right"] * 7 + ["left"], size=7)
     t.captions(4, 1, ["颜色", "品名", "规格", "单件数量", "件数", "总数量", "单价", "折扣",
                       "折后单价", "金额（元）", "备注"])
     t.add(15, 1, columns=11, border="grid")
@@ -172,7 +179,7 @@ def return_slip_1x():
 
 
 def purchase_1x():
-    t = Template(210, 99, [8, 5, 8, 5], [28, 28, 28, 16, 20, 22, 26, 26],
+    t = Template(210, 99, [8, 5, 8, 5], [24, 24, 24, 16, 24.5, 24.5, 24.5, 32.5],
                  [9, 3, 6, 6] + [6] * 6 + [6, 6])
     t.title(8, "采购单")
     t.add(3, 1, columns=4, merge=True)
@@ -189,19 +196,19 @@ def purchase_1x():
 def contract():
     """Paper sales contract: parties, goods table, seven clauses, the buyer's block."""
     rows = [12, 4, 7, 7, 7] + [7] * 6 + [16, 7] + [9] * 7 + [5] * 4 + [7] + [7] * 8
-    t = Template(210, 297, [15, 12, 15, 12], [24, 26, 24, 14, 18, 20, 26, 28], rows, SERIF, 10)
+    t = Template(210, 297, [15, 12, 15, 12], [14, 30, 26, 14, 22, 22, 28, 24], rows, FONT, 10)
     t.title(8, "纸张购销合同", 16)
     for row, caption in ((3, "合同编号："), (4, "签订时间：")):
         t.add(row, 1, columns=5, merge=True)
         t.add(row, 6, text=caption, align="right")
         t.add(row, 7, columns=2, merge=True)
-    t.table(5, 8, 8, ["center"] * 4 + ["right"] * 3 + ["left"])
+    t.table(5, 8, 8, ["center"] * 4 + ["right"] * 3 + ["left"], size=8)
     t.captions(5, 1, ["序号", "名称", "规格型号", "单位", "数量", "单价（元）", "金额（元）",
                       "备注"])
     for item in range(1, 7):
         t.add(5 + item, 1, text=str(item))
     t.add(12, 1, wrap=True, size=7.5, align="left")
-    t.add(12, 2, columns=5, merge=True, align="left")
+    t.add(12, 2, columns=5, merge=True, align="left", size=9)
     t.add(12, 7, columns=2, merge=True, align="left")
     t.add(13, 1, columns=8, merge=True, bold=True, text="合同条款：")
     for row in range(14, 21):
@@ -223,7 +230,7 @@ def main():
     purchase(6, 99, 6).write("采购单三等份.grd")
     purchase(12, 148.5, 7).write("采购单二等份.grd")
     statement(["订单编号", "订单日期", "品名", "型号", "规格", "件数", "总数", "单价（元）",
-               "总价（元）", "备注"], [20, 20, 22, 22, 18, 14, 16, 18, 20, 20], 5).write("对账单.grd")
+               "总价（元）", "备注"], [20, 22, 17, 17, 16, 21, 21, 21, 21, 14], 5, 7.5).write("对账单.grd")
     debtors = growing_list([50, 35, 75, 30], ["客户名称", "联系电话", "地址", "欠款数额"],
                            ["left", "left", "left", "right"])
     debtors.write("欠款单.grd")
@@ -235,7 +242,7 @@ def main():
     # pieces, total, price, amount.
     for edition in ("1.4", "1.2"):
         statement(["订单编号", "订单日期", "货号", "颜色*尺码", "件数", "总数", "单价", "金额"],
-                  [24, 24, 26, 34, 18, 20, 20, 24], 4).write(os.path.join(edition, "对账单.grd"))
+                  [21, 23, 29, 29, 22, 22, 22, 22], 4, 8).write(os.path.join(edition, "对账单.grd"))
     sales_slip_1x(4, 10).write(os.path.join("1.2", "订单打印.grd"))
 
 

@@ -2,7 +2,8 @@
 # Installs what a fresh Debian machine lacks for building, running and testing.
 set -euo pipefail
 packages=(g++ cmake ninja-build qt6-base-dev libsqlite3-dev libsodium-dev fonts-noto-cjk
-          googletest libgtest-dev libbenchmark-dev poppler-utils qt6-translations-l10n "$@")
+          fonts-wqy-microhei googletest libgtest-dev libbenchmark-dev poppler-utils
+          qt6-translations-l10n "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -1,10 +1,13 @@
+#include "platform/Amounts.h"
 #include "platform/ItemGridControl.h"
+#include "platform/TextServices.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using platform::ItemGridControl;
 
@@ -228,13 +231,31 @@ TEST_F(ItemGridTest, TypedBackslashIsRefusedButProgramWritesKeepIt) {
     EXPECT_EQ(cell(1, 8), "a\\b");
 }
 
-TEST_F(ItemGridTest, NumberColumnsTakeOnlyNumberInput) {
-    grid.gridTypeCell(1, 3, "1a2");
-    EXPECT_EQ(cell(1, 3), "12");
-    grid.gridTypeCell(1, 4, "-");
-    EXPECT_EQ(cell(1, 4), "");
-    grid.gridTypeCell(1, 6, "-1.5");
-    EXPECT_EQ(cell(1, 6), "-1.50");
+TEST_F(ItemGridTest, NumberColumnsRefuseTypedTextsThatAreNoFiniteDecimal) {
+    std::vector<std::tuple<int, int, QString>> refused;
+    QObject::connect(&grid, &ItemGridControl::numberRefused, &grid,
+                     [&](int row, int column, const QString& typed) {
+                         refused.emplace_back(row, column, typed);
+                     });
+    grid.gridTypeCell(1, 6, "12.5");
+    for (const QString typed : {"1a2", "abc", "NaN", "inf", "1e308", "-1e308", "1e5", "-", ".",
+                                "1.2.3", "99999999999999999999", "1000000000.01", "-1000000001"}) {
+        SCOPED_TRACE(typed.toStdString());
+        refused.clear();
+        grid.gridTypeCell(1, 6, typed);
+        EXPECT_EQ(cell(1, 6), "12.50"); // the former text stays
+        ASSERT_EQ(refused.size(), 1u);
+        EXPECT_EQ(refused.front(), std::make_tuple(1, 6, typed));
+    }
+    refused.clear();
+    grid.gridTypeCell(1, 4, "-3"); // negative quantities are allowed
+    grid.gridTypeCell(1, 3, " 2 ");
+    EXPECT_EQ(cell(1, 5), "-6.0");
+    grid.gridTypeCell(1, 6, platform::toText(-platform::maxAmount)); // the bound itself
+    EXPECT_EQ(cell(1, 6), "-1000000000.00");
+    grid.gridTypeCell(1, 6, "");
+    EXPECT_EQ(cell(1, 6), "");
+    EXPECT_TRUE(refused.empty());
     grid.gridSetCell(2, 3, "abc"); // a program write keeps its text; operand counts as empty
     grid.gridSetCell(2, 4, 2);
     EXPECT_EQ(cell(2, 5), "");
@@ -350,12 +371,13 @@ TEST_F(ItemGridTest, LookSettingsUseTheWindowsCodes) {
     for (const Case& c : {Case{platform::alignCentre, Qt::AlignHCenter},
                           Case{platform::alignRight, Qt::AlignRight}, Case{0, Qt::AlignLeft}}) {
         grid.gridSetAlignment(1, 0, 1, 1, c.code);
-        EXPECT_EQ(Qt::Alignment(grid.item(1, 1)->textAlignment()) & Qt::AlignHorizontal_Mask,
+        EXPECT_EQ(Qt::Alignment(grid.gridAlignmentFlags(1, 1)) & Qt::AlignHorizontal_Mask,
                   c.horizontal)
             << c.code;
     }
     grid.gridSetBackColour(2, 0, 2, 0, 0x0000FF); // 0xBBGGRR: pure red
-    const QColor shown = grid.item(2, 0)->background().color();
+    const QColor shown =
+        grid.model()->data(grid.model()->index(2, 0), Qt::BackgroundRole).value<QBrush>().color();
     EXPECT_EQ(shown.red(), 255);
     EXPECT_EQ(shown.blue(), 0);
     EXPECT_EQ(grid.gridBackColour(2, 0), 0x0000FF);

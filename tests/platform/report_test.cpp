@@ -2,10 +2,13 @@
 // windows fill; the data source keeps cells through row inserts and deletes; a
 // filled slip comes out as a PDF whose text reads in order.
 
+#include "platform/Amounts.h"
 #include "platform/Files.h"
 #include "platform/GridPrint.h"
 #include "platform/ItemGridControl.h"
 #include "platform/Report.h"
+#include "platform/ReportPainter.h"
+#include "platform/TextServices.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -183,6 +186,93 @@ TEST(ReportTemplates, EveryFilledCellIsAVisibleCellOfItsTemplate) {
                     const ReportRange span = spanOf(source, row, column);
                     EXPECT_EQ(span.row, row);
                     EXPECT_EQ(span.column, column);
+                }
+    }
+}
+
+// The longest value each filled cell of each template takes: 12-digit numbers, the
+// longest date, amounts and money words at the amount bound, with their labels.
+struct LongestValue {
+    int row, rows, column, columns;
+    QString text;
+};
+
+const QString longestNumber = QStringLiteral("202512319999");
+const QString longestDate = QStringLiteral("2025年12月31日");
+QString longestAmount() {
+    return platform::toText(-platform::maxAmount, 2);
+}
+QString longestWords() {
+    return QStringLiteral("合计人民币（大写）：") +
+           platform::moneyToChineseUpper(-(platform::maxAmount - 0.01));
+}
+QString longestFigureCell() {
+    return QStringLiteral(" ￥：") + longestAmount() + QStringLiteral("  未结算");
+}
+
+std::vector<LongestValue> slipValues(int items, int numberFrom, int numberTo, int figureColumn,
+                                     const QString& numberWord) {
+    const int total = items + 4;
+    return {{2, 1, 6, 1,
+             QStringLiteral("日期：") + longestDate + QStringLiteral("  ") + numberWord +
+                 longestNumber},
+            {4, items, numberFrom, numberTo - numberFrom + 1, longestAmount()},
+            {total, 1, 1, 1, longestWords()},
+            {total, 1, figureColumn, 1, longestFigureCell()}};
+}
+
+std::vector<LongestValue> slip1xValues(int headRow, int firstItem, int items, int firstNumber,
+                                       int lastNumber, int dateColumn, int numberColumn,
+                                       int figureColumn) {
+    const int total = firstItem + items;
+    return {{headRow, 1, dateColumn, 1, QStringLiteral("日期：") + longestDate},
+            {headRow, 1, numberColumn, 1, QStringLiteral("编号：") + longestNumber},
+            {firstItem, items, firstNumber, lastNumber - firstNumber + 1, longestAmount()},
+            {total, 1, 1, 1, longestWords()},
+            {total, 1, figureColumn, 1, QStringLiteral(" ￥：") + longestAmount()}};
+}
+
+std::vector<LongestValue> statementValues(int firstNumber, int lastNumber) {
+    return {{3, 1, 1, 1, longestNumber},
+            {3, 1, 2, 1, longestDate},
+            {3, 1, firstNumber, lastNumber - firstNumber + 1, longestAmount()}};
+}
+
+const std::vector<std::pair<const char*, std::vector<LongestValue>>>& longestValues() {
+    static const std::vector<std::pair<const char*, std::vector<LongestValue>>> table{
+        {"三等分销货单.grd", slipValues(6, 4, 8, 8, QStringLiteral("编号："))},
+        {"二等分销货单.grd", slipValues(12, 4, 8, 8, QStringLiteral("编号："))},
+        {"采购单三等份.grd", slipValues(6, 5, 7, 7, QStringLiteral("编码："))},
+        {"采购单二等份.grd", slipValues(12, 5, 7, 7, QStringLiteral("编码："))},
+        {"对账单.grd", statementValues(6, 9)},
+        {"1.4/对账单.grd", statementValues(5, 8)},
+        {"1.2/对账单.grd", statementValues(5, 8)},
+        {"欠款单.grd", {{3, 1, 4, 1, longestAmount()}}},
+        {"订单打印.grd", slip1xValues(2, 4, 6, 4, 8, 5, 8, 8)},
+        {"1.2/订单打印.grd", slip1xValues(3, 5, 10, 4, 8, 5, 8, 8)},
+        {"退单打印.grd", slip1xValues(3, 5, 10, 4, 10, 6, 10, 10)},
+        {"采购单.grd", slip1xValues(3, 5, 6, 5, 7, 5, 8, 7)},
+        {"纸张购销合同.grd",
+         {{3, 1, 7, 1, longestNumber},
+          {4, 1, 7, 1, longestDate},
+          {6, 6, 5, 3, longestAmount()},
+          {12, 1, 2, 1, longestWords()},
+          {12, 1, 7, 1, longestAmount()}}},
+    };
+    return table;
+}
+
+TEST(ReportTemplates, EveryFilledCellHoldsTheLongestValueAtItsFont) {
+    for (const auto& [file, values] : longestValues()) {
+        SCOPED_TRACE(file);
+        const PrintDataSource source = loaded(QString::fromUtf8(file));
+        for (const LongestValue& value : values)
+            for (int row = value.row; row < value.row + value.rows; ++row)
+                for (int column = value.column; column < value.column + value.columns; ++column) {
+                    const double needed =
+                        platform::reportTextWidth(source.layout(), row, column, value.text);
+                    EXPECT_LE(needed, platform::reportCellRoom(source.layout(), row, column))
+                        << "cell " << row << ", " << column << ": " << value.text.toStdString();
                 }
     }
 }
@@ -373,6 +463,33 @@ TEST(ReportPrinting, SlipPdfHoldsTheFilledTextsInReadingOrder) {
     EXPECT_NEAR(size.captured(2).toDouble() * 25.4 / 72, 99, 0.5);
 }
 
+// Copying or searching a printout must give the characters printed, not look-alike
+// radicals or compatibility forms: no normalisation before comparing.
+TEST(ReportPrinting, PdfTextIsExactlyTheTextPrintedInEveryTemplateFont) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QStringList words{QStringLiteral("日期"),
+                            QStringLiteral("颜色"),
+                            QStringLiteral("人民币"),
+                            QStringLiteral("合计金额（大写）"),
+                            QStringLiteral("壹仟贰佰叁拾肆元伍角陆分"),
+                            QStringLiteral("购货单位：")};
+    for (const char* file : {"三等分销货单.grd", "纸张购销合同.grd"}) {
+        SCOPED_TRACE(file);
+        PrintDataSource source = loaded(QString::fromUtf8(file));
+        for (int i = 0; i < words.size(); ++i)
+            source.printSourceSetCell(4 + i, 2, words[i]);
+        source.printSourceSetCell(1, 1, words.join(QLatin1Char(' ')));
+        const QString pdf = folder.filePath(QString::fromUtf8(file) + QStringLiteral(".pdf"));
+        ASSERT_TRUE(platform::renderReportToPdf(source, pdf));
+        const QString text = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        ASSERT_FALSE(text.isEmpty());
+        for (const QString& word : words)
+            EXPECT_TRUE(text.contains(word)) << word.toStdString() << " not in\n"
+                                             << text.toStdString();
+    }
+}
+
 TEST(ReportPrinting, InstalledSinkReceivesTheSourceAndNothingIsDrawn) {
     std::vector<PrintDataSource> printed;
     const SinkGuard guard([&](const PrintDataSource& source) { printed.push_back(source); });
@@ -418,6 +535,14 @@ TEST(ReportPrinting, WithoutAPrinterEachPrintIsANewPdfInThePrintFolder) {
         EXPECT_GT(info.size(), 0);
     }
     EXPECT_NE(first, second);
+    // Printouts are the owner's only: the folder 0700, each file 0600.
+    const auto modeOf = [](const QString& path) { // owner, group and others
+        return int(QFileInfo(path).permissions()) & 0x7077;
+    };
+    const int ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    EXPECT_EQ(modeOf(folder), ownerOnly | QFile::ExeOwner);
+    EXPECT_EQ(modeOf(first), ownerOnly);
+    EXPECT_EQ(modeOf(second), ownerOnly);
 
     const PrintDataSource unloaded;
     EXPECT_FALSE(platform::printReport(unloaded));

@@ -1,6 +1,7 @@
 #include "platform/TextServices.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -36,6 +37,59 @@ TEST(TextServices, MoneyWordsFollowChequeRules) {
     for (const auto& [amount, words] : cases) {
         SCOPED_TRACE(amount);
         EXPECT_EQ(moneyToChineseUpper(amount), words);
+    }
+}
+
+// Whatever amount a table may hold, the words are whole and read within their
+// tables: huge, negative and fen-only amounts included.
+TEST(TextServices, MoneyWordsCoverEveryStorableAmount) {
+    const std::vector<std::pair<double, QString>> cases = {
+        {1e16, u"壹亿亿元整"_s},
+        {-1e16, u"负壹亿亿元整"_s},
+        {12345678901234.5, u"壹拾贰万叁仟肆佰伍拾陆亿柒仟捌佰玖拾万壹仟贰佰叁拾肆元伍角整"_s},
+        {99999999999999999999.0, u"壹万亿亿元整"_s}, // the double nearest is 10^20
+        {-999999999.99, u"负玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖元玖角玖分"_s},
+        {100000000.01, u"壹亿元零壹分"_s},
+    };
+    for (const auto& [amount, words] : cases) {
+        SCOPED_TRACE(amount);
+        EXPECT_EQ(moneyToChineseUpper(amount), words);
+    }
+    for (const double extreme :
+         {1e308, -1e308, std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+          std::numeric_limits<double>::denorm_min()}) {
+        SCOPED_TRACE(extreme);
+        const QString words = moneyToChineseUpper(extreme);
+        EXPECT_FALSE(words.isEmpty());
+        EXPECT_TRUE(words.endsWith(u"整"_s));
+    }
+    EXPECT_TRUE(moneyToChineseUpper(1e308).startsWith(u"壹"_s));
+    EXPECT_TRUE(moneyToChineseUpper(-1e308).startsWith(u"负壹"_s));
+    EXPECT_EQ(moneyToChineseUpper(std::numeric_limits<double>::quiet_NaN()), QString());
+}
+
+// The two-decimal figure and the words come from one rounding: half away from zero
+// after the tolerance, so a stored 1.00499… is 1.01 in both.
+TEST(TextServices, FigureAndMoneyWordsRoundAlike) {
+    struct Case {
+        double amount;
+        QString figure;
+        QString words;
+    };
+    const std::vector<Case> cases = {
+        {1.005, u"1.01"_s, u"壹元零壹分"_s},
+        {2.675, u"2.68"_s, u"贰元陆角捌分"_s},
+        {-2.675, u"-2.68"_s, u"负贰元陆角捌分"_s},
+        {0.125, u"0.13"_s, u"壹角叁分"_s},
+        {1.0049, u"1.00"_s, u"壹元整"_s},
+        {0.0049999, u"0.00"_s, u"零元整"_s},
+        {999999999.995, u"1000000000.00"_s, u"壹拾亿元整"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        EXPECT_EQ(toText(c.amount, 2), c.figure);
+        EXPECT_EQ(moneyToChineseUpper(c.amount), c.words);
+        EXPECT_EQ(moneyToChineseUpper(toNumber(toText(c.amount, 2))), c.words);
     }
 }
 

@@ -44,8 +44,8 @@ TEST_P(SalesSlipLayoutTest, LaysOutTheGridOfThePaperLayout) {
          {std::pair{0, 100}, {1, 100}, {2, 100}, {3, 60}, {4, 60}, {5, 100}, {6, 60}}) {
         EXPECT_EQ(g.columnWidth(column), width) << column;
     }
-    EXPECT_TRUE(g.item(1, 0)->textAlignment() & Qt::AlignHCenter);
-    EXPECT_TRUE(g.item(t - 1, 7)->textAlignment() & Qt::AlignRight);
+    EXPECT_TRUE(g.gridAlignmentFlags(1, 0) & Qt::AlignHCenter);
+    EXPECT_TRUE(g.gridAlignmentFlags(t - 1, 7) & Qt::AlignRight);
 
     // Formulas and the total, with the decimals of the settings, on the last item row.
     g.setEnabled(true);

@@ -1,5 +1,5 @@
-// speed_bench: every *Bench.cpp of this folder registers its measures here, on the
-// shop's ten years generated once (bench-cache/) and an offscreen QApplication.
+// The main of speed_bench: an offscreen QApplication for the windows, the shop's
+// data generated once, then every registered benchmark.
 
 #include "ShopData.h"
 
