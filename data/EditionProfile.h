@@ -4,6 +4,7 @@
 // and the texts that differ between editions. Each program's main picks one;
 // every routine reads the edition facts from here and nowhere else.
 
+#include "data/StockProfile.h"
 #include "data/Tables.h"
 
 #include <QString>
@@ -30,6 +31,7 @@ struct EditionProfile {
     QString backupFolder;    // a drive path such as "d:\\sover"
     QStringList backupFiles; // with ".edb", in copying order
     bool backupOnExit = false;
+    StockProfile stock;
 };
 
 // The profile of an edition word ("2.2" …); nullptr for an edition not built.

@@ -26,7 +26,7 @@ PositionalValue optionalNumber(const std::optional<double>& value) {
 // Lowers or raises the current 产品 record and appends its movement row; false
 // with the failed step when a write is refused.
 StockPostResult moveOneProduct(const StockLine& line, const StockMovementKind& kind,
-                               const QString& date, const QString& user) {
+                               const QString& date, const QString& user, const QString& unit) {
     const bool goesOut = kind.direction == stockOutWord;
     const double change = goesOut ? -line.pieces : line.pieces;
     const double newStock = numberField("数量") + change;
@@ -37,12 +37,36 @@ StockPostResult moveOneProduct(const StockLine& line, const StockMovementKind& k
     const QVariant empty;
     platform::selectTable(data::alias::stockMoves);
     const int added = platform::addRecordPositional(
-        {line.colour, line.name, line.sizeSpec, line.unitsPerPiece, empty,
+        {line.colour, line.name, line.sizeSpec, line.unitsPerPiece,
+         unit.isEmpty() ? PositionalValue(empty) : PositionalValue(unit),
          goesOut ? PositionalValue(line.pieces) : PositionalValue(empty),
          goesOut ? PositionalValue(empty) : PositionalValue(line.pieces), newStock, date, user,
          kind.direction, kind.reason});
     platform::selectTable(data::alias::products);
     return added == 1 ? StockPostResult::posted : StockPostResult::movementWriteFailed;
+}
+
+StockPostResult bookLines(const std::vector<StockLine>& lines, const StockMovementKind& kind,
+                          const QString& date, const QString& user, const QString& unit) {
+    std::vector<QString> keys;
+    keys.reserve(lines.size());
+    for (const StockLine& line : lines) {
+        keys.push_back(data::itemKey(line.colour, line.name, line.sizeSpec));
+    }
+    // Numbers first: the writes below change only 数量 and the movement rows
+    // they append do not shift 产品, so the numbers stay valid.
+    const std::vector<std::vector<int>> matches = data::findProductsByKeys(keys);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        for (const int recordNo : matches[i]) {
+            platform::selectTable(data::alias::products);
+            platform::gotoRecord(recordNo);
+            const StockPostResult result = moveOneProduct(lines[i], kind, date, user, unit);
+            if (result != StockPostResult::posted) {
+                return result;
+            }
+        }
+    }
+    return StockPostResult::posted;
 }
 
 } // namespace
@@ -102,32 +126,14 @@ bool appendReceivableRow(const ReceivableRow& row) {
 }
 
 StockPostResult bookProductMovement(const StockLine& line, const StockMovementKind& kind,
-                                    const QString& date, const QString& user) {
-    return bookProductMovements({line}, kind, date, user);
+                                    const QString& date, const QString& user, const QString& unit) {
+    return bookLines({line}, kind, date, user, unit);
 }
 
 StockPostResult bookProductMovements(const std::vector<StockLine>& lines,
                                      const StockMovementKind& kind, const QString& date,
                                      const QString& user) {
-    std::vector<QString> keys;
-    keys.reserve(lines.size());
-    for (const StockLine& line : lines) {
-        keys.push_back(data::itemKey(line.colour, line.name, line.sizeSpec));
-    }
-    // Numbers first: the writes below change only 数量 and the movement rows
-    // they append do not shift 产品, so the numbers stay valid.
-    const std::vector<std::vector<int>> matches = data::findProductsByKeys(keys);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        for (const int recordNo : matches[i]) {
-            platform::selectTable(data::alias::products);
-            platform::gotoRecord(recordNo);
-            const StockPostResult result = moveOneProduct(lines[i], kind, date, user);
-            if (result != StockPostResult::posted) {
-                return result;
-            }
-        }
-    }
-    return StockPostResult::posted;
+    return bookLines(lines, kind, date, user, {});
 }
 
 } // namespace postings
