@@ -1,6 +1,7 @@
 #include "documents/ProductLists.h"
 
 #include "data/Tables.h"
+#include "documents/TableLists.h"
 #include "platform/ItemGridControl.h"
 #include "platform/RecordDatabase.h"
 
@@ -15,13 +16,6 @@ QString currentText(const QString& field) {
 const QString colourField = QStringLiteral("产品颜色");
 const QString nameField = QStringLiteral("产品名称");
 const QString specField = QStringLiteral("规格型号");
-
-void addToColumnList(platform::ItemGridControl& grid, int column,
-                     const std::vector<ListEntry>& entries) {
-    for (const ListEntry& entry : entries) {
-        grid.gridAddListItem(column, entry.text);
-    }
-}
 
 } // namespace
 
@@ -52,21 +46,7 @@ bool ListDeduplicator::offer(const QString& value) {
 
 std::vector<ListEntry> collectProductValues(const QString& field,
                                             const std::function<bool()>& passes, ListRule rule) {
-    std::vector<ListEntry> entries;
-    ListDeduplicator dedup(rule);
-    platform::selectTable(data::alias::products);
-    const int count = platform::recordCount();
-    for (int i = 1; i <= count; ++i) {
-        platform::gotoRecord(i);
-        if (!passes()) {
-            continue;
-        }
-        const QString value = currentText(field);
-        if (dedup.offer(value)) {
-            entries.push_back({value, i});
-        }
-    }
-    return entries;
+    return collectTableValues(data::alias::products, field, passes, rule);
 }
 
 std::vector<ListEntry> collectProductColours(ListRule rule) {

@@ -93,6 +93,7 @@ enum class StockPostResult {
     posted,              // every product with the key changed (or none has it)
     productWriteFailed,  // a 数量 write failed; nothing after it was written
     movementWriteFailed, // a 库记录 add failed
+    productAddFailed,    // adding a new product was refused (purchases)
 };
 
 // Changes 数量 (position 6) of EVERY 产品 record whose ItemKey equals the line's
@@ -109,5 +110,41 @@ StockPostResult bookProductMovement(const StockLine& line, const StockMovementKi
 StockPostResult bookProductMovements(const std::vector<StockLine>& lines,
                                      const StockMovementKind& kind, const QString& date,
                                      const QString& user);
+
+// ---- Finished goods taken into stock --------------------------------------------
+
+// bookProductMovement for the stock-in: the movement rows carry the unit as well
+// as the units per piece. A key no product has changes nothing.
+StockPostResult bookProductStockInMovement(const StockLine& line, const QString& unit,
+                                           const StockMovementKind& kind, const QString& date,
+                                           const QString& user);
+
+// ---- Finished goods bought -----------------------------------------------------
+
+inline const StockMovementKind purchaseStockIn{QStringLiteral("入库"), QStringLiteral("采购入库")};
+// A purchase modification taking back the old quantity and booking the new one.
+inline const StockMovementKind revisedStockOut{QStringLiteral("出库"), QStringLiteral("采购修改")};
+inline const StockMovementKind revisedStockIn{QStringLiteral("入库"), QStringLiteral("采购修改")};
+
+// One purchased item row: key, 单位 (column 3) and 数量 (column 4). Its movement
+// rows carry the unit and no 单件数量.
+struct PurchasedProductLine {
+    QString colour;
+    QString name;
+    QString sizeSpec;
+    QString unit;
+    double quantity = 0;
+};
+
+enum class MissingProduct {
+    skip,   // a key no product has changes nothing
+    create, // it is added: key, 单位 and the quantity as 数量, with its movement row
+};
+
+// bookProductMovements for purchased rows. A key created by one line is raised
+// by a later line with the same key.
+StockPostResult bookPurchasedProducts(const std::vector<PurchasedProductLine>& lines,
+                                      const StockMovementKind& kind, const QString& date,
+                                      const QString& user, MissingProduct whenMissing);
 
 } // namespace postings

@@ -53,6 +53,7 @@ SaleFailure postStockLeg(const SalesSlip& slip, const QString& user) {
     case postings::StockPostResult::posted:
         break;
     case postings::StockPostResult::productWriteFailed:
+    case postings::StockPostResult::productAddFailed:
         return SaleFailure::stockWrite;
     case postings::StockPostResult::movementWriteFailed:
         return SaleFailure::movementAdd;

@@ -85,8 +85,9 @@ StockInResult postProductStockIn(const StockInEntry& entry) {
     platform::Posting posting;
     const bool written =
         (stored.empty() ? addEmptyProduct(entry) : writeNamesAndPrices(stored, entry)) &&
-        postings::bookProductMovement(stockLineOf(entry), stockInKind(entry.salePrice), entry.date,
-                                      entry.operatorName, entry.unit) == postings::StockPostResult::posted;
+        postings::bookProductStockInMovement(stockLineOf(entry), entry.unit,
+                                             stockInKind(entry.salePrice), entry.date,
+                                             entry.operatorName) == postings::StockPostResult::posted;
     return written && posting.commit() ? StockInResult::booked : StockInResult::writeFailed;
 }
 

@@ -1,0 +1,32 @@
+#include "data/NamedValues.h"
+
+#include "data/Tables.h"
+
+namespace data {
+
+platform::PositionalValues valuesByName(const QString& alias,
+                                        const std::vector<NamedValue>& named) {
+    platform::PositionalValues values;
+    const TableLayout* layout = findTableLayout(alias);
+    if (!layout) {
+        return values;
+    }
+    for (const auto& [name, value] : named) {
+        for (size_t i = 0; i < layout->fields.size(); ++i) {
+            if (layout->fields[i].name != name) {
+                continue;
+            }
+            if (values.size() <= i) {
+                values.resize(i + 1, platform::PositionalValue(platform::omitted));
+            }
+            values[i] = value;
+        }
+    }
+    return values;
+}
+
+platform::PositionalValue optionalNumber(const std::optional<double>& value) {
+    return value ? platform::PositionalValue(*value) : platform::PositionalValue(QVariant());
+}
+
+} // namespace data

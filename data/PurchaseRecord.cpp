@@ -1,0 +1,156 @@
+#include "data/PurchaseRecord.h"
+
+#include "data/NamedValues.h"
+#include "data/Tables.h"
+#include "platform/Amounts.h"
+#include "platform/RecordDatabase.h"
+#include "platform/TextServices.h"
+
+namespace data {
+
+namespace {
+
+const QString numberField = QStringLiteral("采购单编号");
+const QString operatorField = QStringLiteral("经手人");
+const QString totalField = QStringLiteral("合计");
+
+QString itemField(int i) {
+    return QStringLiteral("产品") + QString::number(i);
+}
+
+bool selectPurchase(int recordNo) {
+    platform::selectTable(alias::purchases);
+    if (recordNo < 1 || recordNo > platform::recordCount()) {
+        return false;
+    }
+    platform::gotoRecord(recordNo);
+    return true;
+}
+
+QString text(const char* field) {
+    return platform::readField(QString::fromUtf8(field)).toString();
+}
+
+double number(const QString& field) {
+    return platform::toNumber(platform::readField(field));
+}
+
+void appendItems(std::vector<NamedValue>& values, const QStringList& items) {
+    for (int i = 0; i < items.size(); ++i) {
+        values.emplace_back(itemField(i + 1), items.at(i));
+    }
+}
+
+} // namespace
+
+int purchaseItemFieldCount() {
+    const TableLayout* layout = findTableLayout(alias::purchases);
+    int count = 0;
+    while (layout) {
+        bool known = false;
+        for (const platform::FieldDef& field : layout->fields) {
+            known = known || field.name == itemField(count + 1);
+        }
+        if (!known) {
+            break;
+        }
+        ++count;
+    }
+    return count;
+}
+
+bool addPurchaseRecord(const PurchaseRecord& p) {
+    std::vector<NamedValue> values{{numberField, p.number},
+                                   {QStringLiteral("单据日期"), p.date},
+                                   {QStringLiteral("到货日期"), p.arrivalDate},
+                                   {QStringLiteral("需方名称"), p.buyerName},
+                                   {QStringLiteral("供方名称"), p.supplierName},
+                                   {QStringLiteral("供方地址"), p.supplierAddress},
+                                   {QStringLiteral("供方电话"), p.supplierPhone},
+                                   {QStringLiteral("供方传真"), p.supplierFax},
+                                   {operatorField, p.operatorName}};
+    appendItems(values, p.items);
+    values.insert(values.end(), {{totalField, p.total},
+                                 {QStringLiteral("采购物品"), p.goodsKind},
+                                 {QStringLiteral("单据份数"), p.paperLayout},
+                                 {QStringLiteral("结算情况"), p.settlement}});
+    platform::selectTable(alias::purchases);
+    return platform::addRecordPositional(valuesByName(alias::purchases, values)) == 1;
+}
+
+std::optional<PurchaseRecord> readPurchase(int recordNo) {
+    if (!selectPurchase(recordNo)) {
+        return std::nullopt;
+    }
+    PurchaseRecord p;
+    p.number = static_cast<qint64>(number(numberField));
+    p.date = text("单据日期");
+    p.arrivalDate = text("到货日期");
+    p.buyerName = text("需方名称");
+    p.supplierName = text("供方名称");
+    p.supplierAddress = text("供方地址");
+    p.supplierPhone = text("供方电话");
+    p.supplierFax = text("供方传真");
+    p.operatorName = text("经手人");
+    p.remark = text("备注");
+    const int items = purchaseItemFieldCount();
+    for (int i = 1; i <= items; ++i) {
+        p.items << platform::readField(itemField(i)).toString();
+    }
+    p.total = number(totalField);
+    p.state = text("状态");
+    p.goodsKind = text("采购物品");
+    p.paperLayout = text("单据份数");
+    p.settlement = text("结算情况");
+    return p;
+}
+
+bool writePurchaseRevision(int recordNo, const QString& operatorName, const QStringList& items,
+                           double total) {
+    std::vector<NamedValue> values{{operatorField, operatorName}};
+    appendItems(values, items);
+    values.emplace_back(totalField, total);
+    return selectPurchase(recordNo) &&
+           platform::writeRecordPositional(valuesByName(alias::purchases, values)) == 1;
+}
+
+std::vector<PurchaseSummary>
+listPurchases(const std::function<bool(const QString& date, const QString& supplier)>& keep) {
+    platform::selectTable(alias::purchases);
+    const int numberAt = platform::fieldIndex(numberField);
+    const int supplierAt = platform::fieldIndex(QStringLiteral("供方名称"));
+    const int dateAt = platform::fieldIndex(QStringLiteral("单据日期"));
+    const int arrivalAt = platform::fieldIndex(QStringLiteral("到货日期"));
+    const int totalAt = platform::fieldIndex(totalField);
+    const int operatorAt = platform::fieldIndex(operatorField);
+    const int stateAt = platform::fieldIndex(QStringLiteral("状态"));
+    std::vector<PurchaseSummary> kept;
+    const int count = platform::recordCount();
+    for (int i = 1; i <= count; ++i) {
+        platform::gotoRecord(i);
+        const QString date = platform::readField(dateAt).toString();
+        const QString supplier = platform::readField(supplierAt).toString();
+        if (!keep(date, supplier)) {
+            continue;
+        }
+        kept.push_back({i, platform::toNumber(platform::readField(numberAt)), supplier, date,
+                        platform::readField(arrivalAt).toString(),
+                        platform::toNumber(platform::readField(totalAt)),
+                        platform::readField(operatorAt).toString(),
+                        platform::readField(stateAt).toString()});
+    }
+    return kept;
+}
+
+int findPurchaseFrom(int fromRecordNo, double wanted) {
+    if (!selectPurchase(fromRecordNo)) {
+        return 0;
+    }
+    const int field = platform::fieldIndex(numberField);
+    const bool found = platform::findRecord([&](const platform::RecordView& purchase) {
+        return platform::isAmountEqual(platform::toNumber(purchase.field(field)), wanted);
+    });
+    return found ? platform::currentRecordNo() : 0;
+}
+
+} // namespace data

@@ -1,0 +1,25 @@
+#pragma once
+// The cascading raw-material lists: 原料名称, then the 规格型号 of a name, then the
+// 颜色 of a name and specification, rebuilt from 原料 in record order on every
+// call. The raw-material window lists every record (rule none) in its name and
+// specification columns; the purchase grid skips by the containment rule. Each
+// member appends to the column's drop-down list: the caller declares the column
+// a list column first, which empties it.
+
+#include "documents/ProductLists.h"
+
+namespace platform {
+class ItemGridControl;
+}
+
+namespace documents {
+
+// Column 0: 原料名称 of every record (the row is not read).
+void fillMaterialNameList(platform::ItemGridControl& grid, int row, ListRule rule = ListRule::none);
+// Column 1: 规格型号 of the records whose 原料名称 equals cell (row, 0).
+void fillMaterialSpecList(platform::ItemGridControl& grid, int row, ListRule rule = ListRule::none);
+// Column 2: 颜色 of the records whose 原料名称 + 规格型号 equals cell (row, 0) +
+// cell (row, 1), always by the containment rule.
+void fillMaterialColourList(platform::ItemGridControl& grid, int row);
+
+} // namespace documents

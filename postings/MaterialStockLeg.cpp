@@ -1,0 +1,95 @@
+#include "postings/MaterialStockLeg.h"
+
+#include "data/MaterialMoveRecord.h"
+#include "data/RawMaterialRecord.h"
+
+namespace postings {
+
+namespace {
+
+const QString stockOutWord = QStringLiteral("出库");
+
+bool appendMove(const MaterialLine& line, const MaterialMoveKind& kind, double remaining,
+                const QString& date, const QString& user) {
+    data::MaterialMoveRecord move{line.name, line.spec, line.colour, line.unit,      {},         {},
+                                  remaining, date,      user,        kind.direction, kind.reason};
+    (kind.direction == stockOutWord ? move.quantityOut : move.quantityIn) = line.quantity;
+    return data::appendMaterialMoveRecord(move);
+}
+
+double signedChange(const MaterialLine& line, const MaterialMoveKind& kind) {
+    return kind.direction == stockOutWord ? -line.quantity : line.quantity;
+}
+
+MaterialPostResult moveOneMaterial(int recordNo, const MaterialLine& line,
+                                   const MaterialMoveKind& kind, const QString& date,
+                                   const QString& user) {
+    const double stock = data::readRawMaterial(recordNo)->quantity + signedChange(line, kind);
+    if (!data::writeMaterialQuantity(recordNo, stock)) {
+        return MaterialPostResult::materialWriteFailed;
+    }
+    return appendMove(line, kind, stock, date, user) ? MaterialPostResult::posted
+                                                     : MaterialPostResult::movementWriteFailed;
+}
+
+// Adds the line's material with its quantity; its record number, 0 when refused.
+int createMaterial(const MaterialLine& line, const MaterialMoveKind& kind, const QString& date,
+                   const QString& user, MaterialPostResult& result) {
+    const double stock = signedChange(line, kind);
+    const int recordNo =
+        data::addRawMaterialRecord({line.name, line.spec, line.colour, line.unit, stock});
+    if (recordNo == 0) {
+        result = MaterialPostResult::materialAddFailed;
+    } else if (!appendMove(line, kind, stock, date, user)) {
+        result = MaterialPostResult::movementWriteFailed;
+    }
+    return recordNo;
+}
+
+} // namespace
+
+MaterialPostResult bookMaterialMovement(const MaterialLine& line, const MaterialMoveKind& kind,
+                                        const QString& date, const QString& user,
+                                        MissingMaterial whenMissing) {
+    return bookMaterialMovements({line}, kind, date, user, whenMissing);
+}
+
+MaterialPostResult bookMaterialMovements(const std::vector<MaterialLine>& lines,
+                                         const MaterialMoveKind& kind, const QString& date,
+                                         const QString& user, MissingMaterial whenMissing) {
+    std::vector<QString> keys;
+    keys.reserve(lines.size());
+    for (const MaterialLine& line : lines) {
+        keys.push_back(data::materialKey(line.name, line.spec, line.colour));
+    }
+    // Numbers first: the writes change only 数量, and an added material goes to
+    // the end, so the numbers found stay valid.
+    std::vector<std::vector<int>> matches = data::findMaterialsByKeys(keys);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (matches[i].empty()) {
+            if (whenMissing == MissingMaterial::skip) {
+                continue;
+            }
+            MaterialPostResult result = MaterialPostResult::posted;
+            const int created = createMaterial(lines[i], kind, date, user, result);
+            if (result != MaterialPostResult::posted) {
+                return result;
+            }
+            for (size_t later = i + 1; later < lines.size(); ++later) {
+                if (keys[later] == keys[i]) {
+                    matches[later] = {created};
+                }
+            }
+            continue;
+        }
+        for (const int recordNo : matches[i]) {
+            const MaterialPostResult result = moveOneMaterial(recordNo, lines[i], kind, date, user);
+            if (result != MaterialPostResult::posted) {
+                return result;
+            }
+        }
+    }
+    return MaterialPostResult::posted;
+}
+
+} // namespace postings
