@@ -101,10 +101,8 @@ enum class StockPostResult {
 // row per changed record: key, 单件数量, 出库数量 or 入库数量, 库存 = the new
 // 数量, date, user, kind. A key that no product has changes nothing. Stops at
 // the first failed write.
-// The row's 单位 is unit (a sale or a void leaves it empty).
 StockPostResult bookProductMovement(const StockLine& line, const StockMovementKind& kind,
-                                    const QString& date, const QString& user,
-                                    const QString& unit = {});
+                                    const QString& date, const QString& user);
 // bookProductMovement for each line in turn, with the products of every line's
 // key found in one pass over 产品 before the first write.
 StockPostResult bookProductMovements(const std::vector<StockLine>& lines,
