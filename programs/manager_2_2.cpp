@@ -4,6 +4,10 @@
 #include "app/StartUp.h"
 #include "sales/OrderQueryWindow.h"
 #include "sales/SalesSlipWindow.h"
+#include "platform/WindowSeam.h"
+#include "stock/MaterialStockWindow.h"
+#include "stock/ProductStockInWindow.h"
+#include "stock/StockViewWindow.h"
 
 #include <QApplication>
 #include <memory>
@@ -14,11 +18,19 @@ template <class Window> app::WindowFactory windowOf() {
     return [](QWidget* parent) { return std::make_unique<Window>(parent); };
 }
 
+// Windows made in two phases: built, then their created handler run.
+template <class Window> app::WindowFactory documentWindowOf() {
+    return [](QWidget* parent) { return platform::createWindow<Window>(parent); };
+}
+
 // The document windows of this edition by main-toolbar index; a button without a
 // window here does nothing.
 void registerDocumentWindows() {
     app::registerDocumentWindow(1, windowOf<sales::SalesSlipWindow>());
     app::registerDocumentWindow(3, windowOf<sales::OrderQueryWindow>());
+    app::registerDocumentWindow(15, documentWindowOf<stock::MaterialStockWindow>());
+    app::registerDocumentWindow(17, documentWindowOf<stock::ProductStockInWindow>());
+    app::registerDocumentWindow(19, documentWindowOf<stock::StockViewWindow>());
 }
 
 } // namespace
