@@ -76,8 +76,8 @@ void LoginWindow::checkLogin() {
     }
     const QString name = platform::removeAllSpaces(accountBox_->text());
     const QString password = platform::removeAllSpaces(passwordBox_->text());
-    const std::optional<UserAccount> account = findUserByName(name);
-    if (!account || !platform::checkPassword(password, account->storedPassword)) {
+    const std::optional<UserAccount> account = authenticateUser(name, password);
+    if (!account) {
         refuseLogin();
         return;
     }

@@ -1,19 +1,18 @@
 #include "app/SettingsEditor.h"
 
-#include "platform/Controls.h"
 #include "app/Roles.h"
 #include "data/Program.h"
 #include "data/SettingsRecord.h"
-#include "data/Tables.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/ItemGridControl.h"
-#include "platform/RecordDatabase.h"
 #include "platform/TextServices.h"
 #include "platform/Windows.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QPushButton>
+#include <QTableWidgetItem>
 #include <QVBoxLayout>
 #include <type_traits>
 #include <variant>
@@ -22,55 +21,49 @@ namespace app {
 
 namespace {
 
-using data::Program;
 using data::Settings;
 
-// Where a grid row's value lives in the program-wide copy; its type decides how the
-// row is shown and saved (texts as typed, integers and doubles as numbers).
-using SettingMember =
-    std::variant<QString Settings::*, int Settings::*, double Settings::*, QString Program::*>;
-
+// A grid row: its label and the program-wide member its value shows and saves.
 struct SettingsRow {
     QString label;
-    int field; // position in the settings record, from 1
-    SettingMember member;
+    data::SettingMember member;
 };
 
 const std::vector<SettingsRow>& settingsRows() {
     static const std::vector<SettingsRow> rows{
-        {QStringLiteral("品名名称"), 5, &Settings::productNameCaption},
-        {QStringLiteral("型号名称"), 6, &Settings::modelCaption},
-        {QStringLiteral("规格名称"), 7, &Settings::specCaption},
-        {QStringLiteral("计量单位名"), 8, &Settings::unitCaption},
-        {QStringLiteral("默认单位"), 9, &Settings::defaultUnit},
-        {QStringLiteral("入库单位名"), 10, &Settings::stockUnitCaption},
-        {QStringLiteral("销售价名称"), 11, &Settings::salePriceCaption},
-        {QStringLiteral("品名或编码"), 12, &Settings::productCodeCaption},
-        {QStringLiteral("销货单标题"), 13, &Settings::slipTitle},
-        {QStringLiteral("地址"), 14, &Settings::address},
-        {QStringLiteral("联系电话"), 15, &Settings::phone},
-        {QStringLiteral("联系手机"), 16, &Settings::mobile},
-        {QStringLiteral("传真"), 17, &Settings::fax},
-        {QStringLiteral("底联名称1"), 18, &Settings::footer1},
-        {QStringLiteral("底联名称2"), 19, &Settings::footer2},
-        {QStringLiteral("责任说明"), 20, &Settings::liabilityNote},
-        {QStringLiteral("公司名称"), 21, &Program::companyName},
-        {QStringLiteral("产品不足提醒"), 22, &Settings::lowStockThreshold},
-        {QStringLiteral("销货数量小数位"), 23, &Settings::salesQuantityDecimals},
-        {QStringLiteral("销货单价小数位"), 24, &Settings::salesPriceDecimals},
-        {QStringLiteral("销货金额小数位"), 25, &Settings::salesAmountDecimals},
-        {QStringLiteral("进货数量小数位"), 26, &Settings::purchaseQuantityDecimals},
-        {QStringLiteral("进货单价小数位"), 27, &Settings::purchasePriceDecimals},
-        {QStringLiteral("进货金额小数位"), 28, &Settings::purchaseAmountDecimals},
-        {QStringLiteral("采购品名"), 29, &Settings::materialNameCaption},
-        {QStringLiteral("采购规格"), 30, &Settings::materialSpecCaption},
-        {QStringLiteral("采购型号"), 31, &Settings::materialModelCaption},
-        {QStringLiteral("采购底联名1"), 36, &Settings::purchaseFooter1},
-        {QStringLiteral("采购底联名2"), 37, &Settings::purchaseFooter2},
-        {QStringLiteral("成品库存最高提醒"), 38, &Settings::productStockHigh},
-        {QStringLiteral("成品库存最低提醒"), 39, &Settings::productStockLow},
-        {QStringLiteral("原料库存最高提醒"), 40, &Settings::materialStockHigh},
-        {QStringLiteral("原料库存最低提醒"), 41, &Settings::materialStockLow},
+        {QStringLiteral("品名名称"), &Settings::productNameCaption},
+        {QStringLiteral("型号名称"), &Settings::modelCaption},
+        {QStringLiteral("规格名称"), &Settings::specCaption},
+        {QStringLiteral("计量单位名"), &Settings::unitCaption},
+        {QStringLiteral("默认单位"), &Settings::defaultUnit},
+        {QStringLiteral("入库单位名"), &Settings::stockUnitCaption},
+        {QStringLiteral("销售价名称"), &Settings::salePriceCaption},
+        {QStringLiteral("品名或编码"), &Settings::productCodeCaption},
+        {QStringLiteral("销货单标题"), &Settings::slipTitle},
+        {QStringLiteral("地址"), &Settings::address},
+        {QStringLiteral("联系电话"), &Settings::phone},
+        {QStringLiteral("联系手机"), &Settings::mobile},
+        {QStringLiteral("传真"), &Settings::fax},
+        {QStringLiteral("底联名称1"), &Settings::footer1},
+        {QStringLiteral("底联名称2"), &Settings::footer2},
+        {QStringLiteral("责任说明"), &Settings::liabilityNote},
+        {QStringLiteral("公司名称"), data::CompanyName{}},
+        {QStringLiteral("产品不足提醒"), &Settings::lowStockThreshold},
+        {QStringLiteral("销货数量小数位"), &Settings::salesQuantityDecimals},
+        {QStringLiteral("销货单价小数位"), &Settings::salesPriceDecimals},
+        {QStringLiteral("销货金额小数位"), &Settings::salesAmountDecimals},
+        {QStringLiteral("进货数量小数位"), &Settings::purchaseQuantityDecimals},
+        {QStringLiteral("进货单价小数位"), &Settings::purchasePriceDecimals},
+        {QStringLiteral("进货金额小数位"), &Settings::purchaseAmountDecimals},
+        {QStringLiteral("采购品名"), &Settings::materialNameCaption},
+        {QStringLiteral("采购规格"), &Settings::materialSpecCaption},
+        {QStringLiteral("采购型号"), &Settings::materialModelCaption},
+        {QStringLiteral("采购底联名1"), &Settings::purchaseFooter1},
+        {QStringLiteral("采购底联名2"), &Settings::purchaseFooter2},
+        {QStringLiteral("成品库存最高提醒"), &Settings::productStockHigh},
+        {QStringLiteral("成品库存最低提醒"), &Settings::productStockLow},
+        {QStringLiteral("原料库存最高提醒"), &Settings::materialStockHigh},
+        {QStringLiteral("原料库存最低提醒"), &Settings::materialStockLow},
     };
     return rows;
 }
@@ -79,21 +72,19 @@ struct FlagBox {
     QString name;
     QString caption;
     bool Settings::*member;
-    int field;
 };
 
 const std::vector<FlagBox>& flagBoxes() {
     static const std::vector<FlagBox> boxes{
-        {QStringLiteral("客户选择框"), QStringLiteral("按客户分单价"), &Settings::pricePerCustomer,
-         32},
+        {QStringLiteral("客户选择框"), QStringLiteral("按客户分单价"), &Settings::pricePerCustomer},
         {QStringLiteral("结算情况选择框"), QStringLiteral("销货单显示结算情况"),
-         &Settings::showSettlement, 3},
+         &Settings::showSettlement},
         {QStringLiteral("低于成本选择框"), QStringLiteral("低于成本价提醒"),
-         &Settings::warnBelowCost, 33},
+         &Settings::warnBelowCost},
         {QStringLiteral("低于库存选择框"), QStringLiteral("低于库存价提醒"),
-         &Settings::warnBelowStock, 34},
+         &Settings::warnBelowStock},
         {QStringLiteral("负库存选择框"), QStringLiteral("可以负库存提醒"),
-         &Settings::allowNegativeStock, 35},
+         &Settings::allowNegativeStock},
     };
     return boxes;
 }
@@ -104,17 +95,18 @@ const QString fixedPriceBox = QStringLiteral("固定价格选择框");
 const QString salesPriceBox = QStringLiteral("销货单选择框");
 const QString perCustomerBox = QStringLiteral("客户选择框");
 
-constexpr int settingsFieldCount = 41;
 constexpr int gridRows = 34;
 constexpr int valueColumn = 1;
 
-QVariant shownValue(const SettingMember& member) {
-    const Program& state = data::program();
+// What a grid row shows: texts as they are, decimal places as the integer's text,
+// stock levels as numbers.
+QVariant shownValue(const data::SettingMember& member) {
+    const data::Program& state = data::program();
     return std::visit(
         [&state](auto pointer) -> QVariant {
             using Pointer = decltype(pointer);
-            if constexpr (std::is_same_v<Pointer, QString Program::*>) {
-                return state.*pointer;
+            if constexpr (std::is_same_v<Pointer, data::CompanyName>) {
+                return state.companyName;
             } else if constexpr (std::is_same_v<Pointer, int Settings::*>) {
                 return QString::number(state.currentSettings.*pointer);
             } else {
@@ -122,12 +114,6 @@ QVariant shownValue(const SettingMember& member) {
             }
         },
         member);
-}
-
-QVariant savedValue(const SettingMember& member, const QString& cell) {
-    const bool isNumber = std::holds_alternative<int Settings::*>(member) ||
-                          std::holds_alternative<double Settings::*>(member);
-    return isNumber ? QVariant(platform::toNumber(cell)) : QVariant(cell);
 }
 
 } // namespace
@@ -158,7 +144,8 @@ SettingsEditor::SettingsEditor(QWidget* parent)
     grid_ = new platform::ItemGridControl(this);
     grid_->setObjectName(QStringLiteral("订单高级表格"));
     layout->addWidget(grid_);
-    saveButton_ = platform::makeNamedButton(this, QStringLiteral("保存设置按钮"), QStringLiteral("保存设置"));
+    saveButton_ =
+        platform::makeNamedButton(this, QStringLiteral("保存设置按钮"), QStringLiteral("保存设置"));
     layout->addWidget(saveButton_);
     connect(saveButton_, &QPushButton::clicked, this, [this] { saveSettings(); });
 }
@@ -182,6 +169,9 @@ void SettingsEditor::layoutSettingsGrid() {
     grid_->gridSetCell(0, valueColumn, QStringLiteral("修改内容"));
     for (std::size_t i = 0; i < settingsRows().size(); ++i) {
         grid_->gridSetCell(int(i) + 1, 0, settingsRows()[i].label);
+        // Labels name the settings; only the value column takes typing.
+        QTableWidgetItem* label = grid_->item(int(i) + 1, 0);
+        label->setFlags(label->flags() & ~Qt::ItemIsEditable);
     }
     grid_->gridSetAlignment(0, 0, 0, valueColumn, platform::alignCentre);
     grid_->gridSetAlignment(1, 0, 17, 0, platform::alignCentre);
@@ -240,7 +230,6 @@ void SettingsEditor::saveSettings() {
     if (!mayAdministrate(data::program().currentRole)) {
         return;
     }
-    std::vector<QVariant> values(settingsFieldCount);
     // Of two ticked boxes the second word wins, as the record holds only one.
     QString paperLayout;
     paperLayout = platform::isChecked(*box(twoPartsBox)) ? data::paperHalves : paperLayout;
@@ -248,24 +237,20 @@ void SettingsEditor::saveSettings() {
     QString priceMode;
     priceMode = platform::isChecked(*box(fixedPriceBox)) ? data::priceFixed : priceMode;
     priceMode = platform::isChecked(*box(salesPriceBox)) ? data::priceFromSales : priceMode;
-    values[0] = paperLayout;
-    values[1] = priceMode;
-    values[3] = false; // 合并规格 means nothing and is always written false
+    data::SettingsEntry entry{{&Settings::paperLayout, paperLayout},
+                              {&Settings::priceMode, priceMode}};
     for (const FlagBox& flag : flagBoxes()) {
-        values[flag.field - 1] = platform::isChecked(*box(flag.name));
+        entry.emplace_back(flag.member, platform::isChecked(*box(flag.name)));
     }
     grid_->gridCommitEdit();
     for (std::size_t i = 0; i < settingsRows().size(); ++i) {
-        const SettingsRow& row = settingsRows()[i];
-        values[row.field - 1] = savedValue(row.member, grid_->gridGetCell(int(i) + 1, valueColumn));
+        entry.emplace_back(settingsRows()[i].member, grid_->gridGetCell(int(i) + 1, valueColumn));
     }
-    platform::PositionalValues positional(values.begin(), values.end());
-    platform::selectTable(data::alias::settings);
-    platform::gotoRecord(1);
-    if (platform::writeRecordPositional(positional) != 1) {
+    if (!data::saveSettings(entry)) {
+        platform::messageBox(QStringLiteral("票据格式保存失败，请重试"), platform::boxStop,
+                             QStringLiteral("Quarn系统"));
         return;
     }
-    data::loadSettings();
     platform::messageBox(QStringLiteral("票据格式保存成功！"), platform::boxQuestion,
                          QStringLiteral("Quarn系统"));
 }

@@ -27,8 +27,8 @@ public:
     void onTwoPartsClicked();
     void onSalesPriceClicked();
     void onFixedPriceClicked();
-    // Writes all 41 fields of record 1 of 设置 and reloads the settings; nothing is
-    // changed or shown when the write fails, and only 管理员 may save.
+    // Stores the boxes and the value column as the settings record (which reloads
+    // the settings); a failed write says so and changes nothing. Only 管理员 may save.
     void saveSettings();
 
     platform::ItemGridControl& grid() { return *grid_; }

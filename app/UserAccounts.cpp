@@ -6,6 +6,10 @@
 #include "platform/Password.h"
 #include "platform/RecordDatabase.h"
 
+#include <QDebug>
+#include <QRandomGenerator>
+#include <utility>
+
 namespace app {
 
 namespace {
@@ -24,6 +28,22 @@ UserAccount currentAccount() {
 bool gotoAccountNamed(int recordNo, const QString& expectedName) {
     const std::optional<UserAccount> account = userAccountAt(recordNo);
     return account && account->name == expectedName;
+}
+
+void logWriteFailure(const char* what) {
+    qWarning().noquote() << what << platform::lastRecordError();
+}
+
+PasswordCheck& passwordCheck() {
+    static PasswordCheck check = platform::checkPassword;
+    return check;
+}
+
+// Made once, with the parameters of every stored hash, from a password nobody knows.
+const QString& dummyPasswordHash() {
+    static const QString hash =
+        platform::storePassword(QString::number(QRandomGenerator::system()->generate64(), 36));
+    return hash;
 }
 
 int administratorCount() {
@@ -60,6 +80,21 @@ std::optional<UserAccount> findUserByName(const QString& name) {
     return currentAccount();
 }
 
+std::optional<UserAccount> authenticateUser(const QString& name, const QString& password) {
+    const QString& dummy = dummyPasswordHash(); // before the look-up: the first attempt too
+    const std::optional<UserAccount> account = findUserByName(name);
+    const QString stored = account ? account->storedPassword : dummy;
+    if (!platform::isStoredPasswordHash(stored)) {
+        passwordCheck()(password, dummy);
+    }
+    const bool matches = passwordCheck()(password, stored);
+    return account && matches ? account : std::nullopt;
+}
+
+PasswordCheck installPasswordCheck(PasswordCheck check) {
+    return std::exchange(passwordCheck(), std::move(check));
+}
+
 QStringList userNames() {
     QStringList names;
     platform::selectTable(data::alias::users);
@@ -74,10 +109,12 @@ QStringList userNames() {
 int addUserAccount(const QString& name, const QString& password, const QString& role) {
     const QString stored = platform::storePassword(password);
     if (stored.isEmpty()) {
+        qWarning() << "账号: the password could not be hashed";
         return 0;
     }
     platform::selectTable(data::alias::users);
     if (platform::addRecordPositional({name, stored, role}) != 1) {
+        logWriteFailure("账号 not added:");
         return 0;
     }
     return platform::currentRecordNo();
@@ -86,22 +123,37 @@ int addUserAccount(const QString& name, const QString& password, const QString& 
 bool rewriteUserAccount(int recordNo, const QString& expectedName, const QString& name,
                         const QString& password, const std::optional<QString>& role) {
     const QString stored = platform::storePassword(password);
-    if (stored.isEmpty() || !gotoAccountNamed(recordNo, expectedName)) {
+    if (stored.isEmpty()) {
+        qWarning() << "账号: the password could not be hashed";
+        return false;
+    }
+    if (!gotoAccountNamed(recordNo, expectedName)) {
+        qWarning() << "账号: record" << recordNo << "no longer holds the account chosen";
         return false;
     }
     const platform::PositionalValue roleValue =
         role ? platform::PositionalValue(*role) : platform::PositionalValue(platform::omitted);
-    return platform::writeRecordPositional({name, stored, roleValue}) == 1;
+    if (platform::writeRecordPositional({name, stored, roleValue}) != 1) {
+        logWriteFailure("账号 not rewritten:");
+        return false;
+    }
+    return true;
 }
 
 QString setUserPassword(int recordNo, const QString& password) {
     const QString stored = platform::storePassword(password);
-    if (stored.isEmpty() || !userAccountAt(recordNo)) {
+    if (stored.isEmpty()) {
+        qWarning() << "账号: the password could not be hashed";
         return {};
     }
-    const int written =
-        platform::writeRecordPositional({platform::omitted, stored, platform::omitted});
-    return written == 1 ? stored : QString();
+    if (!userAccountAt(recordNo)) {
+        return {};
+    }
+    if (platform::writeRecordPositional({platform::omitted, stored, platform::omitted}) != 1) {
+        logWriteFailure("账号 password not written:");
+        return {};
+    }
+    return stored;
 }
 
 DeleteOutcome deleteUserAccount(int recordNo, const QString& expectedName) {
@@ -113,10 +165,13 @@ DeleteOutcome deleteUserAccount(int recordNo, const QString& expectedName) {
         return DeleteOutcome::lastAdministrator;
     }
     gotoAccountNamed(recordNo, expectedName);
-    if (platform::deleteRecord() != 1) {
+    // A mark left unpurged would still log in: the two go together or not at all.
+    platform::Posting posting;
+    const bool written = platform::deleteRecord() == 1 && platform::purgeDeletedRecords() == 1;
+    if (!written || !posting.commit()) {
+        logWriteFailure("账号 not deleted:");
         return DeleteOutcome::failed;
     }
-    platform::purgeDeletedRecords();
     return DeleteOutcome::deleted;
 }
 

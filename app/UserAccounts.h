@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace app {
@@ -19,8 +20,19 @@ struct UserAccount {
 std::optional<UserAccount> userAccountAt(int recordNo);
 // The first account, in record order, whose 用户名 equals name exactly.
 std::optional<UserAccount> findUserByName(const QString& name);
+// The login's check: the first account named name when password matches it. Every
+// attempt costs one password-hash verification, an unknown name (checked against a
+// dummy hash of the same parameters) and a plain-text password of an older
+// installation included, so the time taken does not tell which names exist.
+std::optional<UserAccount> authenticateUser(const QString& name, const QString& password);
+// Test seam: the check authenticateUser verifies with (platform::checkPassword unless
+// replaced); returns the one it replaces.
+using PasswordCheck = std::function<bool(const QString& typed, const QString& stored)>;
+PasswordCheck installPasswordCheck(PasswordCheck check);
+
 // 用户名 of every account in record order, duplicates included.
 QStringList userNames();
+// The writes below log the reason of a failure to standard error.
 // Appends an account with the hashed password; its record number, 0 on failure.
 int addUserAccount(const QString& name, const QString& password, const QString& role);
 // Rewrites the account at recordNo only while it still holds expectedName; a missing
@@ -32,8 +44,8 @@ bool rewriteUserAccount(int recordNo, const QString& expectedName, const QString
 QString setUserPassword(int recordNo, const QString& password);
 
 enum class DeleteOutcome { deleted, stale, lastAdministrator, failed };
-// Deletes and purges the account at recordNo while it still holds expectedName,
-// never the last 管理员 account.
+// Deletes and purges the account at recordNo, both or neither, while it still holds
+// expectedName; never the last 管理员 account.
 DeleteOutcome deleteUserAccount(int recordNo, const QString& expectedName);
 
 } // namespace app

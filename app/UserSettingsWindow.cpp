@@ -1,18 +1,21 @@
 #include "app/UserSettingsWindow.h"
 
-#include "platform/Controls.h"
-#include "platform/DropDownComboBox.h"
 #include "app/Roles.h"
 #include "app/SettingsEditor.h"
 #include "app/UserAccounts.h"
 #include "data/Program.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/DropDownComboBox.h"
+#include "platform/ItemGridControl.h"
 #include "platform/TextServices.h"
 #include "platform/Windows.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +26,12 @@ namespace app {
 namespace {
 
 const QString accountsCaption = QStringLiteral("Quarn企业自动化系统");
+
+// A write that did not reach the table says so; the boxes keep what was typed.
+void showWriteFailed(const QString& text) {
+    platform::messageBox(text, platform::boxStop, accountsCaption);
+}
+const QString accountNotSaved = QStringLiteral("账号保存失败，请重试");
 
 QLabel* addLabel(QWidget* parent, QGridLayout* layout, int row, const QString& name,
                  const QString& text) {
@@ -56,7 +65,23 @@ UserSettingsWindow::UserSettingsWindow(QWidget* parent) : QDialog(parent) {
     left->addWidget(findChild<QGroupBox*>(QStringLiteral("分组框2")));
     settingsEditor_ = new SettingsEditor(this);
     layout->addWidget(settingsEditor_, 1);
+    // The grid's cell editor takes Escape for itself before the window sees it;
+    // watching the application's key presses catches it first.
+    qApp->installEventFilter(this);
     onUserSettingsCreated();
+}
+
+bool UserSettingsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        QWidget& grid = settingsEditor_->grid();
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget != nullptr && (widget == &grid || grid.isAncestorOf(widget))) {
+            reject();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void UserSettingsWindow::buildAccountGroup() {
@@ -82,12 +107,12 @@ void UserSettingsWindow::buildAccountGroup() {
     platform::setComboText(*roleCombo_, QString());
     grid->addWidget(roleCombo_, 2, 1);
     auto* buttons = new QHBoxLayout;
-    addButton_ =
-        platform::makeNamedButton(accountGroup_, QStringLiteral("添加员工按钮"), QStringLiteral("添加"));
-    QPushButton* modify =
-        platform::makeNamedButton(accountGroup_, QStringLiteral("修改员工按钮"), QStringLiteral("修改"));
-    QPushButton* remove =
-        platform::makeNamedButton(accountGroup_, QStringLiteral("删除员工按钮"), QStringLiteral("删除"));
+    addButton_ = platform::makeNamedButton(accountGroup_, QStringLiteral("添加员工按钮"),
+                                           QStringLiteral("添加"));
+    QPushButton* modify = platform::makeNamedButton(accountGroup_, QStringLiteral("修改员工按钮"),
+                                                    QStringLiteral("修改"));
+    QPushButton* remove = platform::makeNamedButton(accountGroup_, QStringLiteral("删除员工按钮"),
+                                                    QStringLiteral("删除"));
     buttons->addWidget(addButton_);
     buttons->addWidget(modify);
     buttons->addWidget(remove);
@@ -198,6 +223,7 @@ void UserSettingsWindow::addEmployee() {
     }
     const int recordNo = addUserAccount(name, password, *role);
     if (recordNo == 0) {
+        showWriteFailed(accountNotSaved);
         return;
     }
     chosen_ = ChosenAccount{recordNo, name};
@@ -222,6 +248,7 @@ void UserSettingsWindow::modifyEmployee() {
         return;
     }
     if (!rewriteUserAccount(chosen_->recordNo, chosen_->name, name, password, role)) {
+        showWriteFailed(accountNotSaved);
         return;
     }
     chosen_->name = name;
@@ -257,6 +284,7 @@ void UserSettingsWindow::deleteEmployee() {
         fillEmployeeCombo(); // the list was older than the table
         break;
     case DeleteOutcome::failed:
+        showWriteFailed(QStringLiteral("账号删除失败，请重试"));
         break;
     }
 }
@@ -279,6 +307,7 @@ void UserSettingsWindow::changeOwnPassword() {
     }
     const QString stored = setUserPassword(own->recordNo, password);
     if (stored.isEmpty()) {
+        showWriteFailed(QStringLiteral("密码修改失败，请重试"));
         return;
     }
     data::program().loginPassword = stored;

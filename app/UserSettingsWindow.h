@@ -41,6 +41,10 @@ public:
 
     SettingsEditor& settingsEditor() { return *settingsEditor_; }
 
+protected:
+    // Escape in the settings grid closes the window, a cell being edited included.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct ChosenAccount {
         int recordNo;

@@ -4,6 +4,8 @@
 #include "data/Tables.h"
 #include "platform/TextServices.h"
 
+#include <QDebug>
+#include <optional>
 #include <variant>
 
 namespace data {
@@ -12,17 +14,11 @@ namespace {
 
 using platform::FieldType;
 
-// Where a field of the record goes: a member of Settings, the program-wide company
-// name, or nowhere (合并规格).
-struct CompanyName {};
-struct Unread {};
-using Target = std::variant<QString Settings::*, bool Settings::*, int Settings::*,
-                            double Settings::*, CompanyName, Unread>;
-
+// Where a field of the record goes; 合并规格 goes nowhere.
 struct SettingField {
     const char* name;
     FieldType type;
-    Target target;
+    std::optional<SettingMember> target;
 };
 
 // The record in field order; decimal places are stored as doubles and read as
@@ -36,7 +32,7 @@ const std::vector<SettingField>& settingTable() {
         {"发票份数", t, &S::paperLayout},
         {"价格设置", t, &S::priceMode},
         {"结算显示", b, &S::showSettlement},
-        {"合并规格", b, Unread{}},
+        {"合并规格", b, std::nullopt},
         {"品名名称", t, &S::productNameCaption},
         {"型号名称", t, &S::modelCaption},
         {"规格名称", t, &S::specCaption},
@@ -94,8 +90,29 @@ struct StoreValue {
         settings.*member = platform::toNumber(value);
     }
     void operator()(CompanyName) const { state.companyName = value.toString(); }
-    void operator()(Unread) const {}
 };
+
+// The value to write for a field, in the field's stored type.
+platform::PositionalValue storedValue(const SettingField& field, const SettingsEntry& entry) {
+    if (!field.target) {
+        return false; // 合并规格 means nothing and is always written false
+    }
+    for (const auto& [member, value] : entry) {
+        if (member != *field.target) {
+            continue;
+        }
+        switch (field.type) {
+        case FieldType::Text:
+            return value.toString();
+        case FieldType::Bool:
+            return value.toBool();
+        case FieldType::Integer:
+        case FieldType::Double:
+            return platform::toNumber(value);
+        }
+    }
+    return platform::omitted;
+}
 
 } // namespace
 
@@ -115,12 +132,27 @@ void loadSettings() {
     platform::gotoRecord(1);
     Program& state = program();
     for (const SettingField& field : settingTable()) {
-        if (std::holds_alternative<Unread>(field.target)) {
+        if (!field.target) {
             continue;
         }
         const QVariant value = platform::readField(QString::fromUtf8(field.name));
-        std::visit(StoreValue{value, state.currentSettings, state}, field.target);
+        std::visit(StoreValue{value, state.currentSettings, state}, *field.target);
     }
+}
+
+bool saveSettings(const SettingsEntry& entry) {
+    platform::PositionalValues values;
+    for (const SettingField& field : settingTable()) {
+        values.push_back(storedValue(field, entry));
+    }
+    platform::selectTable(alias::settings);
+    platform::gotoRecord(1);
+    if (platform::writeRecordPositional(values) != 1) {
+        qWarning().noquote() << "设置 not saved:" << platform::lastRecordError();
+        return false;
+    }
+    loadSettings();
+    return true;
 }
 
 } // namespace data

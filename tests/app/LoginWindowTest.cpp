@@ -1,6 +1,7 @@
 #include "app/LoginWindow.h"
 
 #include "app/MainWindow.h"
+#include "app/UserAccounts.h"
 #include "data/Program.h"
 #include "fixture/Fixture.h"
 #include "platform/Password.h"
@@ -178,6 +179,29 @@ TEST_F(LoginWindowTest, ExitEndsTheProgramWithoutABackup) {
     EXPECT_EQ(endedWith, std::vector<int>{0});
     EXPECT_TRUE(openedWindows.isEmpty());
     EXPECT_FALSE(QDir(runDirectory() + QStringLiteral("/drives/d/sover")).exists());
+}
+
+// Every refused attempt costs one password-hash verification, so the time taken does
+// not tell an unknown name from a known one with a wrong password.
+TEST_F(LoginWindowTest, EveryRefusedLoginCostsOneHashVerification) {
+    int hashVerifications = 0;
+    struct Restore {
+        app::PasswordCheck previous;
+        ~Restore() { app::installPasswordCheck(std::move(previous)); }
+    } const restore{app::installPasswordCheck([&](const QString& typed, const QString& stored) {
+        hashVerifications += platform::isStoredPasswordHash(stored) ? 1 : 0;
+        return platform::checkPassword(typed, stored);
+    })};
+    const std::vector<std::pair<QString, QString>> attempts{
+        {"nobody", "pw"}, {"sales", "wrong"}, {"legacy", "wrong"}, {"Sales", "pw2"}};
+    for (const auto& [name, password] : attempts) {
+        hashVerifications = 0;
+        type(name, password);
+        pressLogin();
+        EXPECT_EQ(hashVerifications, 1) << name.toStdString();
+        EXPECT_FALSE(loggedIn()) << name.toStdString();
+    }
+    EXPECT_EQ(boxes().texts(), QStringList(int(attempts.size()), wrongLogin));
 }
 
 } // namespace

@@ -270,21 +270,39 @@ TEST_F(SettingsEditorTest, FixedPriceShowsPerCustomerDisabledYetAsStored) {
     EXPECT_FALSE(box(QStringLiteral("发票份数三选择框")).isChecked());
 }
 
-TEST_F(SettingsEditorTest, FailedWriteOrAnotherRoleChangesNothing) {
+TEST_F(SettingsEditorTest, FailedWriteSaysSoAndChangesNothing) {
     const QString before = data::program().companyName;
     open();
     grid().gridTypeCell(17, 1, QStringLiteral("新公司"));
     platform::failWriteAfter(1);
+    testing::internal::CaptureStderr();
     save();
+    const std::string log = testing::internal::GetCapturedStderr();
     platform::failWriteAfter(0);
-    EXPECT_TRUE(boxes().boxes.empty());
+    EXPECT_EQ(boxes().texts(), QStringList{QStringLiteral("票据格式保存失败，请重试")});
+    EXPECT_EQ(boxes().boxes[0].flags, 16);
+    EXPECT_NE(log.find("failWriteAfter"), std::string::npos) << log;
     EXPECT_EQ(data::program().companyName, before);
     EXPECT_EQ(grid().gridGetCell(17, 1), QStringLiteral("新公司"));
+    EXPECT_EQ(stored(21).toString(), before);
+}
 
+TEST_F(SettingsEditorTest, AnotherRoleSavesNothing) {
+    const QString before = data::program().companyName;
+    open();
+    grid().gridTypeCell(17, 1, QStringLiteral("新公司"));
     data::program().currentRole = data::roleSales;
     editor().saveSettings();
     EXPECT_TRUE(boxes().boxes.empty());
     EXPECT_EQ(stored(21).toString(), before);
+}
+
+TEST_F(SettingsEditorTest, LabelsTakeNoTypingButValuesDo) {
+    open();
+    grid().gridTypeCell(1, 0, QStringLiteral("abc"));
+    EXPECT_EQ(grid().gridGetCell(1, 0), QStringLiteral("品名名称"));
+    grid().gridTypeCell(1, 1, QStringLiteral("abc"));
+    EXPECT_EQ(grid().gridGetCell(1, 1), QStringLiteral("abc"));
 }
 
 } // namespace

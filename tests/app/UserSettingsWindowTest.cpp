@@ -1,18 +1,23 @@
 #include "app/UserSettingsWindow.h"
 
-#include "platform/DropDownComboBox.h"
 #include "app/LoginWindow.h"
 #include "app/SettingsEditor.h"
 #include "data/Program.h"
 #include "fixture/Fixture.h"
+#include "platform/DropDownComboBox.h"
+#include "platform/ItemGridControl.h"
 #include "platform/Password.h"
 #include "tests/app/AppTestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -65,6 +70,15 @@ protected:
         openedWindows.clear();
         login.checkLogin();
         return openedWindows == QStringList{QStringLiteral("QuarnZoven管理系统")};
+    }
+    // Runs the action with the n-th write failing; what went to standard error.
+    std::string withFailingWrite(int n, const std::function<void()>& action) {
+        platform::failWriteAfter(n);
+        testing::internal::CaptureStderr();
+        action();
+        const std::string log = testing::internal::GetCapturedStderr();
+        platform::failWriteAfter(0);
+        return log;
     }
     QStringList listed() {
         employees().showPopup();
@@ -324,6 +338,81 @@ TEST_F(UserSettingsWindowTest, OwnPasswordChangeForEveryRole) {
     }
     EXPECT_FALSE(canLogIn(adminName, adminPassword));
     EXPECT_TRUE(canLogIn(adminName, QStringLiteral("new")));
+}
+
+TEST_F(UserSettingsWindowTest, EscapeClosesTheWindowFromTheSettingsGrid) {
+    // On the grid itself, and in a cell being edited (whose editor takes Escape first).
+    for (const bool editing : {false, true}) {
+        SCOPED_TRACE(editing);
+        open();
+        window->show();
+        platform::ItemGridControl& grid = window->settingsEditor().grid();
+        grid.gridMoveCursor(1, 1);
+        if (editing) {
+            grid.edit(grid.currentIndex());
+            ASSERT_NE(grid.gridOpenEditor(), nullptr);
+        }
+        QWidget* focused = editing ? grid.gridOpenEditor() : &grid;
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(focused, &escape);
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(window->result(), QDialog::Rejected);
+    }
+}
+
+TEST_F(UserSettingsWindowTest, FailedAccountWritesSaySoAndKeepWhatWasTyped) {
+    const QString notSaved = QStringLiteral("账号保存失败，请重试");
+    addAccount(QStringLiteral("会计"), QStringLiteral("old"), salesRole);
+    open();
+    enterAccount(QStringLiteral("小王"), QStringLiteral("pw"), 1);
+    std::string log = withFailingWrite(1, [&] { click(QStringLiteral("添加员工按钮")); });
+    EXPECT_NE(log.find("failWriteAfter"), std::string::npos) << log;
+    EXPECT_EQ(accountCount(), 2);
+    EXPECT_EQ(employees().currentText(), QStringLiteral("小王"));
+    EXPECT_EQ(edit(QStringLiteral("登陆密码编辑框")).text(), QStringLiteral("pw"));
+
+    chooseAccount(2);
+    edit(QStringLiteral("登陆密码编辑框")).setText(QStringLiteral("new"));
+    log = withFailingWrite(1, [&] { click(QStringLiteral("修改员工按钮")); });
+    EXPECT_NE(log.find("failWriteAfter"), std::string::npos) << log;
+    EXPECT_TRUE(platform::checkPassword(QStringLiteral("old"), storedAccount(2).password));
+    EXPECT_EQ(edit(QStringLiteral("登陆密码编辑框")).text(), QStringLiteral("new"));
+
+    EXPECT_EQ(boxes().texts(), (QStringList{notSaved, notSaved}));
+    EXPECT_EQ(boxes().boxes[0].flags, 16);
+    EXPECT_EQ(boxes().boxes[0].caption, QStringLiteral("Quarn企业自动化系统"));
+}
+
+TEST_F(UserSettingsWindowTest, FailedDeleteSaysSoAndLeavesTheAccountWhole) {
+    addAccount(QStringLiteral("会计"), QStringLiteral("pw"), salesRole);
+    open();
+    // The mark failing, then the purge after it: either way the account stays usable.
+    for (const int failing : {1, 2}) {
+        SCOPED_TRACE(failing);
+        boxes().boxes.clear();
+        chooseAccount(2);
+        const std::string log =
+            withFailingWrite(failing, [&] { click(QStringLiteral("删除员工按钮")); });
+        EXPECT_NE(log.find("failWriteAfter"), std::string::npos) << log;
+        EXPECT_EQ(boxes().texts(), QStringList{QStringLiteral("账号删除失败，请重试")});
+        ASSERT_EQ(accountCount(), 2);
+        platform::selectTable(data::alias::users);
+        platform::gotoRecord(2);
+        EXPECT_FALSE(platform::isRecordDeleted());
+        EXPECT_EQ(employees().currentText(), QStringLiteral("会计"));
+    }
+}
+
+TEST_F(UserSettingsWindowTest, FailedOwnPasswordChangeSaysSoAndKeepsTheOldOne) {
+    open();
+    const std::string log = withFailingWrite(
+        1, [&] { changeOwnPassword(QStringLiteral("new"), QStringLiteral("new")); });
+    EXPECT_NE(log.find("failWriteAfter"), std::string::npos) << log;
+    EXPECT_EQ(boxes().texts(), QStringList{QStringLiteral("密码修改失败，请重试")});
+    EXPECT_EQ(boxes().boxes[0].flags, 16);
+    EXPECT_TRUE(platform::checkPassword(adminPassword, storedAccount(1).password));
+    EXPECT_EQ(data::program().loginPassword, storedAccount(1).password);
+    EXPECT_EQ(edit(QStringLiteral("输入新密码编辑框")).text(), QStringLiteral("new"));
 }
 
 } // namespace
