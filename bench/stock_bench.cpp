@@ -90,15 +90,17 @@ public:
         // The plain side works on copies of the very files the windows use.
         plainFolder_ = directory_.path() + QStringLiteral("/plain");
         QDir().mkpath(plainFolder_);
-        for (const QString& alias : stockAliases + QStringList{data::alias::materials,
-                                                               data::alias::materialMoves}) {
+        for (const QString& alias :
+             stockAliases + QStringList{data::alias::materials, data::alias::materialMoves}) {
             const data::TableLayout& layout = layoutOf(alias);
             QFile::copy(filePath(sover, layout), filePath(plainFolder_, layout));
         }
         data::openAllTables(request.directory);
     }
     ~StockShop() { platform::closeAllTables(); }
-    sqlite3* plain(const QString& alias) { return openPlain(filePath(plainFolder_, layoutOf(alias))); }
+    sqlite3* plain(const QString& alias) {
+        return openPlain(filePath(plainFolder_, layoutOf(alias)));
+    }
 
 private:
     QTemporaryDir directory_;
@@ -149,7 +151,8 @@ void StockViewWindow_listAllProducts(benchmark::State& state) {
         db, QStringLiteral("SELECT \"品名\",\"产品颜色\",\"产品名称\",\"规格型号\",\"单件数量\","
                            "\"数量\",\"成本价格\",rowid FROM records ORDER BY rowid"));
     int plainRows = 0;
-    sideBySide(state, [&] { window->listStock(); }, [&] { stepRows(select, plainRows); });
+    sideBySide(
+        state, [&] { window->listStock(); }, [&] { stepRows(select, plainRows); });
     state.counters["rows"] = double(plainRows) / double(state.iterations());
     sqlite3_finalize(select);
     sqlite3_close(db);
@@ -164,9 +167,11 @@ struct PlainMove {
 
     PlainMove(const QString& stockAlias, const QString& movesAlias)
         : stock(shop->plain(stockAlias)), moves(shop->plain(movesAlias)) {
-        execOrDie(stock, qPrintable(QStringLiteral("ATTACH '%1' AS moves")
-                                        .arg(QString::fromUtf8(sqlite3_db_filename(moves, "main")))));
-        update = prepare(stock, QStringLiteral("UPDATE records SET \"数量\"=\"数量\"+1 WHERE rowid=?"));
+        execOrDie(stock,
+                  qPrintable(QStringLiteral("ATTACH '%1' AS moves")
+                                 .arg(QString::fromUtf8(sqlite3_db_filename(moves, "main")))));
+        update =
+            prepare(stock, QStringLiteral("UPDATE records SET \"数量\"=\"数量\"+1 WHERE rowid=?"));
         insert = prepare(stock, insertSql(layoutOf(movesAlias), QStringLiteral("moves")));
     }
     ~PlainMove() {
@@ -211,8 +216,8 @@ void ProductStockInWindow_bookOneProduct(benchmark::State& state) {
         [&] {
             plain.run(product + 1,
                       {ShopNames::productColour(product), ShopNames::productName(product),
-                       ShopNames::productSpec(product), 0.0, QStringLiteral("双"), QVariant(),
-                       12.0, 100.0, QStringLiteral("2024年6月1日10时30分"), QStringLiteral("老板"),
+                       ShopNames::productSpec(product), 0.0, QStringLiteral("双"), QVariant(), 12.0,
+                       100.0, QStringLiteral("2024年6月1日10时30分"), QStringLiteral("老板"),
                        QStringLiteral("入库"), QString()});
         });
 }
@@ -232,10 +237,11 @@ void MaterialStockWindow_issueOneMaterial(benchmark::State& state) {
             window->issueMaterial();
         },
         [&] {
-            plain.run(material + 1, {materialName(material), materialSpec(material),
-                                     QStringLiteral("黑"), QStringLiteral("米"), 3.0, QVariant(),
-                                     497.0, QStringLiteral("2024年06月01日"), QStringLiteral("老板"),
-                                     QStringLiteral("出库"), QStringLiteral("生产出库")});
+            plain.run(material + 1,
+                      {materialName(material), materialSpec(material), QStringLiteral("黑"),
+                       QStringLiteral("米"), 3.0, QVariant(), 497.0,
+                       QStringLiteral("2024年06月01日"), QStringLiteral("老板"),
+                       QStringLiteral("出库"), QStringLiteral("生产出库")});
         });
 }
 

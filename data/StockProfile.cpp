@@ -10,7 +10,7 @@ StockViewColumn fixed(int width, const char* header, const char* field = "") {
     return {width, QString::fromUtf8(header), nullptr, QString::fromUtf8(field)};
 }
 
-StockViewColumn captioned(int width, QString Settings::* caption, const char* field) {
+StockViewColumn captioned(int width, QString Settings::*caption, const char* field) {
     return {width, QString(), caption, QString::fromUtf8(field)};
 }
 

@@ -14,16 +14,16 @@ namespace data {
 // One column of the stock view's result grid.
 struct StockViewColumn {
     int width = 0;
-    QString header;                         // fixed header, when caption is null
-    QString Settings::* caption = nullptr;  // header taken from the settings
-    QString field;                          // record field shown; empty: not a field
+    QString header;                       // fixed header, when caption is null
+    QString Settings::*caption = nullptr; // header taken from the settings
+    QString field;                        // record field shown; empty: not a field
 };
 
 // The stock view of one kind of stock: column 0 shows the kind's word, the last
 // column the record number (编码); the others show fields of the table.
 struct StockViewLayout {
-    QString kindWord; // 分类组合框 item: "成品" or "原料"
-    QString alias;    // 产品 or 原料
+    QString kindWord;      // 分类组合框 item: "成品" or "原料"
+    QString alias;         // 产品 or 原料
     QStringList keyFields; // the ItemKey parts, in joining order
     std::vector<StockViewColumn> columns;
 };

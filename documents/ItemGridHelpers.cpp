@@ -23,7 +23,8 @@ QString stockHintText(double stock, const QString& unit) {
 }
 
 void showStockHint(QLabel& label, const QString& unit) {
-    label.setText(stockHintText(platform::toNumber(platform::readField(QStringLiteral("数量"))), unit));
+    label.setText(
+        stockHintText(platform::toNumber(platform::readField(QStringLiteral("数量"))), unit));
 }
 
 bool warnLowStock(const QString& threshold) {

@@ -2,9 +2,9 @@
 
 #include "app/DocumentWindows.h"
 #include "app/StartUp.h"
+#include "platform/WindowSeam.h"
 #include "sales/OrderQueryWindow.h"
 #include "sales/SalesSlipWindow.h"
-#include "platform/WindowSeam.h"
 #include "stock/MaterialStockWindow.h"
 #include "stock/ProductStockInWindow.h"
 #include "stock/StockViewWindow.h"

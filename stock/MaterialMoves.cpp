@@ -52,9 +52,8 @@ MaterialMoveOutcome postMaterialMoves(const std::vector<MaterialMoveRow>& rows,
             0};
 }
 
-std::optional<data::RawMaterialRecord> firstMaterialWithKey(const QString& name,
-                                                            const QString& spec,
-                                                            const QString& colour) {
+std::optional<data::RawMaterialRecord>
+firstMaterialWithKey(const QString& name, const QString& spec, const QString& colour) {
     const int recordNo = data::findMaterialByKey(data::materialKey(name, spec, colour));
     return recordNo == 0 ? std::nullopt : data::readRawMaterial(recordNo);
 }

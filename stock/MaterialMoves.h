@@ -48,8 +48,7 @@ MaterialMoveOutcome postMaterialMoves(const std::vector<MaterialMoveRow>& rows,
 
 // The first 原料 record (record order) whose joined key equals the parts
 // joined; nullopt when none.
-std::optional<data::RawMaterialRecord> firstMaterialWithKey(const QString& name,
-                                                            const QString& spec,
-                                                            const QString& colour);
+std::optional<data::RawMaterialRecord>
+firstMaterialWithKey(const QString& name, const QString& spec, const QString& colour);
 
 } // namespace stock

@@ -57,7 +57,7 @@ void fillSpecs(platform::ItemGridControl& grid, int row) {
 
 // The list filler of key column 0, 1 and 2.
 constexpr std::array<ListFiller, 3> keyListFillers{fillNames, fillSpecs,
-                                                    documents::fillMaterialColourList};
+                                                   documents::fillMaterialColourList};
 
 QString unknownMaterialText(int gridRow) {
     return QStringLiteral("第%1行的原料在库中不存在，请检查").arg(gridRow);
@@ -71,8 +71,7 @@ MaterialStockWindow::MaterialStockWindow(QWidget* parent) : platform::DocumentWi
     connectHandlers();
 }
 
-MaterialStockWindow::EntryGroup MaterialStockWindow::buildGroup(QWidget* box,
-                                                                const char* gridName,
+MaterialStockWindow::EntryGroup MaterialStockWindow::buildGroup(QWidget* box, const char* gridName,
                                                                 const char* hintName,
                                                                 const char* dateName) {
     EntryGroup group;
@@ -127,8 +126,8 @@ void MaterialStockWindow::buildControls() {
     layOut(otherBox, other_, "标签3", otherKindCombo_, otherButton_);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(platform::makeNamedLabel(this, QStringLiteral("标签1"),
-                                            QStringLiteral("材料出库单：")));
+    top->addWidget(
+        platform::makeNamedLabel(this, QStringLiteral("标签1"), QStringLiteral("材料出库单：")));
     top->addStretch(1);
     top->addWidget(
         platform::makeNamedLabel(this, QStringLiteral("标签4"), QStringLiteral("经受人：")));
@@ -193,7 +192,8 @@ void MaterialStockWindow::onCellEntered(const EntryGroup& group) {
         grid.gridGetCell(row, 0), grid.gridGetCell(row, 1), grid.gridGetCell(row, 2));
     if (material) {
         grid.gridSetCell(row, unitColumn, material->unit);
-        platform::setText(*group.hint, documents::stockHintText(material->quantity, material->unit));
+        platform::setText(*group.hint,
+                          documents::stockHintText(material->quantity, material->unit));
     }
 }
 

@@ -46,9 +46,9 @@ bool isComplete(const StockInEntry& entry) {
 // quantity and writes its row, exactly as for a stored one.
 bool addEmptyProduct(const StockInEntry& entry) {
     platform::selectTable(data::alias::products);
-    return platform::addRecordPositional({entry.colour, entry.name, entry.sizeSpec,
-                                          platform::toNumber(entry.unitsPerPiece), entry.unit, 0.0,
-                                          entry.productCode, entry.salePrice, entry.costPrice}) == 1;
+    return platform::addRecordPositional(
+               {entry.colour, entry.name, entry.sizeSpec, platform::toNumber(entry.unitsPerPiece),
+                entry.unit, 0.0, entry.productCode, entry.salePrice, entry.costPrice}) == 1;
 }
 
 // 品名 and the two prices of the products, from the boxes that are not empty.
@@ -85,9 +85,9 @@ StockInResult postProductStockIn(const StockInEntry& entry) {
     platform::Posting posting;
     const bool written =
         (stored.empty() ? addEmptyProduct(entry) : writeNamesAndPrices(stored, entry)) &&
-        postings::bookProductStockInMovement(stockLineOf(entry), entry.unit,
-                                             stockInKind(entry.salePrice), entry.date,
-                                             entry.operatorName) == postings::StockPostResult::posted;
+        postings::bookProductStockInMovement(
+            stockLineOf(entry), entry.unit, stockInKind(entry.salePrice), entry.date,
+            entry.operatorName) == postings::StockPostResult::posted;
     return written && posting.commit() ? StockInResult::booked : StockInResult::writeFailed;
 }
 

@@ -119,8 +119,8 @@ void ProductStockInWindow::buildControls() {
     dateBox_->setEnabled(false);
     operatorBox_ = makeEdit(group, "经手人编辑框");
     operatorBox_->setEnabled(false);
-    bookButton_ = platform::makeNamedButton(group, QStringLiteral("入库按钮"),
-                                            QStringLiteral("确认入库"));
+    bookButton_ =
+        platform::makeNamedButton(group, QStringLiteral("入库按钮"), QStringLiteral("确认入库"));
     colourLabel_ = makeLabel(group, "品名名称标签");
     nameLabel_ = makeLabel(group, "型号名称标签");
     specLabel_ = makeLabel(group, "规格名称标签");
@@ -198,8 +198,8 @@ void ProductStockInWindow::onStockInCreated() {
 }
 
 void ProductStockInWindow::fillStockInColourCombo() {
-    refillCombo(*colourCombo_, documents::collectProductColours(
-                                   documents::ListRule::markedContainment));
+    refillCombo(*colourCombo_,
+                documents::collectProductColours(documents::ListRule::markedContainment));
 }
 
 void ProductStockInWindow::onStockInColourChosen() {
@@ -328,12 +328,12 @@ void ProductStockInWindow::bookProductStockIn() {
 }
 
 void ProductStockInWindow::emptyStockInBoxes() {
-    for (QComboBox* combo : {static_cast<QComboBox*>(nameCombo_), specCombo_,
-                             static_cast<QComboBox*>(colourCombo_)}) {
+    for (QComboBox* combo :
+         {static_cast<QComboBox*>(nameCombo_), specCombo_, static_cast<QComboBox*>(colourCombo_)}) {
         platform::setComboText(*combo, QString());
     }
-    for (QLineEdit* box : {unitBox_, quantityBox_, unitsPerPieceBox_, codeBox_, costPriceBox_,
-                           salePriceBox_}) {
+    for (QLineEdit* box :
+         {unitBox_, quantityBox_, unitsPerPieceBox_, codeBox_, costPriceBox_, salePriceBox_}) {
         box->clear();
     }
     quantityBox_->setPlaceholderText(QString());

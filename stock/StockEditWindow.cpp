@@ -26,7 +26,7 @@ struct BoxSpec {
     const char* labelName;
     const char* designCaption;
     const char* boxName;
-    QString data::Settings::* caption;
+    QString data::Settings::*caption;
 };
 
 const std::array<BoxSpec, stockEditBoxCount>& boxSpecs() {

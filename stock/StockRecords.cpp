@@ -172,7 +172,8 @@ std::optional<StockEditBoxes> loadStockEditBoxes(const data::StockViewLayout& la
     StockEditBoxes boxes;
     for (std::size_t position = 0; position < order.size(); ++position) {
         if (order[position]) {
-            boxes[*order[position]] = fieldText(platform::readField(fields.at(qsizetype(position))));
+            boxes[*order[position]] =
+                fieldText(platform::readField(fields.at(qsizetype(position))));
         }
     }
     return boxes;

@@ -37,13 +37,21 @@ std::optional<QString> stockRecordKey(const data::StockViewLayout& layout, int r
 // The nine boxes of the stock edit, by the field each shows of a product; a raw
 // material shows its 原料名称, 规格型号 and 颜色 in the first three and leaves
 // unitsPerPiece, productCode and costPrice empty.
-enum StockEditBox { colourBox, nameBox, specBox, unitsPerPieceBox, quantityBox, unitBox,
-                    productCodeBox, costPriceBox, stockEditBoxCount };
+enum StockEditBox {
+    colourBox,
+    nameBox,
+    specBox,
+    unitsPerPieceBox,
+    quantityBox,
+    unitBox,
+    productCodeBox,
+    costPriceBox,
+    stockEditBoxCount
+};
 using StockEditBoxes = std::array<QString, stockEditBoxCount>;
 
 // The box texts of the record; nullopt outside the table.
-std::optional<StockEditBoxes> loadStockEditBoxes(const data::StockViewLayout& layout,
-                                                 int recordNo);
+std::optional<StockEditBoxes> loadStockEditBoxes(const data::StockViewLayout& layout, int recordNo);
 // Rewrites the record from the boxes (a product keeps its 销售价格; numbers
 // through toNumber, so an empty box stores 0). False, with nothing written, when
 // the record no longer carries expectedKey or the write fails.

@@ -49,12 +49,12 @@ void StockViewWindow::buildControls() {
     group->setObjectName(QStringLiteral("分组框2"));
     kindCombo_ = new QComboBox(group);
     kindCombo_->setObjectName(QStringLiteral("分类组合框"));
-    kindCombo_->addItems({stockProfile().productView.kindWord,
-                          stockProfile().materialView.kindWord});
+    kindCombo_->addItems(
+        {stockProfile().productView.kindWord, stockProfile().materialView.kindWord});
     kindCombo_->setCurrentIndex(-1);
     searchBox_ = platform::makeNamedEdit(group, QStringLiteral("内容编辑框"));
-    queryButton_ = platform::makeNamedButton(group, QStringLiteral("查询按钮"),
-                                             QStringLiteral("查询"));
+    queryButton_ =
+        platform::makeNamedButton(group, QStringLiteral("查询按钮"), QStringLiteral("查询"));
     grid_ = new platform::ItemGridControl(this);
     grid_->setObjectName(QStringLiteral("订单高级表格"));
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,12 +1,13 @@
 // The raw-material window: headers and padded dates, the lists of both grids,
 // the unit and stock hint, the issue and the other moves, all rows or none.
 
+#include "stock/MaterialStockWindow.h"
+
 #include "fixture/Fixture.h"
 #include "fixture/StockBuilders.h"
 #include "platform/ItemGridControl.h"
 #include "platform/TextServices.h"
 #include "platform/WindowSeam.h"
-#include "stock/MaterialStockWindow.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -44,9 +45,7 @@ protected:
     platform::ItemGridControl& gridNamed(const char* name) {
         return *window->findChild<platform::ItemGridControl*>(QString::fromUtf8(name));
     }
-    QLabel& label(const char* name) {
-        return *window->findChild<QLabel*>(QString::fromUtf8(name));
-    }
+    QLabel& label(const char* name) { return *window->findChild<QLabel*>(QString::fromUtf8(name)); }
     QLineEdit& box(const char* name) {
         return *window->findChild<QLineEdit*>(QString::fromUtf8(name));
     }
@@ -221,12 +220,11 @@ TEST_P(OtherMoveTest, BooksTheKindsDirectionWithTheOtherMoveRemark) {
     EXPECT_EQ(otherGrid().gridGetCell(1, 0), QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, OtherMoveTest,
-                         ::testing::Values(OtherMoveCase{"Out", 0, -5, "出库数量", "入库数量",
-                                                         "出库"},
-                                           OtherMoveCase{"In", 1, 15, "入库数量", "出库数量",
-                                                         "入库"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, OtherMoveTest,
+    ::testing::Values(OtherMoveCase{"Out", 0, -5, "出库数量", "入库数量", "出库"},
+                      OtherMoveCase{"In", 1, 15, "入库数量", "出库数量", "入库"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MaterialStockWindowTest, WithoutAKindTheOtherGridDoesNothing) {
     givenMaterial({"钢丝", "1mm", "黑", "卷", 5});

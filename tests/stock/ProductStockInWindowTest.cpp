@@ -1,12 +1,13 @@
 // The stock-in window: lists of colours and names, the name choice, the 品名
 // look-up and the booking onto stored and new products.
 
+#include "stock/ProductStockInWindow.h"
+
 #include "fixture/Fixture.h"
 #include "fixture/StockBuilders.h"
 #include "platform/TextServices.h"
 #include "platform/WindowSeam.h"
 #include "platform/Windows.h"
-#include "stock/ProductStockInWindow.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -2,13 +2,14 @@
 // key, the row growth past 24, the password gate, edit and delete, and the
 // protection against opening a record the list no longer shows.
 
+#include "stock/StockViewWindow.h"
+
 #include "fixture/Fixture.h"
 #include "fixture/StockBuilders.h"
 #include "platform/ItemGridControl.h"
 #include "platform/Password.h"
 #include "platform/WindowSeam.h"
 #include "stock/StockEditWindow.h"
-#include "stock/StockViewWindow.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -158,8 +159,8 @@ class StockEditGateTest : public StockViewWindowTest,
 
 TEST_P(StockEditGateTest, OpensTheEditOnlyForTheLoggedInUsersPassword) {
     const GateCase& c = GetParam();
-    data::program().loginPassword = c.hashedPassword ? platform::storePassword(QStringLiteral("pw"))
-                                                     : QStringLiteral("pw");
+    data::program().loginPassword =
+        c.hashedPassword ? platform::storePassword(QStringLiteral("pw")) : QStringLiteral("pw");
     givenProduct({"红", "皮鞋", "40"});
     open();
     list("成品");
