@@ -86,6 +86,21 @@ void refillList(QListWidget& list, const std::vector<documents::ListEntry>& entr
     }
 }
 
+// Enter in a combo box closes its pop-up list. True when the key was used.
+bool hideListOnEnter(QListWidget& list, int keyCode) {
+    if (keyCode != platform::keyEnter) {
+        return false;
+    }
+    list.hide();
+    return true;
+}
+
+// The picked item becomes the combo box's text and the pop-up list closes.
+void takeListPick(QListWidget& list, QComboBox& combo) {
+    platform::setComboText(combo, platform::listBoxSelectedText(list));
+    list.hide();
+}
+
 // The date-time text of the opening, to the minute.
 QString openingTimeText() {
     const QString text = platform::toText(platform::currentDateTime());
@@ -216,16 +231,11 @@ void ProductStockInWindow::showStockInColourList() {
 }
 
 bool ProductStockInWindow::onStockInColourKey(int keyCode) {
-    if (keyCode != platform::keyEnter) {
-        return false;
-    }
-    colourList_->hide();
-    return true;
+    return hideListOnEnter(*colourList_, keyCode);
 }
 
 void ProductStockInWindow::onStockInColourListPicked() {
-    platform::setComboText(*colourCombo_, platform::listBoxSelectedText(*colourList_));
-    colourList_->hide();
+    takeListPick(*colourList_, *colourCombo_);
 }
 
 void ProductStockInWindow::fillStockInNameCombo() {
@@ -250,16 +260,11 @@ void ProductStockInWindow::showStockInNameList() {
 }
 
 bool ProductStockInWindow::onStockInNameKey(int keyCode) {
-    if (keyCode != platform::keyEnter) {
-        return false;
-    }
-    nameList_->hide();
-    return true;
+    return hideListOnEnter(*nameList_, keyCode);
 }
 
 void ProductStockInWindow::onStockInNameListPicked() {
-    platform::setComboText(*nameCombo_, platform::listBoxSelectedText(*nameList_));
-    nameList_->hide();
+    takeListPick(*nameList_, *nameCombo_);
     onStockInNameChosen();
 }
 
