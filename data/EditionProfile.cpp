@@ -13,6 +13,7 @@ EditionProfile makeEdition22Profile() {
     profile.backupFolder = QStringLiteral("d:\\sover");
     profile.backupFiles = backupFileNames();
     profile.backupOnExit = true;
+    profile.returns = edition22ReturnProfile();
     profile.stock = edition22StockProfile();
     return profile;
 }

@@ -4,6 +4,8 @@
 // and the texts that differ between editions. Each program's main picks one;
 // every routine reads the edition facts from here and nowhere else.
 
+#include "data/AccountsProfile.h"
+#include "data/ReturnProfile.h"
 #include "data/StockProfile.h"
 #include "data/Tables.h"
 
@@ -31,6 +33,8 @@ struct EditionProfile {
     QString backupFolder;    // a drive path such as "d:\\sover"
     QStringList backupFiles; // with ".edb", in copying order
     bool backupOnExit = false;
+    AccountsProfile accounts = edition22AccountsProfile();
+    ReturnProfile returns;
     StockProfile stock;
 };
 

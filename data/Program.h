@@ -4,7 +4,6 @@
 #include "data/SettingsRecord.h"
 
 #include <QString>
-
 #include <array>
 
 namespace data {
@@ -22,6 +21,8 @@ struct Program {
     std::array<QString, 20> rowCostPrices;
     // Sale price of the product last found in each sales grid row (fixed-price mode).
     std::array<QString, 20> rowFixedPrices;
+    // Fixed price of the product the return grid found last (one for the whole grid).
+    QString returnFixedPrice;
     // Hand-over record numbers from a list window to the detail window it opens.
     int orderDetailRecordNo = 0;
     int returnDetailRecordNo = 0;

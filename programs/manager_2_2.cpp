@@ -1,8 +1,14 @@
 // manager-2.2: the fullest edition, with its settings table and backup on exit.
 
+#include "accounts/FundTransferWindow.h"
+#include "accounts/LedgerQueryWindow.h"
+#include "accounts/PaymentSlipWindow.h"
+#include "accounts/ReceiptSlipWindow.h"
 #include "app/DocumentWindows.h"
 #include "app/StartUp.h"
+#include "platform/WindowRegistry.h"
 #include "platform/WindowSeam.h"
+#include "returns/ReturnActions.h"
 #include "sales/OrderQueryWindow.h"
 #include "sales/SalesSlipWindow.h"
 #include "stock/MaterialStockWindow.h"
@@ -18,7 +24,7 @@ template <class Window> app::WindowFactory windowOf() {
     return [](QWidget* parent) { return std::make_unique<Window>(parent); };
 }
 
-// Windows made in two phases: built, then their created handler run.
+// Windows whose created handler runs after construction.
 template <class Window> app::WindowFactory documentWindowOf() {
     return [](QWidget* parent) { return platform::createWindow<Window>(parent); };
 }
@@ -28,6 +34,15 @@ template <class Window> app::WindowFactory documentWindowOf() {
 void registerDocumentWindows() {
     app::registerDocumentWindow(1, windowOf<sales::SalesSlipWindow>());
     app::registerDocumentWindow(3, windowOf<sales::OrderQueryWindow>());
+    app::registerDocumentWindow(5, documentWindowOf<accounts::ReceiptSlipWindow>());
+    app::registerDocumentWindow(7, documentWindowOf<accounts::PaymentSlipWindow>());
+    app::registerDocumentWindow(9, documentWindowOf<accounts::FundTransferWindow>());
+    app::registerDocumentWindow(11, documentWindowOf<accounts::LedgerQueryWindow>());
+    returns::registerReturnWindows();
+    // The sales slip's "退货单" opens the return slip by its action.
+    sales::registerReturnSlipWindow([](QWidget* parent) {
+        return platform::makeRegisteredWindow(returns::returnSlipAction, parent);
+    });
     app::registerDocumentWindow(15, documentWindowOf<stock::MaterialStockWindow>());
     app::registerDocumentWindow(17, documentWindowOf<stock::ProductStockInWindow>());
     app::registerDocumentWindow(19, documentWindowOf<stock::StockViewWindow>());

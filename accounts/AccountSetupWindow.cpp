@@ -1,0 +1,125 @@
+#include "accounts/AccountSetupWindow.h"
+
+#include "accounts/CustomerAccounts.h"
+#include "accounts/DayText.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/DropDownComboBox.h"
+#include "platform/TextServices.h"
+#include "platform/Windows.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QSignalBlocker>
+
+namespace accounts {
+
+AccountSetupWindow::AccountSetupWindow(QWidget* parent) : platform::DocumentWindow(parent) {
+    setWindowTitle(QStringLiteral("建账录入"));
+    customerCombo_ = new platform::DropDownComboBox(this);
+    customerCombo_->setObjectName(QStringLiteral("客户组合框"));
+    customerCombo_->setEditable(true);
+    customerCombo_->setInsertPolicy(QComboBox::NoInsert);
+    customerCombo_->setCompleter(nullptr);
+    phoneBox_ = platform::makeNamedEdit(this, QStringLiteral("联系电话编辑框"));
+    addressBox_ = platform::makeNamedEdit(this, QStringLiteral("地址编辑框"));
+    balanceBox_ = platform::makeNamedEdit(this, QStringLiteral("账款金额编辑框"));
+    addButton_ =
+        platform::makeNamedButton(this, QStringLiteral("添加按钮"), QStringLiteral("添加"));
+    updateButton_ =
+        platform::makeNamedButton(this, QStringLiteral("修改按钮"), QStringLiteral("修改"));
+    deleteButton_ =
+        platform::makeNamedButton(this, QStringLiteral("删除按钮"), QStringLiteral("删除"));
+
+    auto* form = new QFormLayout(this);
+    form->addRow(QStringLiteral("姓    名："), customerCombo_);
+    form->addRow(QStringLiteral("联系电话："), phoneBox_);
+    form->addRow(QStringLiteral("地    址："), addressBox_);
+    form->addRow(QStringLiteral("账款数额："), balanceBox_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(addButton_);
+    buttons->addWidget(updateButton_);
+    buttons->addWidget(deleteButton_);
+    form->addRow(buttons);
+
+    customerCombo_->onAboutToDropDown([this] { fillCustomerCombo(); });
+    connect(customerCombo_, &QComboBox::activated, this,
+            &AccountSetupWindow::onAccountSetupCustomerChosen);
+    connect(addButton_, &QPushButton::clicked, this, [this] { addCustomerAccount(); });
+    connect(updateButton_, &QPushButton::clicked, this, [this] { updateCustomerAccount(); });
+    connect(deleteButton_, &QPushButton::clicked, this, [this] { deleteCustomerAccount(); });
+}
+
+void AccountSetupWindow::onWindowCreated() {
+    updateButton_->setEnabled(false);
+    deleteButton_->setEnabled(false);
+}
+
+void AccountSetupWindow::fillCustomerCombo() {
+    const QSignalBlocker blocker(customerCombo_);
+    const QString typed = platform::getComboText(*customerCombo_);
+    platform::comboClear(*customerCombo_);
+    for (const NamedRecord& customer : customerNames()) {
+        platform::comboAddItem(*customerCombo_, customer.name);
+    }
+    platform::setComboText(*customerCombo_, typed);
+}
+
+void AccountSetupWindow::onAccountSetupCustomerChosen(int index) {
+    const QString name = platform::comboItemText(*customerCombo_, index);
+    const int recordNo = findCustomerByName(name);
+    const std::optional<CustomerAccount> customer = readCustomerAccount(recordNo);
+    if (!customer) {
+        return; // a name no longer held leaves everything as it was
+    }
+    phoneBox_->setText(customer->phone);
+    addressBox_->setText(customer->address);
+    balanceBox_->setText(platform::toText(customer->balance));
+    pickCustomer(recordNo, customer->name);
+}
+
+void AccountSetupWindow::pickCustomer(int recordNo, const QString& name) {
+    pickedRecordNo_ = recordNo;
+    pickedName_ = name;
+    updateButton_->setEnabled(true);
+    deleteButton_->setEnabled(true);
+}
+
+void AccountSetupWindow::clearBoxes() {
+    platform::setComboText(*customerCombo_, QString());
+    for (QLineEdit* box : {phoneBox_, addressBox_, balanceBox_}) {
+        box->clear();
+    }
+}
+
+void AccountSetupWindow::addCustomerAccount() {
+    const CustomerAccount customer{platform::getComboText(*customerCombo_), phoneBox_->text(),
+                                   addressBox_->text(), platform::toNumber(balanceBox_->text())};
+    const int recordNo = accounts::addCustomerAccount(customer, currentDayText());
+    if (recordNo == 0) {
+        return;
+    }
+    pickCustomer(recordNo, customer.name);
+    platform::messageBox(QStringLiteral("新用户添加成功"), platform::boxPlain, QString());
+    clearBoxes();
+}
+
+void AccountSetupWindow::updateCustomerAccount() {
+    const CustomerAccount customer{platform::getComboText(*customerCombo_), phoneBox_->text(),
+                                   addressBox_->text(), platform::toNumber(balanceBox_->text())};
+    if (!accounts::updateCustomerAccount(pickedRecordNo_, pickedName_, customer)) {
+        return;
+    }
+    // The record carries the new name from now on.
+    pickedName_ = customer.name;
+    platform::messageBox(QStringLiteral("用户修改成功"), platform::boxPlain, QString());
+    clearBoxes();
+}
+
+void AccountSetupWindow::deleteCustomerAccount() {
+    if (accounts::deleteCustomerAccount(pickedRecordNo_, pickedName_)) {
+        platform::closeWindow(*this);
+    }
+}
+
+} // namespace accounts

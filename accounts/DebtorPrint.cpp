@@ -1,0 +1,41 @@
+#include "accounts/DebtorPrint.h"
+
+#include "data/EditionProfile.h"
+#include "data/Program.h"
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
+#include "platform/ItemGridControl.h"
+#include "platform/Report.h"
+
+namespace accounts {
+
+namespace {
+
+constexpr int printedColumns = 4;
+constexpr int firstRowOffset = 2; // grid row i is print row i + 2
+
+} // namespace
+
+void printDebtorList(const platform::ItemGridControl& grid, int rowCount) {
+    platform::PrintDataSource source;
+    const QString path = platform::getRunDirectory() + QStringLiteral("/sover/") +
+                         data::currentProfile().accounts.debtorList.templateFile;
+    if (!source.loadReportTemplate(path)) {
+        platform::messageBox(QStringLiteral("订单模板载入失败！"), platform::boxStop,
+                             QStringLiteral("错误"));
+    }
+    source.printSourceSetCell(1, 1, data::program().companyName);
+    for (int row = 1; row <= rowCount; ++row) {
+        const int printRow = row + firstRowOffset;
+        source.printSourceInsertRow(printRow);
+        source.printSourceStyleRange(printRow, 4, 1, 1, 6);
+        source.printSourceFormatRange(printRow, 1, 1, 4, 30);
+        for (int column = 0; column < printedColumns; ++column) {
+            source.printSourceSetCell(printRow, column + 1, grid.gridGetCell(row, column));
+        }
+    }
+    source.printSourceDeleteRow(rowCount + firstRowOffset + 1);
+    platform::printReport(source);
+}
+
+} // namespace accounts

@@ -1,0 +1,33 @@
+#pragma once
+// Moving money from one cash or bank account to another: both balances change
+// and each gets its journal line, stored whole or not at all.
+
+#include "accounts/MoneyMessages.h"
+
+#include <QString>
+
+namespace accounts {
+
+struct FundTransfer {
+    QString outAccount; // 转出账户
+    QString inAccount;  // 转入账户
+    QString date;       // 单据日期
+    double amount = 0;  // 转款金额
+    QString summary;    // 摘要
+};
+
+enum class TransferFailure {
+    none,
+    outAccountMissing,
+    inAccountMissing,
+    sameAccount,
+    amountNotPositive,
+    writeFailed,
+};
+
+// transferFunds: the checks first, then the out leg ("转款转出" + summary) and the
+// in leg ("转款转入" + summary) in one posting.
+TransferFailure transferFunds(const FundTransfer& transfer);
+MoneyMessage transferMessage(TransferFailure failure);
+
+} // namespace accounts

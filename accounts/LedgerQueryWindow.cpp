@@ -1,0 +1,284 @@
+#include "accounts/LedgerQueryWindow.h"
+
+#include "accounts/AccountSetupWindow.h"
+#include "accounts/DebtorPrint.h"
+#include "accounts/LedgerListing.h"
+#include "accounts/PaymentSlipWindow.h"
+#include "accounts/ReceiptSlipWindow.h"
+#include "data/EditionProfile.h"
+#include "data/Program.h"
+#include "platform/Controls.h"
+#include "platform/DropDownComboBox.h"
+#include "platform/ItemGridControl.h"
+#include "platform/TextServices.h"
+#include "platform/Windows.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QVBoxLayout>
+
+namespace accounts {
+
+namespace {
+
+const data::AccountsProfile& profile() {
+    return data::currentProfile().accounts;
+}
+
+QDateEdit* makeDateBox(QWidget* parent, const QString& name) {
+    auto* box = new QDateEdit(platform::currentDateTime().date(), parent);
+    box->setObjectName(name);
+    box->setCalendarPopup(true);
+    box->setDisplayFormat(QStringLiteral("yyyy年M月d日"));
+    return box;
+}
+
+template <class Window> void openModal(QWidget* parent) {
+    const std::unique_ptr<Window> window = platform::createWindow<Window>(parent);
+    platform::openWindowModal(*window);
+}
+
+} // namespace
+
+LedgerQueryWindow::LedgerQueryWindow(QWidget* parent) : platform::DocumentWindow(parent) {
+    setWindowTitle(QStringLiteral("应收应付管理窗口"));
+    buildControls();
+    connectHandlers();
+}
+
+void LedgerQueryWindow::buildControls() {
+    toolbar_ = new platform::EventToolbar(this);
+    toolbar_->setObjectName(QStringLiteral("工具条1"));
+    toolbar_->addButton(QStringLiteral("收款单录入"));
+    toolbar_->addSeparatorItem();
+    toolbar_->addButton(QStringLiteral("付款单录入"));
+    toolbar_->addSeparatorItem();
+    toolbar_->addButton(QStringLiteral("建账录入"));
+    toolbar_->addSeparatorItem();
+    toolbar_->addButton(QStringLiteral("退出"));
+
+    auto* group = new QGroupBox(this);
+    group->setObjectName(QStringLiteral("分组框1"));
+    firstDayBox_ = makeDateBox(group, QStringLiteral("启日期框"));
+    lastDayBox_ = makeDateBox(group, QStringLiteral("止日期框"));
+    kindCombo_ = new QComboBox(group);
+    kindCombo_->setObjectName(QStringLiteral("搜索条件组合框"));
+    for (const data::LedgerKind& kind : profile().ledgerKinds) {
+        kindCombo_->addItem(kind.name);
+    }
+    kindCombo_->setCurrentIndex(-1);
+    nameCombo_ = new platform::DropDownComboBox(group);
+    nameCombo_->setObjectName(QStringLiteral("客户名称组合框"));
+    nameCombo_->setEditable(true);
+    nameCombo_->setInsertPolicy(QComboBox::NoInsert);
+    nameCombo_->setCompleter(nullptr); // names compare exactly
+    queryButton_ = platform::makeNamedButton(group, QStringLiteral("开始查询按钮"),
+                                             QStringLiteral("开始查询"));
+    debtorBox_ = new QCheckBox(QStringLiteral("客户欠款表"), group);
+    debtorBox_->setObjectName(QStringLiteral("客户欠款选择框"));
+    debtorPrintButton_ = platform::makeNamedButton(group, QStringLiteral("打印欠款按钮"),
+                                                   QStringLiteral("打印欠款表"));
+    grid_ = new platform::ItemGridControl(this);
+    grid_->setObjectName(QStringLiteral("高级表格1"));
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    auto* controls = new QGridLayout(group);
+    controls->addWidget(new QLabel(QStringLiteral("日期（启）："), group), 0, 0);
+    controls->addWidget(firstDayBox_, 0, 1);
+    controls->addWidget(new QLabel(QStringLiteral("日期（止）："), group), 0, 2);
+    controls->addWidget(lastDayBox_, 0, 3);
+    controls->addWidget(debtorBox_, 0, 4);
+    controls->addWidget(new QLabel(QStringLiteral("搜索条件："), group), 1, 0);
+    controls->addWidget(kindCombo_, 1, 1);
+    controls->addWidget(new QLabel(QStringLiteral("客户名称："), group), 1, 2);
+    controls->addWidget(nameCombo_, 1, 3);
+    controls->addWidget(queryButton_, 1, 4);
+    controls->addWidget(debtorPrintButton_, 1, 5);
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(toolbar_);
+    layout->addWidget(group);
+    layout->addWidget(grid_, 1);
+    resize(920, 560);
+}
+
+void LedgerQueryWindow::connectHandlers() {
+    connect(toolbar_, &platform::EventToolbar::buttonClicked, this,
+            &LedgerQueryWindow::onLedgerQueryToolbar);
+    connect(kindCombo_, &QComboBox::activated, this, [this] { onLedgerKindChosen(); });
+    connect(queryButton_, &QPushButton::clicked, this, [this] { runLedgerQuery(); });
+    platform::onUserClick(*debtorBox_, [this] { onDebtorBoxClicked(); });
+    connect(debtorPrintButton_, &QPushButton::clicked, this, [this] { printDebtorList(); });
+}
+
+void LedgerQueryWindow::onWindowCreated() {
+    grid_->gridSetRowCount(profile().ledgerGridRows);
+    grid_->gridSetColumnCount(profile().ledgerGridColumns);
+    gateAccountSetupButton();
+    showDebtorList(false);
+}
+
+void LedgerQueryWindow::gateAccountSetupButton() {
+    toolbar_->toolbarDisableButton(buttonAccountSetup);
+    if (data::program().currentRole == data::roleAdministrator) {
+        toolbar_->toolbarEnableButton(buttonAccountSetup);
+    }
+}
+
+void LedgerQueryWindow::onLedgerQueryToolbar(int index) {
+    if (index == buttonReceipt) {
+        openModal<ReceiptSlipWindow>(this);
+    } else if (index == buttonPayment) {
+        openModal<PaymentSlipWindow>(this);
+    } else if (index == buttonAccountSetup) {
+        openModal<AccountSetupWindow>(this);
+    } else if (index == buttonExit) {
+        platform::closeWindow(*this);
+    }
+}
+
+const data::LedgerKind* LedgerQueryWindow::chosenKind() const {
+    return findLedgerKind(kindCombo_->currentText());
+}
+
+void LedgerQueryWindow::onLedgerKindChosen() {
+    const data::LedgerKind* kind = chosenKind();
+    if (kind == nullptr) {
+        return;
+    }
+    nameCombo_->setEnabled(true);
+    const QString typed = platform::getComboText(*nameCombo_);
+    platform::comboClear(*nameCombo_);
+    for (const NamedRecord& name : ledgerNames(*kind)) {
+        platform::comboAddItem(*nameCombo_, name.name, name.recordNo);
+    }
+    platform::setComboText(*nameCombo_, typed);
+    layoutLedgerGrid(*kind);
+}
+
+void LedgerQueryWindow::layoutLedgerGrid(const data::LedgerKind& kind) {
+    showDebtorList(false);
+    const int columns = static_cast<int>(kind.columns.size());
+    grid_->gridSetColumnCount(columns);
+    for (int column = 0; column < columns; ++column) {
+        const data::LedgerColumn& spec = kind.columns[static_cast<size_t>(column)];
+        grid_->gridSetCell(0, column, spec.header);
+        if (spec.width > 0) {
+            grid_->gridSetColumnWidth(column, spec.width);
+        }
+        grid_->gridSetColumnKind(column, spec.isNumber ? platform::columnKindNumber
+                                                       : platform::columnKindText);
+        if (spec.decimals >= 0) {
+            grid_->gridSetColumnDecimals(column, spec.decimals);
+        }
+    }
+    if (kind.centredHeader) {
+        grid_->gridSetAlignment(0, 0, 0, columns - 1, platform::alignCentre);
+    }
+}
+
+// The picked name; a typed name that no list item carries is compared as typed.
+QString LedgerQueryWindow::nameFilter() const {
+    const QString typed = platform::getComboText(*nameCombo_);
+    const int picked = platform::getCurrentIndex(*nameCombo_);
+    return typed.isEmpty() || picked < 0 ? typed : platform::comboItemText(*nameCombo_, picked);
+}
+
+void LedgerQueryWindow::runLedgerQuery() {
+    grid_->gridClear();
+    grid_->gridSetRowCount(profile().ledgerGridRows);
+    const data::LedgerKind* kind = chosenKind();
+    if (kind == nullptr) {
+        showDebtorList(false);
+        return;
+    }
+    layoutLedgerGrid(*kind);
+    const LedgerQuery query{kind, platform::getDateValue(*firstDayBox_).date(),
+                            platform::getDateValue(*lastDayBox_).date(), nameFilter()};
+    fillLedgerRows(*kind, selectLedgerRows(query));
+}
+
+// The rows in one go: the grid grows once to hold them and alignments are set over
+// the whole range, as row-by-row growth and setting would leave them.
+void LedgerQueryWindow::fillLedgerRows(const data::LedgerKind& kind,
+                                       const std::vector<LedgerRow>& rows) {
+    const int count = static_cast<int>(rows.size());
+    grid_->setUpdatesEnabled(false);
+    grid_->setRecalculationSuspended(true);
+    grid_->gridSetRowCount(std::max(grid_->gridRowCount(), count + 1));
+    const int lastColumn = static_cast<int>(kind.columns.size()) - 1;
+    for (int row = 1; row <= count; ++row) {
+        const LedgerRow& ledgerRow = rows[static_cast<size_t>(row - 1)];
+        for (int column = 0; column <= lastColumn; ++column) {
+            grid_->gridSetCell(row, column, ledgerRow.cells[static_cast<size_t>(column)]);
+        }
+        if (ledgerRow.greyed) {
+            grid_->gridSetBackColour(row, 0, row, lastColumn, platform::colourGrey);
+        }
+    }
+    if (count > 0) {
+        for (int column = 0; column <= lastColumn; ++column) {
+            if (const int alignment = kind.columns[static_cast<size_t>(column)].alignment) {
+                grid_->gridSetAlignment(1, column, count, column, alignment);
+            }
+        }
+    }
+    grid_->setRecalculationSuspended(false);
+    grid_->setUpdatesEnabled(true);
+}
+
+void LedgerQueryWindow::onDebtorBoxClicked() {
+    if (!platform::isChecked(*debtorBox_)) {
+        return;
+    }
+    layoutDebtorGrid();
+    listDebtors();
+}
+
+void LedgerQueryWindow::layoutDebtorGrid() {
+    const data::DebtorListLayout& layout = profile().debtorList;
+    const int columns = static_cast<int>(layout.headers.size());
+    grid_->gridClear();
+    grid_->gridSetColumnCount(columns);
+    for (int column = 0; column < columns; ++column) {
+        grid_->gridSetColumnWidth(column, layout.columnWidth);
+        grid_->gridSetCell(0, column, layout.headers.at(column));
+    }
+    grid_->gridSetColumnKind(columns - 1, platform::columnKindNumber);
+    grid_->gridSetColumnDecimals(columns - 1, layout.amountDecimals);
+}
+
+void LedgerQueryWindow::listDebtors() {
+    const std::vector<QStringList> debtors = accounts::listDebtors();
+    const int count = static_cast<int>(debtors.size());
+    const int amountColumn = grid_->gridColumnCount() - 1;
+    grid_->gridSetRowCount(std::max(grid_->gridRowCount(), count + 2));
+    grid_->setRecalculationSuspended(true);
+    for (int row = 1; row <= count; ++row) {
+        const QStringList& debtor = debtors[static_cast<size_t>(row - 1)];
+        for (int column = 0; column < debtor.size(); ++column) {
+            grid_->gridSetCell(row, column, debtor.at(column));
+        }
+    }
+    grid_->setRecalculationSuspended(false);
+    if (count > 0) {
+        grid_->gridSetCell(count + 1, 0, QStringLiteral("合计"));
+        grid_->gridSetColumnSum(amountColumn, 1, count, count + 1);
+        grid_->gridRecalculate();
+    }
+    debtorRowCount_ = count + 1;
+    showDebtorList(true);
+}
+
+void LedgerQueryWindow::showDebtorList(bool shown) {
+    debtorPrintButton_->setEnabled(shown);
+}
+
+void LedgerQueryWindow::printDebtorList() {
+    if (debtorPrintButton_->isEnabled()) {
+        accounts::printDebtorList(*grid_, debtorRowCount_);
+    }
+}
+
+} // namespace accounts

@@ -1,0 +1,24 @@
+#pragma once
+// 账目: the cash and bank journal, one line per movement of an account. Lines
+// are only ever appended.
+
+#include <QString>
+#include <optional>
+
+namespace data {
+
+struct JournalLine {
+    QString accountName;                  // 1 账户名称
+    QString documentDate;                 // 2 单据日期
+    std::optional<qint64> documentNumber; // 3 单据编号; a transfer has none
+    QString summary;                      // 4 摘要
+    std::optional<double> amountIn;       // 5 收入款项
+    std::optional<double> amountOut;      // 6 支出款项
+    QString sideWord;                     // 7 借或贷 of the balance, account rule
+    double balance = 0;                   // 8 余额 after this line
+};
+
+// Appends the line (8 values, empty members stay empty); false when the add failed.
+bool appendJournalLine(const JournalLine& line);
+
+} // namespace data

@@ -1,0 +1,234 @@
+#include "returns/ReturnPosting.h"
+
+#include "data/EditionProfile.h"
+#include "data/ProductKey.h"
+#include "data/Records.h"
+#include "data/ReturnRecord.h"
+#include "platform/Dialogs.h"
+#include "platform/RecordDatabase.h"
+#include "platform/TextServices.h"
+#include "postings/SalesPostings.h"
+
+#include <array>
+#include <optional>
+#include <utility>
+
+namespace returns {
+
+namespace {
+
+const postings::StockMovementKind returnStockIn{QStringLiteral("入库"),
+                                                QStringLiteral("退单单入库")};
+const postings::StockMovementKind voidedReturnStockOut{QStringLiteral("出库"),
+                                                       QStringLiteral("作废退单出库")};
+
+// The stock lines of item rows; a row whose three key cells are empty is no goods.
+std::vector<postings::StockLine> stockLines(const std::vector<QStringList>& rows) {
+    std::vector<postings::StockLine> lines;
+    for (const QStringList& cells : rows) {
+        if (data::itemKey(cells.value(0), cells.value(1), cells.value(2)).isEmpty()) {
+            continue;
+        }
+        lines.push_back({cells.value(0), cells.value(1), cells.value(2),
+                         platform::toNumber(cells.value(3)), platform::toNumber(cells.value(4))});
+    }
+    return lines;
+}
+
+ReturnFailure postStock(const std::vector<QStringList>& rows,
+                        const postings::StockMovementKind& kind, const QString& date,
+                        const QString& user) {
+    switch (postings::bookProductMovements(stockLines(rows), kind, date, user)) {
+    case postings::StockPostResult::posted:
+        return ReturnFailure::none;
+    case postings::StockPostResult::productWriteFailed:
+    case postings::StockPostResult::productAddFailed: // a return adds no product
+        return ReturnFailure::stockWrite;
+    case postings::StockPostResult::movementWriteFailed:
+        return ReturnFailure::movementAdd;
+    }
+    return ReturnFailure::stockWrite;
+}
+
+// The customer's balance and count changed by the document, and the 应收 row that
+// records it (the row's amount, summary and head given).
+ReturnFailure postCustomer(int customerNo, const postings::CustomerChange& change,
+                           postings::ReceivableRow row) {
+    const std::optional<double> balance = postings::postCustomerEntry(customerNo, change);
+    if (!balance) {
+        return ReturnFailure::customerWrite;
+    }
+    row.balance = *balance;
+    return postings::appendReceivableRow(row) ? ReturnFailure::none : ReturnFailure::receivableAdd;
+}
+
+postings::ReceivableRow receivableHead(qint64 number, const QString& date, const QString& name,
+                                       const QString& phone, const QString& address,
+                                       const QString& operatorName) {
+    postings::ReceivableRow row;
+    row.documentNumber = number;
+    row.documentDate = date;
+    row.customerName = name;
+    row.phone = phone;
+    row.address = address;
+    row.operatorName = operatorName;
+    return row;
+}
+
+ReturnFailure writeReturnSlip(const ReturnSlip& slip, int customerNo, const QString& user) {
+    postings::ReceivableRow row =
+        receivableHead(static_cast<qint64>(platform::toNumber(slip.numberText)), slip.date,
+                       slip.customerName, slip.phone, slip.address, slip.operatorName);
+    row.orderAmount = slip.total;
+    row.summary = QStringLiteral("退货") + slip.customerName;
+    ReturnFailure failure = postCustomer(customerNo, {slip.total, 1, slip.date}, row);
+    if (failure == ReturnFailure::none && slip.treatment == data::treatmentRestock) {
+        failure = postStock(slip.itemRows, returnStockIn, slip.date, user);
+    }
+    if (failure != ReturnFailure::none) {
+        return failure;
+    }
+    data::ReturnRecord record;
+    record.number = platform::toNumber(slip.numberText);
+    record.customerName = slip.customerName;
+    record.phone = slip.phone;
+    record.address = slip.address;
+    record.total = slip.total;
+    record.date = slip.date;
+    record.operatorName = slip.operatorName;
+    record.items = slip.storedItems;
+    record.paperLayout = slip.paperLayout;
+    record.treatment = slip.treatment;
+    return data::addReturnRecord(record) ? ReturnFailure::none : ReturnFailure::returnAdd;
+}
+
+bool isKnownTreatment(const QString& treatment) {
+    return treatment == data::treatmentRestock || treatment == data::treatmentNoRestock;
+}
+
+std::vector<QStringList> storedItemRows(const data::ReturnRecord& record, int itemRows) {
+    std::vector<QStringList> rows;
+    for (int row = 0; row < itemRows; ++row) {
+        rows.push_back(data::parseItemText(record.items.value(row)));
+    }
+    return rows;
+}
+
+ReturnFailure writeReturnVoid(int recordNo, const data::ReturnRecord& record, const QString& user) {
+    const data::ReturnPaperLayout* layout =
+        data::currentProfile().returns.findLayout(record.paperLayout);
+    if (layout == nullptr || !isKnownTreatment(record.treatment)) {
+        return ReturnFailure::notApplicable;
+    }
+    const int customerNo = postings::findCustomerByNameAndPhone(record.customerName, record.phone);
+    if (customerNo == 0) {
+        return ReturnFailure::customerMissing;
+    }
+    ReturnFailure failure = ReturnFailure::none;
+    if (record.treatment == data::treatmentRestock) {
+        failure = postStock(storedItemRows(record, layout->itemRows), voidedReturnStockOut,
+                            record.date, user);
+    }
+    if (failure == ReturnFailure::none) {
+        postings::ReceivableRow row =
+            receivableHead(static_cast<qint64>(record.number), record.date, record.customerName,
+                           record.phone, record.address, record.operatorName);
+        row.receivedAmount = record.total;
+        row.summary = QStringLiteral("作废退单") + record.customerName;
+        failure = postCustomer(customerNo, {-record.total, -1, std::nullopt}, row);
+    }
+    if (failure != ReturnFailure::none) {
+        return failure;
+    }
+    return data::writeReturnState(recordNo, data::returnStateVoided) ? ReturnFailure::none
+                                                                     : ReturnFailure::stateWrite;
+}
+
+using MessageTable = std::array<std::pair<ReturnFailure, ReturnMessage>, 7>;
+
+ReturnMessage lookUp(const MessageTable& table, ReturnFailure failure) {
+    for (const auto& [key, message] : table) {
+        if (key == failure) {
+            return message;
+        }
+    }
+    return {};
+}
+
+const QString reminder = QStringLiteral("Quarn自动化软件提醒");
+const ReturnMessage storageError{QStringLiteral("数据存储中出现错误，请重新存储"),
+                                 platform::boxWarning, reminder};
+const ReturnMessage stockError{QStringLiteral("成品出库出错！"), platform::boxQuestion,
+                               QStringLiteral("Quarn自动化系统")};
+
+} // namespace
+
+ReturnFailure postReturnSlip(const ReturnSlip& slip, const QString& user) {
+    platform::Posting posting;
+    const int customerNo = postings::findCustomerByNameAndPhone(slip.customerName, slip.phone);
+    if (customerNo == 0) {
+        return ReturnFailure::customerMissing;
+    }
+    if (const ReturnFailure failure = writeReturnSlip(slip, customerNo, user);
+        failure != ReturnFailure::none) {
+        return failure; // the posting rolls back as it goes out of scope
+    }
+    return posting.commit() ? ReturnFailure::none : ReturnFailure::returnAdd;
+}
+
+ReturnFailure postReturnVoid(const ReturnReference& reference, const QString& user) {
+    platform::Posting posting;
+    const int recordNo = data::locateReturn(reference.recordNo, reference.number);
+    const std::optional<data::ReturnRecord> record = data::readReturnRecord(recordNo);
+    if (!record) {
+        return ReturnFailure::returnMissing;
+    }
+    if (record->isVoided()) {
+        return ReturnFailure::alreadyVoided;
+    }
+    if (const ReturnFailure failure = writeReturnVoid(recordNo, *record, user);
+        failure != ReturnFailure::none) {
+        return failure;
+    }
+    return posting.commit() ? ReturnFailure::none : ReturnFailure::stateWrite;
+}
+
+ReturnMessage returnSaveMessage(ReturnFailure failure) {
+    static const MessageTable messages{{
+        {ReturnFailure::customerMissing,
+         {QStringLiteral("没有姓名和联系电话都相符的客户，退单不能保存"), platform::boxWarning,
+          reminder}},
+        {ReturnFailure::customerWrite, storageError},
+        {ReturnFailure::receivableAdd, storageError},
+        {ReturnFailure::stockWrite, stockError},
+        {ReturnFailure::movementAdd, stockError},
+        {ReturnFailure::returnAdd,
+         {QStringLiteral("退单数据保存失败，请重新保存"), platform::boxWarning, reminder}},
+        {ReturnFailure::stateWrite,
+         {QStringLiteral("退单数据保存失败，请重新保存"), platform::boxWarning, reminder}},
+    }};
+    return lookUp(messages, failure);
+}
+
+ReturnMessage returnVoidMessage(ReturnFailure failure) {
+    static const MessageTable messages{{
+        {ReturnFailure::customerMissing,
+         {QStringLiteral("没有姓名和联系电话都相符的客户，退单不能作废"), platform::boxWarning,
+          reminder}},
+        {ReturnFailure::returnMissing,
+         {QStringLiteral("找不到这张退单，不能作废"), platform::boxWarning, reminder}},
+        {ReturnFailure::alreadyVoided,
+         {QStringLiteral("这张退单已作废"), platform::boxWarning, reminder}},
+        {ReturnFailure::customerWrite, storageError},
+        {ReturnFailure::receivableAdd, storageError},
+        {ReturnFailure::stockWrite, stockError},
+        {ReturnFailure::stateWrite,
+         {QStringLiteral("退单作废失败，请重新作废"), platform::boxWarning, reminder}},
+    }};
+    if (failure == ReturnFailure::movementAdd) {
+        return stockError;
+    }
+    return lookUp(messages, failure);
+}
+
+} // namespace returns

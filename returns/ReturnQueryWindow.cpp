@@ -1,0 +1,149 @@
+#include "returns/ReturnQueryWindow.h"
+
+#include "data/EditionProfile.h"
+#include "data/Program.h"
+#include "platform/Controls.h"
+#include "platform/DropDownComboBox.h"
+#include "platform/ItemGridControl.h"
+#include "platform/TextServices.h"
+#include "platform/WindowRegistry.h"
+#include "platform/Windows.h"
+#include "returns/ReturnActions.h"
+#include "returns/ReturnCustomers.h"
+#include "returns/ReturnQuery.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace returns {
+
+namespace {
+
+constexpr int queryColumns = 6;
+constexpr int totalColumn = 4;
+constexpr int totalDecimals = 2;
+
+const data::ReturnProfile& profile() {
+    return data::currentProfile().returns;
+}
+
+QString numberText(double number) {
+    return QString::number(number, 'f', 0);
+}
+
+} // namespace
+
+ReturnQueryWindow::ReturnQueryWindow(QWidget* parent) : platform::DocumentWindow(parent) {
+    setWindowTitle(profile().queryWindowTitle);
+    resize(760, 480);
+    buildControls();
+    connect(queryButton_, &QPushButton::clicked, this, &ReturnQueryWindow::runReturnQuery);
+    customerCombo_->onAboutToDropDown([this] { fillCustomerCombo(); });
+    connect(grid_, &platform::ItemGridControl::cellDoubleClicked, this,
+            &ReturnQueryWindow::openReturnDetail);
+}
+
+void ReturnQueryWindow::buildControls() {
+    auto* group = new QGroupBox(this);
+    group->setObjectName(QStringLiteral("分组框1"));
+    const QDate today = platform::currentDateTime().date();
+    firstDayBox_ = new QDateEdit(today, group);
+    firstDayBox_->setObjectName(QStringLiteral("启日期框"));
+    firstDayBox_->setCalendarPopup(true);
+    lastDayBox_ = new QDateEdit(today, group);
+    lastDayBox_->setObjectName(QStringLiteral("止日期框"));
+    lastDayBox_->setCalendarPopup(true);
+    customerCombo_ = new platform::DropDownComboBox(group);
+    customerCombo_->setObjectName(QStringLiteral("客户名称组合框"));
+    customerCombo_->setEditable(true);
+    customerCombo_->setInsertPolicy(QComboBox::NoInsert);
+    queryButton_ = platform::makeNamedButton(group, QStringLiteral("开始查询按钮"),
+                                             QStringLiteral("开始查询"));
+
+    auto* head = new QGridLayout(group);
+    head->addWidget(new QLabel(QStringLiteral("日期（启）："), group), 0, 0);
+    head->addWidget(firstDayBox_, 0, 1);
+    head->addWidget(new QLabel(QStringLiteral("日期（止）："), group), 0, 2);
+    head->addWidget(lastDayBox_, 0, 3);
+    head->addWidget(new QLabel(QStringLiteral("客户名称："), group), 0, 4);
+    head->addWidget(customerCombo_, 0, 5);
+    head->addWidget(queryButton_, 0, 6);
+
+    grid_ = new platform::ItemGridControl(this);
+    grid_->setObjectName(QStringLiteral("高级表格1"));
+    grid_->gridSetColumnCount(queryColumns);
+    grid_->gridSetRowCount(profile().queryGridRows);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addWidget(grid_);
+}
+
+void ReturnQueryWindow::onWindowCreated() {
+    layoutReturnQueryGrid();
+}
+
+void ReturnQueryWindow::layoutReturnQueryGrid() {
+    grid_->gridSetColumnKind(totalColumn, platform::columnKindNumber);
+    grid_->gridSetColumnDecimals(totalColumn, totalDecimals);
+    const QStringList headers{QStringLiteral("退单编号"), QStringLiteral("订货日期"),
+                              QStringLiteral("客户姓名"), QStringLiteral("联系电话"),
+                              QStringLiteral("合计价格"), QStringLiteral("退货处理")};
+    for (int column = 0; column < queryColumns; ++column) {
+        grid_->gridSetCell(0, column, headers.at(column));
+    }
+}
+
+void ReturnQueryWindow::runReturnQuery() {
+    grid_->gridClear();
+    grid_->gridSetRowCount(profile().queryGridRows);
+    layoutReturnQueryGrid();
+    ReturnQueryFilter filter;
+    filter.firstDay = platform::getDateValue(*firstDayBox_).date();
+    filter.lastDay = platform::getDateValue(*lastDayBox_).date();
+    filter.customerName =
+        platform::comboItemText(*customerCombo_, platform::getCurrentIndex(*customerCombo_));
+    const std::vector<data::ReturnListing> found = selectReturns(filter);
+    if (found.empty()) {
+        return;
+    }
+    // Filled in one pass: the sum is set once over all rows, not moved per row.
+    const int count = static_cast<int>(found.size());
+    grid_->setRecalculationSuspended(true);
+    grid_->gridSetRowCount(std::max(profile().queryGridRows, count + 2));
+    for (int row = 1; row <= count; ++row) {
+        const data::ReturnListing& listing = found[static_cast<std::size_t>(row - 1)];
+        grid_->gridSetCell(row, 0, numberText(listing.number));
+        grid_->gridSetCell(row, 1, listing.date);
+        grid_->gridSetCell(row, 2, listing.customerName);
+        grid_->gridSetCell(row, 3, listing.phone);
+        grid_->gridSetCell(row, totalColumn, listing.total);
+        grid_->gridSetCell(row, 5, listing.treatment);
+        if (listing.voided) {
+            grid_->gridSetBackColour(row, 0, row, queryColumns - 1, platform::colourGrey);
+        }
+    }
+    grid_->gridSetCell(count + 1, 0, QStringLiteral("合计"));
+    grid_->gridSetColumnSum(totalColumn, 1, count, count + 1);
+    grid_->setRecalculationSuspended(false);
+    grid_->gridRecalculate();
+}
+
+void ReturnQueryWindow::fillCustomerCombo() {
+    refillCustomerCombo(*customerCombo_);
+}
+
+void ReturnQueryWindow::openReturnDetail() {
+    const int row = grid_->gridCursorRow();
+    const int recordNo = data::findReturnByNumber(platform::toNumber(grid_->gridGetCell(row, 0)));
+    if (recordNo == 0) {
+        return;
+    }
+    data::program().returnDetailRecordNo = recordNo;
+    platform::openRegisteredWindow(returnDetailAction, this);
+}
+
+} // namespace returns

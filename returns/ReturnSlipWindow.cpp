@@ -1,0 +1,390 @@
+#include "returns/ReturnSlipWindow.h"
+
+#include "data/EditionProfile.h"
+#include "data/ProductKey.h"
+#include "data/Program.h"
+#include "data/Records.h"
+#include "data/ReturnRecord.h"
+#include "data/Tables.h"
+#include "documents/ItemGridHelpers.h"
+#include "documents/ProductLists.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/DropDownComboBox.h"
+#include "platform/ItemGridControl.h"
+#include "platform/TextServices.h"
+#include "platform/WindowRegistry.h"
+#include "platform/Windows.h"
+#include "returns/ReturnActions.h"
+#include "returns/ReturnCustomers.h"
+#include "returns/ReturnGrid.h"
+#include "returns/ReturnPosting.h"
+#include "returns/ReturnPriceRecall.h"
+#include "returns/ReturnProducts.h"
+#include "returns/ReturnSlipPrint.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <array>
+#include <utility>
+
+namespace returns {
+
+namespace {
+
+constexpr int buttonNew = 1;
+constexpr int buttonSave = 3;
+constexpr int buttonQuery = 5;
+constexpr int buttonExit = 7;
+constexpr int keyColumns = 3;
+
+const QString caption = QStringLiteral("Quarn企业自动化");
+const QString reminder = QStringLiteral("Quarn自动化软件提醒");
+
+data::Settings& settings() {
+    return data::program().currentSettings;
+}
+
+const data::ReturnProfile& profile() {
+    return data::currentProfile().returns;
+}
+
+} // namespace
+
+ReturnSlipWindow::ReturnSlipWindow(QWidget* parent) : platform::DocumentWindow(parent) {
+    setWindowTitle(profile().slipWindowTitle);
+    resize(848, profile().slipFormHeight);
+    buildControls();
+    connectHandlers();
+}
+
+void ReturnSlipWindow::buildControls() {
+    toolbar_ = new platform::EventToolbar(this);
+    toolbar_->setObjectName(QStringLiteral("工具条1"));
+    const std::array<QString, 4> buttons{QStringLiteral("新建退货单"), QStringLiteral("保存打印"),
+                                         QStringLiteral("退单查询"), QStringLiteral("退出")};
+    for (const QString& button : buttons) {
+        if (toolbar_->addButton(button) != buttonExit) {
+            toolbar_->addSeparatorItem();
+        }
+    }
+    hintLabel_ =
+        platform::makeNamedLabel(this, QStringLiteral("提示标签"), QStringLiteral("库存数量："));
+    hintLabel_->setTextFormat(Qt::PlainText);
+
+    customerGroup_ = new QGroupBox(this);
+    customerGroup_->setObjectName(QStringLiteral("客户分组框"));
+    numberBox_ = platform::makeNamedEdit(customerGroup_, QStringLiteral("订单编号编辑框"));
+    dateBox_ = platform::makeNamedEdit(customerGroup_, QStringLiteral("单据日期编辑框"));
+    customerCombo_ = new platform::DropDownComboBox(customerGroup_);
+    customerCombo_->setObjectName(QStringLiteral("客户组合框"));
+    customerCombo_->setEditable(true);
+    customerCombo_->setInsertPolicy(QComboBox::NoInsert);
+    customerPriceBox_ = new QCheckBox(QStringLiteral("客户单价"), customerGroup_);
+    customerPriceBox_->setObjectName(QStringLiteral("客户单价"));
+    addressBox_ = platform::makeNamedEdit(customerGroup_, QStringLiteral("单位名称编辑框"));
+    phoneBox_ = platform::makeNamedEdit(customerGroup_, QStringLiteral("联系电话编辑框"));
+    operatorBox_ = platform::makeNamedEdit(customerGroup_, QStringLiteral("经手人编辑框"));
+    treatmentCombo_ = new QComboBox(customerGroup_);
+    treatmentCombo_->setObjectName(QStringLiteral("处理组合框"));
+    treatmentCombo_->addItems({data::treatmentRestock, data::treatmentNoRestock});
+    treatmentCombo_->setCurrentIndex(-1);
+
+    auto* head = new QGridLayout(customerGroup_);
+    const auto addLabelled = [&](const char* text, QWidget* field, int row, int column) {
+        head->addWidget(new QLabel(QString::fromUtf8(text), customerGroup_), row, column);
+        head->addWidget(field, row, column + 1);
+    };
+    addLabelled("订单编号：", numberBox_, 0, 0);
+    addLabelled("单据日期：", dateBox_, 0, 2);
+    addLabelled("购货单位：", customerCombo_, 0, 4);
+    head->addWidget(customerPriceBox_, 0, 6);
+    addLabelled("单位名称(地址)：", addressBox_, 1, 0);
+    addLabelled("联系电话：", phoneBox_, 1, 2);
+    addLabelled("开票人：", operatorBox_, 1, 4);
+    addLabelled("退货处理：", treatmentCombo_, 1, 6);
+
+    grid_ = new platform::ItemGridControl(this);
+    grid_->setObjectName(QStringLiteral("订单高级表格"));
+    grid_->gridSetColumnCount(returnGridColumns);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(toolbar_);
+    layout->addWidget(hintLabel_);
+    layout->addWidget(customerGroup_);
+    layout->addWidget(grid_);
+}
+
+void ReturnSlipWindow::connectHandlers() {
+    connect(toolbar_, &platform::EventToolbar::buttonClicked, this,
+            &ReturnSlipWindow::onReturnSlipToolbar);
+    customerCombo_->onAboutToDropDown([this] { fillCustomerCombo(); });
+    connect(customerCombo_, &QComboBox::activated, this, &ReturnSlipWindow::onReturnCustomerChosen);
+    connect(grid_, &platform::ItemGridControl::cellEntered, this,
+            &ReturnSlipWindow::onReturnItemCellEntered);
+    connect(grid_, &platform::ItemGridControl::editEnded, this,
+            &ReturnSlipWindow::onReturnItemEdited);
+}
+
+void ReturnSlipWindow::onWindowCreated() {
+    layoutReturnGrid();
+    if (const data::ReturnPaperLayout* layout = currentLayout()) {
+        resize(width(), layout->windowHeight);
+        platform::setHeight(*grid_, layout->gridHeight);
+    }
+    platform::setChecked(*customerPriceBox_, settings().pricePerCustomer);
+    for (QLineEdit* locked : {dateBox_, operatorBox_, numberBox_}) {
+        locked->setEnabled(false);
+    }
+    // No number is drawn yet: saving waits for "新建退货单".
+    toolbar_->toolbarDisableButton(buttonSave);
+}
+
+const data::ReturnPaperLayout* ReturnSlipWindow::currentLayout() const {
+    return profile().findLayout(settings().paperLayout);
+}
+
+// ---- Toolbar, new slip, save -------------------------------------------------
+
+void ReturnSlipWindow::onReturnSlipToolbar(int index) {
+    using Action = void (ReturnSlipWindow::*)();
+    static const std::array<std::pair<int, Action>, 4> actions{{
+        {buttonNew, &ReturnSlipWindow::startNewReturnSlip},
+        {buttonSave, &ReturnSlipWindow::saveReturnSlip},
+        {buttonQuery, &ReturnSlipWindow::openReturnQuery},
+        {buttonExit, &ReturnSlipWindow::endWholeProgram},
+    }};
+    for (const auto& [button, action] : actions) {
+        if (button == index) {
+            (this->*action)();
+        }
+    }
+}
+
+void ReturnSlipWindow::openReturnQuery() {
+    platform::openRegisteredWindow(returnQueryAction, this);
+}
+
+void ReturnSlipWindow::endWholeProgram() {
+    platform::endProgram(0);
+}
+
+void ReturnSlipWindow::startNewReturnSlip() {
+    const QDate today = platform::currentDateTime().date();
+    const std::optional<qint64> number =
+        data::nextDocumentNumber(data::alias::returns, QStringLiteral("订单编号"), today);
+    if (!number) {
+        numberBox_->clear();
+        platform::messageBox(QStringLiteral("今天的退货单编号已用完，不能再新建退货单"),
+                             platform::boxWarning, caption);
+        return;
+    }
+    numberBox_->setText(QString::number(*number));
+    dateBox_->setText(data::documentDate(today));
+    operatorBox_->setText(data::program().currentUser);
+    customerCombo_->setEnabled(true);
+    toolbar_->toolbarDisableButton(buttonSave);
+    grid_->setEnabled(true);
+}
+
+bool ReturnSlipWindow::passesChecks() const {
+    if (treatmentCombo_->currentText().isEmpty()) {
+        platform::messageBox(QStringLiteral("处理不能选择为空"), platform::boxQuestion, caption);
+        return false;
+    }
+    const int chosen = platform::getCurrentIndex(*customerCombo_);
+    if (platform::comboItemText(*customerCombo_, chosen).isEmpty()) {
+        platform::messageBox(QStringLiteral("购货单位不能为空"), platform::boxQuestion, caption);
+        return false;
+    }
+    if (currentLayout() == nullptr) {
+        return false;
+    }
+    if (numberBox_->text().isEmpty()) {
+        platform::messageBox(QStringLiteral("没有退单编号，请先新建退货单"), platform::boxWarning,
+                             caption);
+        return false;
+    }
+    return true;
+}
+
+void ReturnSlipWindow::saveReturnSlip() {
+    if (!passesChecks()) {
+        return;
+    }
+    const data::ReturnPaperLayout& layout = *currentLayout();
+    const ReturnFailure failure = postReturnSlip(readSlip(layout), data::program().currentUser);
+    if (failure != ReturnFailure::none) {
+        const ReturnMessage message = returnSaveMessage(failure);
+        platform::messageBox(message.text, message.flags, message.caption);
+        return; // nothing is stored and the slip stays for another try
+    }
+    platform::messageBox(QStringLiteral("退单数据保存成功"), platform::boxQuestion, reminder);
+    printReturnSlip(layout);
+    resetAfterSave();
+}
+
+ReturnSlip ReturnSlipWindow::readSlip(const data::ReturnPaperLayout& layout) const {
+    ReturnSlip slip;
+    slip.numberText = numberBox_->text();
+    slip.date = dateBox_->text();
+    slip.customerName = platform::getComboText(*customerCombo_);
+    slip.phone = phoneBox_->text();
+    slip.address = addressBox_->text();
+    slip.operatorName = operatorBox_->text();
+    slip.treatment = treatmentCombo_->currentText();
+    slip.paperLayout = layout.paperLayout;
+    slip.total = platform::toNumber(grid_->gridGetCell(layout.totalRow(), amountColumn));
+    for (int row = 1; row <= layout.storedRows; ++row) {
+        const QStringList cells = returnRowCells(*grid_, row);
+        if (row <= layout.itemRows) {
+            slip.itemRows.push_back(cells);
+        }
+        slip.storedItems << data::buildItemText(cells);
+    }
+    return slip;
+}
+
+void ReturnSlipWindow::printReturnSlip(const data::ReturnPaperLayout& layout) {
+    ReturnPrintout printout;
+    printout.customerName = platform::getComboText(*customerCombo_);
+    printout.customerPhone = phoneBox_->text();
+    printout.date = dateBox_->text();
+    printout.number = numberBox_->text();
+    for (int row = 1; row <= layout.itemRows; ++row) {
+        printout.itemRows.push_back(returnRowCells(*grid_, row));
+    }
+    printout.totalText = grid_->gridGetCell(layout.totalRow(), amountColumn);
+    returns::printReturnSlip(layout, printout);
+}
+
+void ReturnSlipWindow::resetAfterSave() {
+    for (QLineEdit* box : {numberBox_, dateBox_, phoneBox_, addressBox_}) {
+        box->clear();
+    }
+    platform::setComboText(*customerCombo_, QString());
+    grid_->gridClear();
+    layoutReturnGrid();
+    // The stored number is used up: the next save needs a new one.
+    toolbar_->toolbarDisableButton(buttonSave);
+}
+
+void ReturnSlipWindow::layoutReturnGrid() {
+    if (const data::ReturnPaperLayout* layout = currentLayout()) {
+        layoutReturnItemGrid(*grid_, *layout, GridUse::entry);
+    }
+}
+
+// ---- Customer choice ----------------------------------------------------------
+
+void ReturnSlipWindow::fillCustomerCombo() {
+    refillCustomerCombo(*customerCombo_);
+}
+
+void ReturnSlipWindow::onReturnCustomerChosen(int index) {
+    grid_->gridClear();
+    layoutReturnGrid();
+    const std::optional<CustomerContact> customer =
+        findCustomerByName(platform::comboItemText(*customerCombo_, index));
+    if (!customer) {
+        return;
+    }
+    addressBox_->setText(customer->address);
+    phoneBox_->setText(customer->phone);
+    customerCombo_->setEnabled(false);
+}
+
+// ---- Item grid ----------------------------------------------------------------
+
+void ReturnSlipWindow::onReturnItemCellEntered() {
+    const int column = grid_->gridCursorColumn();
+    const int row = grid_->gridCursorRow();
+    grid_->gridCommitEdit();
+    const data::ReturnPaperLayout* layout = currentLayout();
+    if (!layout) {
+        return;
+    }
+    if (column < keyColumns) {
+        if (row >= layout->totalRow()) {
+            return;
+        }
+        grid_->gridSetColumnKind(column, platform::columnKindList);
+        using Filler = void (*)(platform::ItemGridControl&, int);
+        static const std::array<Filler, keyColumns> fillers{
+            [](platform::ItemGridControl& grid, int r) {
+                documents::fillProductColourList(grid, r);
+            },
+            &documents::fillProductNameList, &documents::fillProductSpecList};
+        fillers[static_cast<std::size_t>(column)](*grid_, row);
+        return;
+    }
+    if (column == unitsColumn) {
+        if (const auto product = findReturnProduct(data::rowItemKey(*grid_, row))) {
+            grid_->gridSetCell(row, unitsColumn, platform::toText(product->unitsPerPiece));
+        }
+    }
+}
+
+void ReturnSlipWindow::onReturnItemEdited() {
+    const int column = grid_->gridCursorColumn();
+    const int row = grid_->gridCursorRow();
+    if (!currentLayout()) {
+        return;
+    }
+    using Step = void (ReturnSlipWindow::*)(int);
+    static const std::array<std::pair<int, Step>, 3> steps{{
+        {2, &ReturnSlipWindow::onProductChosen},
+        {piecesColumn, &ReturnSlipWindow::onPiecesEntered},
+        {priceColumn, &ReturnSlipWindow::onPriceEntered},
+    }};
+    for (const auto& [stepColumn, step] : steps) {
+        if (stepColumn == column) {
+            (this->*step)(row);
+        }
+    }
+}
+
+void ReturnSlipWindow::onProductChosen(int row) {
+    const std::optional<ReturnProduct> product = chooseReturnProduct(
+        data::rowItemKey(*grid_, row), *hintLabel_, settings().lowStockThreshold);
+    if (!product) {
+        return;
+    }
+    grid_->gridSetCell(row, unitsColumn, platform::toText(product->unitsPerPiece));
+    data::program().returnFixedPrice = product->salePrice;
+}
+
+void ReturnSlipWindow::onPiecesEntered(int row) {
+    if (settings().priceMode == data::priceFromSales) {
+        lookupEarlierSalePrice(row);
+    } else if (settings().priceMode == data::priceFixed) {
+        grid_->gridSetCell(row, priceColumn, data::program().returnFixedPrice);
+    }
+    documents::refreshTotalWords(*grid_, currentLayout()->totalRow(), amountColumn);
+}
+
+void ReturnSlipWindow::onPriceEntered(int) {
+    documents::refreshTotalWords(*grid_, currentLayout()->totalRow(), amountColumn);
+    // A price makes the slip worth saving, once a number has been drawn.
+    if (!numberBox_->text().isEmpty()) {
+        toolbar_->toolbarEnableButton(buttonSave);
+    }
+}
+
+void ReturnSlipWindow::lookupEarlierSalePrice(int row) {
+    const std::optional<QString> customer =
+        platform::isChecked(*customerPriceBox_)
+            ? std::optional<QString>(platform::getComboText(*customerCombo_))
+            : std::nullopt;
+    if (const std::optional<QString> price =
+            recallReturnPrice(returnRowCells(*grid_, row), customer)) {
+        grid_->gridSetCell(row, priceColumn, *price);
+    }
+}
+
+} // namespace returns

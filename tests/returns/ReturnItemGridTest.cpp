@@ -1,0 +1,83 @@
+// Entering a return: the customer choice, the grid's product look-up, stock hint,
+// units per piece, the price by the price mode and the release of "保存打印".
+
+#include "ReturnTestSupport.h"
+#include "returns/ReturnSlipWindow.h"
+
+#include <QCheckBox>
+
+namespace returns_tests {
+namespace {
+
+class ReturnItemGridTest : public ReturnTest {
+protected:
+    void SetUp() override {
+        ReturnTest::SetUp();
+        addProduct({"红", "皮鞋", "40", 6, 3, "100", "60"});
+        addProduct({"黑", "布鞋", "41", 2, 9, "55", "30"});
+        addCustomer(QStringLiteral("张三"), "1", QStringLiteral("甲地"));
+        addCustomer(QStringLiteral("张三"), "2", QStringLiteral("乙地"));
+        data::program().returnFixedPrice.clear();
+    }
+    returns::ReturnSlipWindow& slip() {
+        if (!window) {
+            openWindow(returns::returnSlipAction);
+            toolbar().clickButton(1);
+        }
+        return static_cast<returns::ReturnSlipWindow&>(*window);
+    }
+    QComboBox& customerCombo() { return control<QComboBox>("客户组合框"); }
+};
+
+TEST_F(ReturnItemGridTest, PickingACustomerFillsTheBoxesLocksTheComboAndEmptiesTheGrid) {
+    slip();
+    typeRow(1, {"红", "皮鞋", "40"});
+    slip().fillCustomerCombo();
+    EXPECT_EQ(customerCombo().count(), 2);
+    customerCombo().setCurrentIndex(1);
+    slip().onReturnCustomerChosen(1);
+    EXPECT_EQ(edit("联系电话编辑框").text(), "1"); // the first 张三 in record order
+    EXPECT_EQ(edit("单位名称编辑框").text(), QStringLiteral("甲地"));
+    EXPECT_FALSE(customerCombo().isEnabled());
+    EXPECT_EQ(grid().gridGetCell(1, 0), QString());
+    EXPECT_EQ(grid().gridGetCell(7, 0), QStringLiteral("合计金额（大写）"));
+    toolbar().clickButton(1);
+    EXPECT_TRUE(customerCombo().isEnabled());
+}
+
+TEST_F(ReturnItemGridTest, AChosenProductGivesHintUnitsAndWarnsOfLowStock) {
+    data::program().currentSettings.lowStockThreshold = QStringLiteral("5");
+    slip();
+    typeRow(1, {"红", "皮鞋", "40"});
+    EXPECT_EQ(control<QLabel>("提示标签").text(), QStringLiteral("当前库存为：3"));
+    EXPECT_EQ(grid().gridGetCell(1, 3), QStringLiteral("6"));
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("红皮鞋40   产品库存不足5件，请及时补充")});
+    typeRow(2, {"蓝", "凉鞋", "39"});
+    EXPECT_EQ(control<QLabel>("提示标签").text(), QStringLiteral("当前库存为：3"));
+    EXPECT_EQ(grid().gridGetCell(2, 3), QString());
+}
+
+TEST_F(ReturnItemGridTest, FixedPricesComeFromTheProductLastFound) {
+    data::program().currentSettings.priceMode = QStringLiteral("固定价格");
+    slip();
+    typeRow(1, {"红", "皮鞋", "40"});
+    typeRow(2, {"黑", "布鞋", "41"});
+    typeRow(1, {"", "", "", "", "2"});
+    EXPECT_EQ(grid().gridGetCell(1, 6), QStringLiteral("55.00"));
+    EXPECT_EQ(grid().gridGetCell(1, 7), QStringLiteral("660.00"));
+    EXPECT_EQ(grid().gridGetCell(7, 0), QStringLiteral("合计（大写）：陆佰陆拾元整"));
+}
+
+TEST_F(ReturnItemGridTest, APriceEditReleasesSavingOnlyWithANumber) {
+    openWindow(returns::returnSlipAction);
+    typeRow(1, {"红", "皮鞋", "40", "", "1", "", "9"});
+    EXPECT_FALSE(toolbar().isButtonEnabled(3));
+    toolbar().clickButton(1);
+    EXPECT_FALSE(toolbar().isButtonEnabled(3));
+    typeRow(1, {"", "", "", "", "", "", "8"});
+    EXPECT_TRUE(toolbar().isButtonEnabled(3));
+    EXPECT_EQ(grid().gridGetCell(7, 7), QStringLiteral("48.00"));
+}
+
+} // namespace
+} // namespace returns_tests
