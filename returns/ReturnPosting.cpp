@@ -42,7 +42,7 @@ ReturnFailure postStock(const std::vector<QStringList>& rows,
     case postings::StockPostResult::posted:
         return ReturnFailure::none;
     case postings::StockPostResult::productWriteFailed:
-    case postings::StockPostResult::productAddFailed: // a return adds no product
+    case postings::StockPostResult::productAddFailed: // returns never add products
         return ReturnFailure::stockWrite;
     case postings::StockPostResult::movementWriteFailed:
         return ReturnFailure::movementAdd;
