@@ -14,6 +14,7 @@ EditionProfile makeEdition22Profile() {
     profile.backupFiles = backupFileNames();
     profile.backupOnExit = true;
     profile.returns = edition22ReturnProfile();
+    profile.purchase = edition22PurchaseProfile();
     profile.stock = edition22StockProfile();
     return profile;
 }

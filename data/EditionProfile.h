@@ -5,6 +5,7 @@
 // every routine reads the edition facts from here and nowhere else.
 
 #include "data/AccountsProfile.h"
+#include "data/PurchaseProfile.h"
 #include "data/ReturnProfile.h"
 #include "data/StockProfile.h"
 #include "data/Tables.h"
@@ -35,6 +36,7 @@ struct EditionProfile {
     bool backupOnExit = false;
     AccountsProfile accounts = edition22AccountsProfile();
     ReturnProfile returns;
+    PurchaseProfile purchase;
     StockProfile stock;
 };
 

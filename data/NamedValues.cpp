@@ -25,6 +25,12 @@ platform::PositionalValues valuesByName(const QString& alias,
     return values;
 }
 
+bool selectRecord(const QString& alias, int recordNo) {
+    platform::selectTable(alias);
+    platform::gotoRecord(recordNo);
+    return platform::currentRecordNo() == recordNo && recordNo > 0;
+}
+
 platform::PositionalValue optionalNumber(const std::optional<double>& value) {
     return value ? platform::PositionalValue(*value) : platform::PositionalValue(QVariant());
 }

@@ -19,6 +19,10 @@ using NamedValue = std::pair<QString, platform::PositionalValue>;
 // add, kept on a write). A name the layout lacks is left out.
 platform::PositionalValues valuesByName(const QString& alias, const std::vector<NamedValue>& named);
 
+// Makes the table of the alias current, positioned on record recordNo; false
+// (no record current) outside 1..count.
+bool selectRecord(const QString& alias, int recordNo);
+
 // A number, or an empty field for nullopt.
 platform::PositionalValue optionalNumber(const std::optional<double>& value);
 

@@ -7,6 +7,8 @@ Program& program() {
     return state;
 }
 
-void resetProgram() { program() = Program{}; }
+void resetProgram() {
+    program() = Program{};
+}
 
 } // namespace data

@@ -4,6 +4,7 @@
 #include "data/SettingsRecord.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace data {
@@ -27,6 +28,9 @@ struct Program {
     int orderDetailRecordNo = 0;
     int returnDetailRecordNo = 0;
     int purchaseDetailRecordNo = 0;
+    QStringList purchaseEntryCaptions;  // captions of purchase grid columns 0-2 last laid out
+    QString purchaseDetailLayout;       // DetailLayoutTag of the purchase detail last shown
+    QStringList purchaseDetailCaptions; // its captions of columns 0-2
     int stockEditRecordNo = 0;
     QString stockEditTable;
 };

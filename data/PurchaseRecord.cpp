@@ -18,15 +18,6 @@ QString itemField(int i) {
     return QStringLiteral("产品") + QString::number(i);
 }
 
-bool selectPurchase(int recordNo) {
-    platform::selectTable(alias::purchases);
-    if (recordNo < 1 || recordNo > platform::recordCount()) {
-        return false;
-    }
-    platform::gotoRecord(recordNo);
-    return true;
-}
-
 QString text(const char* field) {
     return platform::readField(QString::fromUtf8(field)).toString();
 }
@@ -79,7 +70,7 @@ bool addPurchaseRecord(const PurchaseRecord& p) {
 }
 
 std::optional<PurchaseRecord> readPurchase(int recordNo) {
-    if (!selectPurchase(recordNo)) {
+    if (!selectRecord(alias::purchases, recordNo)) {
         return std::nullopt;
     }
     PurchaseRecord p;
@@ -110,7 +101,7 @@ bool writePurchaseRevision(int recordNo, const QString& operatorName, const QStr
     std::vector<NamedValue> values{{operatorField, operatorName}};
     appendItems(values, items);
     values.emplace_back(totalField, total);
-    return selectPurchase(recordNo) &&
+    return selectRecord(alias::purchases, recordNo) &&
            platform::writeRecordPositional(valuesByName(alias::purchases, values)) == 1;
 }
 
@@ -143,7 +134,7 @@ listPurchases(const std::function<bool(const QString& date, const QString& suppl
 }
 
 int findPurchaseFrom(int fromRecordNo, double wanted) {
-    if (!selectPurchase(fromRecordNo)) {
+    if (!selectRecord(alias::purchases, fromRecordNo)) {
         return 0;
     }
     const int field = platform::fieldIndex(numberField);

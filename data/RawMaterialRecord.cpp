@@ -21,15 +21,6 @@ const KeyFields& materialKeyFields() {
     return fields;
 }
 
-bool selectMaterial(int recordNo) {
-    platform::selectTable(alias::materials);
-    if (recordNo < 1 || recordNo > platform::recordCount()) {
-        return false;
-    }
-    platform::gotoRecord(recordNo);
-    return true;
-}
-
 QString text(const QString& field) {
     return platform::readField(field).toString();
 }
@@ -53,7 +44,7 @@ std::vector<std::vector<int>> findMaterialsByKeys(const std::vector<QString>& ke
 }
 
 std::optional<RawMaterialRecord> readRawMaterial(int recordNo) {
-    if (!selectMaterial(recordNo)) {
+    if (!selectRecord(alias::materials, recordNo)) {
         return std::nullopt;
     }
     return RawMaterialRecord{text(nameField), text(specField), text(colourField), text(unitField),
@@ -72,8 +63,9 @@ int addRawMaterialRecord(const RawMaterialRecord& material) {
 }
 
 bool writeMaterialQuantity(int recordNo, double quantity) {
-    return selectMaterial(recordNo) && platform::writeRecordPositional(valuesByName(
-                                           alias::materials, {{quantityField, quantity}})) == 1;
+    return selectRecord(alias::materials, recordNo) &&
+           platform::writeRecordPositional(
+               valuesByName(alias::materials, {{quantityField, quantity}})) == 1;
 }
 
 } // namespace data

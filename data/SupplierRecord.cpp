@@ -25,15 +25,6 @@ int findByName(const QString& name, Search search) {
     return found ? platform::currentRecordNo() : 0;
 }
 
-bool selectSupplier(int recordNo) {
-    platform::selectTable(alias::suppliers);
-    if (recordNo < 1 || recordNo > platform::recordCount()) {
-        return false;
-    }
-    platform::gotoRecord(recordNo);
-    return true;
-}
-
 QString text(const char* field) {
     return platform::readField(QString::fromUtf8(field)).toString();
 }
@@ -49,7 +40,7 @@ int findLastSupplierByName(const QString& name) {
 }
 
 std::optional<SupplierRecord> readSupplier(int recordNo) {
-    if (!selectSupplier(recordNo)) {
+    if (!selectRecord(alias::suppliers, recordNo)) {
         return std::nullopt;
     }
     return SupplierRecord{text("供方名称"), text("供方地址"), text("供方电话"), text("供方传真"),
@@ -80,8 +71,9 @@ bool addSupplierRecord(const SupplierRecord& supplier) {
 }
 
 bool writeSupplierBalance(int recordNo, double balance) {
-    return selectSupplier(recordNo) && platform::writeRecordPositional(valuesByName(
-                                           alias::suppliers, {{balanceField, balance}})) == 1;
+    return selectRecord(alias::suppliers, recordNo) &&
+           platform::writeRecordPositional(
+               valuesByName(alias::suppliers, {{balanceField, balance}})) == 1;
 }
 
 } // namespace data

@@ -8,6 +8,7 @@
 #include "app/StartUp.h"
 #include "platform/WindowRegistry.h"
 #include "platform/WindowSeam.h"
+#include "purchasing/PurchaseEntryWindow.h"
 #include "returns/ReturnActions.h"
 #include "sales/OrderQueryWindow.h"
 #include "sales/SalesSlipWindow.h"
@@ -38,6 +39,7 @@ void registerDocumentWindows() {
     app::registerDocumentWindow(7, documentWindowOf<accounts::PaymentSlipWindow>());
     app::registerDocumentWindow(9, documentWindowOf<accounts::FundTransferWindow>());
     app::registerDocumentWindow(11, documentWindowOf<accounts::LedgerQueryWindow>());
+    app::registerDocumentWindow(13, documentWindowOf<purchasing::PurchaseEntryWindow>());
     returns::registerReturnWindows();
     // The sales slip's "退货单" opens the return slip by its action.
     sales::registerReturnSlipWindow([](QWidget* parent) {

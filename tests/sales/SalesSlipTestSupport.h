@@ -6,6 +6,7 @@
 #include "data/Program.h"
 #include "data/Tables.h"
 #include "fixture/Fixture.h"
+#include "fixture/PurchasingBuilders.h"
 #include "platform/ItemGridControl.h"
 #include "platform/RecordDatabase.h"
 #include "platform/TextServices.h"
@@ -125,20 +126,9 @@ protected:
 
     // Every field of a record as text, in field order.
     static QStringList record(const QString& alias, int recordNo) {
-        platform::selectTable(alias);
-        platform::gotoRecord(recordNo);
-        QStringList values;
-        for (const QString& field : data::fieldNames(*data::findTableLayout(alias))) {
-            const QVariant value = platform::readField(field);
-            values << (value.typeId() == QMetaType::Double ? platform::toText(value.toDouble())
-                                                           : value.toString());
-        }
-        return values;
+        return testing_support::storedRecord(alias, recordNo);
     }
-    static int count(const QString& alias) {
-        platform::selectTable(alias);
-        return platform::recordCount();
-    }
+    static int count(const QString& alias) { return testing_support::storedCount(alias); }
 
     std::unique_ptr<sales::SalesSlipWindow> window;
 };

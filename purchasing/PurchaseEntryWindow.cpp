@@ -1,0 +1,413 @@
+#include "purchasing/PurchaseEntryWindow.h"
+
+#include "data/ProductKey.h"
+#include "data/Program.h"
+#include "data/PurchaseRecord.h"
+#include "data/Records.h"
+#include "data/Tables.h"
+#include "documents/ItemGridHelpers.h"
+#include "documents/MaterialLists.h"
+#include "documents/ProductLists.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/DropDownComboBox.h"
+#include "platform/ItemGridControl.h"
+#include "platform/TextServices.h"
+#include "platform/Windows.h"
+#include "purchasing/PurchaseGrid.h"
+#include "purchasing/PurchaseListWindow.h"
+#include "purchasing/PurchaseLookups.h"
+#include "purchasing/PurchasePosting.h"
+#include "purchasing/PurchasePrint.h"
+#include "purchasing/SupplierCombo.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <array>
+
+namespace purchasing {
+
+namespace {
+
+constexpr int buttonNew = 1;
+constexpr int buttonSave = 3;
+constexpr int buttonList = 5;
+constexpr int buttonExit = 7;
+constexpr int keyColumns = 3;
+
+const QString checkCaption = QStringLiteral("Quarn自动化系统");
+
+const data::PurchasePaperLayout* currentLayout() {
+    return data::findPurchaseLayout(data::program().currentSettings.paperLayout);
+}
+
+using Filler = void (*)(platform::ItemGridControl&, int);
+
+// The drop-down fillers of key columns 0-2 for a goods kind; the purchase grid
+// skips repeats by the containment rule.
+const std::array<Filler, keyColumns>* fillersOf(const QString& goodsKind) {
+    static const std::array<Filler, keyColumns> materials{
+        [](platform::ItemGridControl& g, int r) {
+            documents::fillMaterialNameList(g, r, documents::ListRule::containment);
+        },
+        [](platform::ItemGridControl& g, int r) {
+            documents::fillMaterialSpecList(g, r, documents::ListRule::containment);
+        },
+        &documents::fillMaterialColourList};
+    static const std::array<Filler, keyColumns> products{
+        [](platform::ItemGridControl& g, int r) {
+            documents::fillProductColourList(g, r, documents::ListRule::containment);
+        },
+        &documents::fillProductNameList, &documents::fillProductSpecList};
+    if (goodsKind == data::goodsMaterial) {
+        return &materials;
+    }
+    return goodsKind == data::goodsProduct ? &products : nullptr;
+}
+
+QComboBox* makeCombo(QWidget* parent, const char* name, const QStringList& items) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QString::fromUtf8(name));
+    combo->addItems(items);
+    combo->setCurrentIndex(-1);
+    return combo;
+}
+
+} // namespace
+
+PurchaseEntryWindow::PurchaseEntryWindow(QWidget* parent) : platform::DocumentWindow(parent) {
+    setWindowTitle(QStringLiteral("采购录入窗口"));
+    resize(760, 482);
+    buildControls();
+    connectHandlers();
+}
+
+void PurchaseEntryWindow::buildControls() {
+    toolbar_ = new platform::EventToolbar(this);
+    toolbar_->setObjectName(QStringLiteral("工具条1"));
+    toolbar_->addButton(QStringLiteral("新建"));
+    toolbar_->addSeparatorItem();
+    toolbar_->addButton(QStringLiteral("保存打印"));
+    toolbar_->addSeparatorItem();
+    toolbar_->addButton(QStringLiteral(" 查询"));
+    toolbar_->addSeparatorItem();
+    toolbar_->addButton(QStringLiteral("退出"));
+
+    group_ = new QGroupBox(this);
+    group_->setObjectName(QStringLiteral("分组框1"));
+    const auto edit = [this](const char* name, QWidget* parent) {
+        return platform::makeNamedEdit(parent, QString::fromUtf8(name));
+    };
+    numberBox_ = edit("编号编辑框", group_);
+    dateBox_ = edit("单据日期编辑框", group_);
+    arrivalBox_ = edit("到货日期编辑框", group_);
+    buyerBox_ = edit("需方编辑框", group_);
+    supplierCombo_ = new platform::DropDownComboBox(group_);
+    supplierCombo_->setObjectName(QStringLiteral("供方组合框"));
+    supplierCombo_->setEditable(true);
+    supplierCombo_->setInsertPolicy(QComboBox::NoInsert);
+    supplierCombo_->setCompleter(nullptr); // names compare exactly
+    addressBox_ = edit("供方地址编辑框", group_);
+    phoneBox_ = edit("供方电话编辑框", group_);
+    faxBox_ = edit("供方传真编辑框", this);
+    goodsKindCombo_ =
+        makeCombo(group_, "采购物品组合框", {data::goodsMaterial, data::goodsProduct});
+    settlementCombo_ =
+        makeCombo(group_, "结算方式组合框", {QStringLiteral("未结算"), QStringLiteral("已结算")});
+    operatorBox_ = edit("经手人编辑框", group_);
+    remarkBox_ = edit("备注编辑框", group_);
+
+    auto* head = new QGridLayout(group_);
+    const auto addLabelled = [&](const char* text, QWidget* field, int row, int column) {
+        head->addWidget(new QLabel(QString::fromUtf8(text), group_), row, column);
+        head->addWidget(field, row, column + 1);
+    };
+    addLabelled("采购单编号：", numberBox_, 0, 0);
+    addLabelled("单据日期：", dateBox_, 0, 2);
+    addLabelled("入库日期：", arrivalBox_, 0, 4);
+    addLabelled("需方公司名称：", buyerBox_, 1, 0);
+    addLabelled("供方公司名称：", supplierCombo_, 1, 2);
+    addLabelled("供方地址：", addressBox_, 1, 4);
+    addLabelled("供方电话：", phoneBox_, 2, 0);
+    addLabelled("采购物品：", goodsKindCombo_, 2, 2);
+    addLabelled("付款方式：", settlementCombo_, 2, 4);
+    addLabelled("经手人：", operatorBox_, 3, 0);
+    addLabelled("备注：", remarkBox_, 3, 2);
+
+    grid_ = new platform::ItemGridControl(this);
+    grid_->setObjectName(QStringLiteral("高级表格1"));
+
+    auto* faxRow = new QHBoxLayout;
+    faxRow->addWidget(new QLabel(QStringLiteral("供方传真："), this));
+    faxRow->addWidget(faxBox_);
+    faxRow->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(toolbar_);
+    layout->addWidget(group_);
+    layout->addLayout(faxRow);
+    layout->addWidget(grid_);
+}
+
+void PurchaseEntryWindow::connectHandlers() {
+    connect(toolbar_, &platform::EventToolbar::buttonClicked, this,
+            &PurchaseEntryWindow::onPurchaseEntryToolbar);
+    connect(goodsKindCombo_, &QComboBox::activated, this, [this] { onGoodsKindChosen(); });
+    supplierCombo_->onAboutToDropDown([this] { fillSupplierCombo(); });
+    connect(supplierCombo_, &QComboBox::activated, this,
+            &PurchaseEntryWindow::onPurchaseSupplierChosen);
+    connect(grid_, &platform::ItemGridControl::cellEntered, this,
+            &PurchaseEntryWindow::onPurchaseCellEntered);
+    connect(grid_, &platform::ItemGridControl::editEnded, this,
+            &PurchaseEntryWindow::onPurchaseCellEdited);
+    arrivalBox_->installEventFilter(this);
+}
+
+void PurchaseEntryWindow::onWindowCreated() {
+    layoutMaterialPurchaseItemGrid();
+    grid_->setEnabled(false);
+    buyerBox_->setText(data::program().companyName);
+    if (const data::PurchasePaperLayout* layout = currentLayout()) {
+        resize(width(), layout->windowHeight);
+        platform::setHeight(*grid_, layout->gridHeight);
+    }
+    numberBox_->setEnabled(false);
+    dateBox_->setEnabled(false);
+    // A purchase is saved once per number.
+    toolbar_->toolbarDisableButton(buttonSave);
+}
+
+bool PurchaseEntryWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == arrivalBox_ && event->type() == QEvent::MouseButtonPress) {
+        askArrivalDays();
+    }
+    return platform::DocumentWindow::eventFilter(watched, event);
+}
+
+QString PurchaseEntryWindow::goodsKind() const {
+    return goodsKindCombo_->currentText();
+}
+
+// ---- Toolbar, new purchase, arrival date --------------------------------------
+
+void PurchaseEntryWindow::onPurchaseEntryToolbar(int index) {
+    using Action = void (PurchaseEntryWindow::*)();
+    static const std::array<std::pair<int, Action>, 4> actions{{
+        {buttonNew, &PurchaseEntryWindow::startNewPurchase},
+        {buttonSave, &PurchaseEntryWindow::savePurchase},
+        {buttonList, &PurchaseEntryWindow::openPurchaseList},
+        {buttonExit, &PurchaseEntryWindow::closePurchaseEntry},
+    }};
+    for (const auto& [button, action] : actions) {
+        if (button == index) {
+            (this->*action)();
+        }
+    }
+}
+
+void PurchaseEntryWindow::openPurchaseList() {
+    const auto list = platform::createWindow<PurchaseListWindow>(this);
+    platform::openWindowModal(*list);
+}
+
+void PurchaseEntryWindow::closePurchaseEntry() {
+    platform::closeWindow(*this);
+}
+
+void PurchaseEntryWindow::startNewPurchase() {
+    const QDate today = platform::currentDateTime().date();
+    const std::optional<qint64> number =
+        data::nextDocumentNumber(data::alias::purchases, QStringLiteral("采购单编号"), today);
+    if (!number) {
+        numberBox_->clear();
+        platform::messageBox(QStringLiteral("今天的采购单编号已用完，不能再新建采购单"),
+                             platform::boxWarning, checkCaption);
+        return;
+    }
+    grid_->setEnabled(true);
+    numberBox_->setText(QString::number(*number));
+    dateBox_->setText(data::documentDate(today));
+    operatorBox_->setText(data::program().currentUser);
+    numberBox_->setEnabled(false);
+    dateBox_->setEnabled(false);
+    toolbar_->toolbarEnableButton(buttonSave);
+}
+
+void PurchaseEntryWindow::askArrivalDays() {
+    const int days = platform::inputNumber(QStringLiteral("请输入几天后到货"),
+                                           QStringLiteral("Quarn企业内部自动化系统"))
+                         .value_or(0);
+    const QDateTime documentDay = platform::toDateTime(dateBox_->text());
+    arrivalBox_->setText(documentDay.isValid()
+                             ? data::documentDate(platform::addDays(documentDay, days).date())
+                             : QString());
+}
+
+// ---- Grid layout --------------------------------------------------------------
+
+void PurchaseEntryWindow::onGoodsKindChosen() {
+    if (goodsKind() == data::goodsMaterial) {
+        layoutMaterialPurchaseItemGrid();
+    }
+    if (goodsKind() == data::goodsProduct) {
+        layoutProductPurchaseItemGrid();
+    }
+}
+
+void PurchaseEntryWindow::layoutMaterialPurchaseItemGrid() {
+    layoutPurchaseItemGrid(data::goodsMaterial);
+}
+
+void PurchaseEntryWindow::layoutProductPurchaseItemGrid() {
+    layoutPurchaseItemGrid(data::goodsProduct);
+}
+
+void PurchaseEntryWindow::layoutPurchaseItemGrid(const QString& kind) {
+    const QStringList captions = purchaseKeyCaptions(kind);
+    if (const data::PurchasePaperLayout* layout = currentLayout()) {
+        layoutPurchaseGridFrame(*grid_, *layout, captions);
+        setPurchaseGridFormulas(*grid_, *layout);
+    }
+    data::program().purchaseEntryCaptions = captions;
+}
+
+// ---- Save ---------------------------------------------------------------------
+
+bool PurchaseEntryWindow::checkEntry() {
+    struct Check {
+        bool failed;
+        const char* text;
+    };
+    const std::array<Check, 3> checks{{
+        {goodsKind().isEmpty(), "请选择采购物品属性！！"},
+        {settlementCombo_->currentText().isEmpty(), "请选择结算方式！！"},
+        // The typed name counts: the first purchase from a supplier names one not
+        // yet in the list.
+        {platform::removeAllSpaces(platform::getComboText(*supplierCombo_)).isEmpty(),
+         "请选择供方公司！！"},
+    }};
+    for (const Check& check : checks) {
+        if (check.failed) {
+            platform::messageBox(QString::fromUtf8(check.text), platform::boxQuestion,
+                                 checkCaption);
+            return false;
+        }
+    }
+    return true;
+}
+
+void PurchaseEntryWindow::savePurchase() {
+    if (!checkEntry()) {
+        return;
+    }
+    const data::PurchasePaperLayout* layout = currentLayout();
+    if (!layout) {
+        return;
+    }
+    if (numberBox_->text().isEmpty()) {
+        platform::messageBox(QStringLiteral("没有采购单编号，请先新建采购单"), platform::boxWarning,
+                             checkCaption);
+        return;
+    }
+    const PurchaseFailure failure = postPurchase(readEntry(*layout), data::program().currentUser);
+    if (failure != PurchaseFailure::none) {
+        showPurchaseMessage(purchaseFailureMessage(failure));
+        return; // nothing is stored and the purchase stays for another try
+    }
+    printEntry(*layout);
+    resetAfterSave();
+}
+
+PurchaseEntry PurchaseEntryWindow::readEntry(const data::PurchasePaperLayout& layout) const {
+    PurchaseEntry entry;
+    entry.numberText = numberBox_->text();
+    entry.date = dateBox_->text();
+    entry.arrivalDate = arrivalBox_->text();
+    entry.buyerName = buyerBox_->text();
+    entry.supplier = {platform::getComboText(*supplierCombo_), addressBox_->text(),
+                      phoneBox_->text(), faxBox_->text(), 0};
+    entry.goodsKind = goodsKind();
+    entry.settlement = settlementCombo_->currentText();
+    entry.paperLayout = layout.paperLayout;
+    entry.total = purchaseTotal(*grid_, layout);
+    entry.itemRows = purchaseItemRows(*grid_, layout);
+    return entry;
+}
+
+void PurchaseEntryWindow::printEntry(const data::PurchasePaperLayout& layout) {
+    PurchasePrintout printout;
+    printout.supplierName = platform::getComboText(*supplierCombo_);
+    printout.date = dateBox_->text();
+    printout.number = numberBox_->text();
+    printout.captions = data::program().purchaseEntryCaptions;
+    printout.itemRows = purchaseItemRows(*grid_, layout);
+    printout.totalText = grid_->gridGetCell(layout.totalRow(), amountColumn);
+    printout.settlement = settlementCombo_->currentText();
+    printout.operatorName = data::program().currentUser;
+    printPurchase(layout, printout);
+}
+
+void PurchaseEntryWindow::resetAfterSave() {
+    for (QLineEdit* box :
+         {numberBox_, dateBox_, arrivalBox_, faxBox_, phoneBox_, addressBox_, remarkBox_}) {
+        box->clear();
+    }
+    platform::setComboText(*supplierCombo_, QString());
+    grid_->gridClear();
+    layoutMaterialPurchaseItemGrid();
+    toolbar_->toolbarDisableButton(buttonSave);
+}
+
+// ---- Supplier -----------------------------------------------------------------
+
+void PurchaseEntryWindow::fillSupplierCombo() {
+    fillSupplierNames(*supplierCombo_);
+}
+
+void PurchaseEntryWindow::onPurchaseSupplierChosen(int index) {
+    const std::optional<data::SupplierRecord> supplier =
+        supplierForName(platform::comboItemText(*supplierCombo_, index));
+    if (!supplier) {
+        return;
+    }
+    addressBox_->setText(supplier->address);
+    phoneBox_->setText(supplier->phone);
+    faxBox_->setText(supplier->fax);
+}
+
+// ---- Item grid ----------------------------------------------------------------
+
+void PurchaseEntryWindow::onPurchaseCellEntered() {
+    const int row = grid_->gridCursorRow();
+    const int column = grid_->gridCursorColumn();
+    grid_->gridCommitEdit();
+    const data::PurchasePaperLayout* layout = currentLayout();
+    const auto* fillers = fillersOf(goodsKind());
+    if (!layout || !fillers || row >= layout->totalRow() || column < 0 || column >= keyColumns) {
+        return;
+    }
+    grid_->gridSetColumnKind(column, platform::columnKindList);
+    (*fillers)[static_cast<size_t>(column)](*grid_, row);
+}
+
+void PurchaseEntryWindow::onPurchaseCellEdited() {
+    const int row = grid_->gridCursorRow();
+    const int column = grid_->gridCursorColumn();
+    const data::PurchasePaperLayout* layout = currentLayout();
+    if (!layout) {
+        return;
+    }
+    if (column == 2) {
+        if (const auto unit = unitOfItem(goodsKind(), data::rowItemKey(*grid_, row))) {
+            grid_->gridSetCell(row, unitColumn, *unit);
+        }
+    }
+    if (column == priceColumn) {
+        documents::refreshTotalWords(*grid_, layout->totalRow(), amountColumn);
+    }
+}
+
+} // namespace purchasing

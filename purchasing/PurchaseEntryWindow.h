@@ -1,0 +1,86 @@
+#pragma once
+// 采购录入窗口: a purchase of raw materials or finished goods is numbered, entered
+// with the cascading lists of its goods kind, posted to the supplier, the
+// payables and the stock, printed and cleared for the next one.
+
+#include "platform/WindowSeam.h"
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+
+namespace data {
+struct PurchasePaperLayout;
+}
+
+namespace platform {
+class DropDownComboBox;
+class EventToolbar;
+class ItemGridControl;
+} // namespace platform
+
+namespace purchasing {
+
+struct PurchaseEntry;
+
+class PurchaseEntryWindow : public platform::DocumentWindow {
+    Q_OBJECT
+public:
+    explicit PurchaseEntryWindow(QWidget* parent = nullptr);
+
+    // Toolbar: 1 new purchase, 3 save and print, 5 the purchase list, 7 close.
+    void onPurchaseEntryToolbar(int index);
+    // Next number (refused once today's 9999 are used), today's date, the user;
+    // opens the grid and allows one save.
+    virtual void startNewPurchase();
+    // Checks, posts everything in one posting, then prints and clears the window.
+    // A refused check or a failed write leaves the tables and the window as they were.
+    virtual void savePurchase();
+    // Asks how many days until arrival; a cancelled box counts as 0.
+    void askArrivalDays();
+    // Re-lays the grid for the picked goods kind, keeping the typed rows.
+    void onGoodsKindChosen();
+    virtual void layoutMaterialPurchaseItemGrid();
+    virtual void layoutProductPurchaseItemGrid();
+
+    // Supplier entry.
+    void fillSupplierCombo();
+    void onPurchaseSupplierChosen(int index);
+    // Item grid.
+    void onPurchaseCellEntered();
+    void onPurchaseCellEdited();
+
+protected:
+    void onWindowCreated() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    platform::EventToolbar* toolbar_ = nullptr;
+    QGroupBox* group_ = nullptr;
+    QLineEdit* numberBox_ = nullptr;
+    QLineEdit* dateBox_ = nullptr;
+    QLineEdit* arrivalBox_ = nullptr;
+    QLineEdit* buyerBox_ = nullptr;
+    platform::DropDownComboBox* supplierCombo_ = nullptr;
+    QLineEdit* addressBox_ = nullptr;
+    QLineEdit* phoneBox_ = nullptr;
+    QLineEdit* faxBox_ = nullptr;
+    QComboBox* goodsKindCombo_ = nullptr;
+    QComboBox* settlementCombo_ = nullptr;
+    QLineEdit* operatorBox_ = nullptr;
+    QLineEdit* remarkBox_ = nullptr;
+    platform::ItemGridControl* grid_ = nullptr;
+
+private:
+    void buildControls();
+    void connectHandlers();
+    void openPurchaseList();
+    void closePurchaseEntry();
+    void layoutPurchaseItemGrid(const QString& goodsKind);
+    bool checkEntry();
+    PurchaseEntry readEntry(const data::PurchasePaperLayout& layout) const;
+    void printEntry(const data::PurchasePaperLayout& layout);
+    void resetAfterSave();
+    QString goodsKind() const;
+};
+
+} // namespace purchasing

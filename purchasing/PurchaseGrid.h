@@ -1,0 +1,41 @@
+#pragma once
+// The purchase item grid shared by the entry and the detail window: eight
+// columns (the three key parts, 单位, 数量, 单价, 合计金额, 备注), item rows by the
+// paper layout and a total row whose cells 0-5 hold the caption or the words and
+// cells 6-7 the total.
+
+#include "data/PurchaseProfile.h"
+
+#include <QStringList>
+#include <vector>
+
+namespace platform {
+class ItemGridControl;
+}
+
+namespace purchasing {
+
+inline constexpr int unitColumn = 3;
+inline constexpr int quantityColumn = 4;
+inline constexpr int priceColumn = 5;
+inline constexpr int amountColumn = 6;
+
+// Captions of columns 0-2 for a goods kind ("原料": 采购品名, 采购规格, 采购型号;
+// "成品": 品名名称, 型号名称, 规格名称 of the settings); empty for any other kind.
+QStringList purchaseKeyCaptions(const QString& goodsKind);
+// Row count, column widths, the eight headers, "合计：" and the total-row merges.
+// Item cells are not touched.
+void layoutPurchaseGridFrame(platform::ItemGridControl& grid,
+                             const data::PurchasePaperLayout& layout, const QStringList& captions);
+// Columns 4-6 numeric with the purchase decimals, 合计金额 = 数量 × 单价 and the
+// live sum of 合计金额 into the total row.
+void setPurchaseGridFormulas(platform::ItemGridControl& grid,
+                             const data::PurchasePaperLayout& layout);
+// The eight cells of each item row.
+std::vector<QStringList> purchaseItemRows(const platform::ItemGridControl& grid,
+                                          const data::PurchasePaperLayout& layout);
+// The total: cell (total row, 6) as a number (empty gives 0).
+double purchaseTotal(const platform::ItemGridControl& grid,
+                     const data::PurchasePaperLayout& layout);
+
+} // namespace purchasing

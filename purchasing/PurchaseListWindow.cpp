@@ -1,0 +1,170 @@
+#include "purchasing/PurchaseListWindow.h"
+
+#include "data/Program.h"
+#include "data/PurchaseRecord.h"
+#include "data/SupplierRecord.h"
+#include "platform/DropDownComboBox.h"
+#include "platform/ItemGridControl.h"
+#include "platform/TextServices.h"
+#include "platform/Windows.h"
+#include "purchasing/PurchaseDetailWindow.h"
+#include "purchasing/SupplierCombo.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace purchasing {
+
+namespace {
+
+constexpr int listedRows = 15; // the rows a fresh list has below its header
+constexpr int recordNoColumn = 7;
+
+const QStringList& listHeaders() {
+    static const QStringList headers{QStringLiteral("采购单编号"), QStringLiteral("供应商名称"),
+                                     QStringLiteral("订货日期"),   QStringLiteral("到货日期"),
+                                     QStringLiteral("合计金额"),   QStringLiteral("经手人"),
+                                     QStringLiteral("状态"),       QStringLiteral("编码")};
+    return headers;
+}
+
+QDateEdit* makeDateBox(const QString& name, QWidget* parent) {
+    auto* box = new QDateEdit(platform::currentDateTime().date(), parent);
+    box->setObjectName(name);
+    box->setCalendarPopup(true);
+    box->setDisplayFormat(QStringLiteral("yyyy年M月d日"));
+    return box;
+}
+
+// Whole days from a stored date text to the end day (nullopt for an unreadable
+// text); the last text read is remembered, as purchases of a day follow each other.
+class DayDistance {
+public:
+    explicit DayDistance(const QDate& lastDay) : lastDay_(QDateTime(lastDay, QTime())) {}
+    std::optional<int> from(const QString& dateText) {
+        if (!known_ || dateText != text_) {
+            const QDateTime date = platform::toDateTime(dateText);
+            days_ = date.isValid() ? std::optional<int>(platform::timeDifference(lastDay_, date))
+                                   : std::nullopt;
+            text_ = dateText;
+            known_ = true;
+        }
+        return days_;
+    }
+
+private:
+    QDateTime lastDay_;
+    QString text_;
+    std::optional<int> days_;
+    bool known_ = false;
+};
+
+} // namespace
+
+PurchaseListWindow::PurchaseListWindow(QWidget* parent) : platform::DocumentWindow(parent) {
+    setWindowTitle(QStringLiteral("采购管理窗口"));
+    auto* group = new QGroupBox(this);
+    group->setObjectName(QStringLiteral("分组框1"));
+    firstDayBox_ = makeDateBox(QStringLiteral("启日期框"), group);
+    lastDayBox_ = makeDateBox(QStringLiteral("止日期框"), group);
+    supplierCombo_ = new platform::DropDownComboBox(group);
+    supplierCombo_->setObjectName(QStringLiteral("类别条件组合框"));
+    supplierCombo_->setEditable(true);
+    supplierCombo_->setInsertPolicy(QComboBox::NoInsert);
+    supplierCombo_->setCompleter(nullptr);
+    queryButton_ = new QPushButton(QStringLiteral("开始查询"), group);
+    queryButton_->setObjectName(QStringLiteral("开始查询按钮"));
+    queryButton_->setAutoDefault(false);
+    grid_ = new platform::ItemGridControl(this);
+    grid_->setObjectName(QStringLiteral("高级表格1"));
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->gridSetColumnCount(static_cast<int>(listHeaders().size()));
+    grid_->gridSetRowCount(listedRows + 1);
+
+    auto* controls = new QGridLayout(group);
+    controls->addWidget(new QLabel(QStringLiteral("日期（启）："), group), 0, 0);
+    controls->addWidget(firstDayBox_, 0, 1);
+    controls->addWidget(new QLabel(QStringLiteral("日期（止）："), group), 0, 2);
+    controls->addWidget(lastDayBox_, 0, 3);
+    controls->addWidget(new QLabel(QStringLiteral("供应商名称："), group), 1, 0);
+    controls->addWidget(supplierCombo_, 1, 1, 1, 2);
+    controls->addWidget(queryButton_, 1, 3);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addWidget(grid_, 1);
+    resize(860, 520);
+
+    supplierCombo_->onAboutToDropDown([this] { fillSupplierCombo(); });
+    connect(queryButton_, &QPushButton::clicked, this, [this] { runPurchaseQuery(); });
+    connect(grid_, &platform::ItemGridControl::cellDoubleClicked, this,
+            [this](int row, int) { openPurchaseDetail(row); });
+}
+
+void PurchaseListWindow::onWindowCreated() {
+    layoutPurchaseListGrid();
+}
+
+void PurchaseListWindow::layoutPurchaseListGrid() {
+    for (int column = 0; column < listHeaders().size(); ++column) {
+        grid_->gridSetCell(0, column, listHeaders().at(column));
+    }
+}
+
+void PurchaseListWindow::fillSupplierCombo() {
+    fillSupplierNames(*supplierCombo_);
+}
+
+void PurchaseListWindow::runPurchaseQuery() {
+    grid_->gridClear();
+    grid_->gridSetRowCount(listedRows + 1);
+    layoutPurchaseListGrid();
+    const QDate lastDay = platform::getDateValue(*lastDayBox_).date();
+    const int span = platform::timeDifference(platform::getDateValue(*lastDayBox_),
+                                              platform::getDateValue(*firstDayBox_));
+    const bool bySupplier = !platform::getComboText(*supplierCombo_).isEmpty();
+    // The name picked from the list, not the typed text, is compared.
+    const QString supplier =
+        platform::comboItemText(*supplierCombo_, platform::getCurrentIndex(*supplierCombo_));
+    DayDistance distance(lastDay);
+    const std::vector<data::PurchaseSummary> kept =
+        data::listPurchases([&](const QString& date, const QString& name) {
+            const std::optional<int> days = distance.from(date);
+            return days && *days >= 0 && *days <= span && (!bySupplier || name == supplier);
+        });
+    grid_->setUpdatesEnabled(false);
+    grid_->gridSetRowCount(std::max(listedRows, static_cast<int>(kept.size())) + 1);
+    int row = 0;
+    for (const data::PurchaseSummary& p : kept) {
+        ++row;
+        const std::array<QVariant, 8> cells{
+            p.number, p.supplierName, p.date,  p.arrivalDate,
+            p.total,  p.operatorName, p.state, QString::number(p.recordNo)};
+        for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
+            grid_->gridSetCell(row, column, cells[static_cast<size_t>(column)]);
+        }
+    }
+    grid_->setUpdatesEnabled(true);
+}
+
+void PurchaseListWindow::openPurchaseDetail(int row) {
+    const int recordNo =
+        static_cast<int>(platform::toNumber(grid_->gridGetCell(row, recordNoColumn)));
+    const int found =
+        data::findPurchaseFrom(recordNo, platform::toNumber(grid_->gridGetCell(row, 0)));
+    if (found == 0) {
+        return;
+    }
+    data::program().purchaseDetailRecordNo = found;
+    const auto detail = platform::createWindow<PurchaseDetailWindow>(this);
+    platform::openWindowModal(*detail);
+}
+
+} // namespace purchasing

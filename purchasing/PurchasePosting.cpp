@@ -1,0 +1,140 @@
+#include "purchasing/PurchasePosting.h"
+
+#include "data/PurchaseRecord.h"
+#include "data/Records.h"
+#include "platform/Dialogs.h"
+#include "platform/RecordDatabase.h"
+#include "platform/TextServices.h"
+#include "postings/PayableRow.h"
+#include "postings/SupplierLeg.h"
+#include "purchasing/PurchaseStock.h"
+
+#include <array>
+#include <utility>
+
+namespace purchasing {
+
+namespace {
+
+qint64 documentNumber(const QString& text) {
+    return static_cast<qint64>(platform::toNumber(text));
+}
+
+PurchaseFailure postSupplierLeg(const PurchaseEntry& entry, const QString& user) {
+    const postings::SupplierLegResult leg = postings::postSupplierEntry(
+        entry.supplier, -entry.total, postings::MissingSupplier::create);
+    if (!leg.posted()) {
+        return PurchaseFailure::supplierWrite;
+    }
+    data::PayableRow row;
+    row.documentNumber = documentNumber(entry.numberText);
+    row.documentDate = entry.date;
+    row.arrivalDate = entry.arrivalDate;
+    row.supplierName = entry.supplier.name;
+    row.supplierAddress = entry.supplier.address;
+    row.supplierPhone = entry.supplier.phone;
+    row.supplierFax = entry.supplier.fax;
+    row.operatorName = user;
+    row.purchaseAmount = entry.total;
+    row.balance = leg.balance;
+    row.summary = purchaseSummary(entry.itemRows);
+    return postings::appendPayableRow(row) ? PurchaseFailure::none : PurchaseFailure::payableAdd;
+}
+
+PurchaseFailure postStockLeg(const PurchaseEntry& entry, const QString& user) {
+    StockRows booking{entry.goodsKind, entry.itemRows, {}};
+    for (const QStringList& cells : entry.itemRows) {
+        booking.quantities.push_back(rowQuantity(cells));
+    }
+    switch (bookPurchaseStock(booking, true, false, entry.date, user)) {
+    case StockBooking::posted:
+        return PurchaseFailure::none;
+    case StockBooking::stockWrite:
+        return entry.goodsKind == data::goodsProduct ? PurchaseFailure::productWrite
+                                                     : PurchaseFailure::materialWrite;
+    case StockBooking::itemAdd:
+        return PurchaseFailure::itemAdd;
+    case StockBooking::movementAdd:
+        return PurchaseFailure::movementAdd;
+    }
+    return PurchaseFailure::none;
+}
+
+bool addPurchase(const PurchaseEntry& entry, const QString& user) {
+    data::PurchaseRecord purchase;
+    purchase.number = documentNumber(entry.numberText);
+    purchase.date = entry.date;
+    purchase.arrivalDate = entry.arrivalDate;
+    purchase.buyerName = entry.buyerName;
+    purchase.supplierName = entry.supplier.name;
+    purchase.supplierAddress = entry.supplier.address;
+    purchase.supplierPhone = entry.supplier.phone;
+    purchase.supplierFax = entry.supplier.fax;
+    purchase.operatorName = user;
+    for (const QStringList& cells : entry.itemRows) {
+        purchase.items << data::buildItemText(cells);
+    }
+    purchase.total = entry.total;
+    purchase.goodsKind = entry.goodsKind;
+    purchase.paperLayout = entry.paperLayout;
+    purchase.settlement = entry.settlement;
+    return data::addPurchaseRecord(purchase);
+}
+
+PurchaseFailure writePurchase(const PurchaseEntry& entry, const QString& user) {
+    if (const PurchaseFailure failure = postSupplierLeg(entry, user);
+        failure != PurchaseFailure::none) {
+        return failure;
+    }
+    if (const PurchaseFailure failure = postStockLeg(entry, user);
+        failure != PurchaseFailure::none) {
+        return failure;
+    }
+    return addPurchase(entry, user) ? PurchaseFailure::none : PurchaseFailure::purchaseAdd;
+}
+
+} // namespace
+
+QString purchaseSummary(const std::vector<QStringList>& itemRows) {
+    QString taken;
+    for (const QStringList& cells : itemRows) {
+        const QString text = cells.value(0);
+        if (platform::findText(taken, text) < 1) {
+            taken += text;
+        }
+    }
+    return QStringLiteral("购") + taken;
+}
+
+PurchaseFailure postPurchase(const PurchaseEntry& entry, const QString& user) {
+    platform::Posting posting;
+    if (const PurchaseFailure failure = writePurchase(entry, user);
+        failure != PurchaseFailure::none) {
+        return failure; // the posting rolls back as it goes out of scope
+    }
+    return posting.commit() ? PurchaseFailure::none : PurchaseFailure::purchaseAdd;
+}
+
+PurchaseMessage purchaseFailureMessage(PurchaseFailure failure) {
+    const QString reminder = QStringLiteral("Quarn自动化软件提醒");
+    const PurchaseMessage storeFailed{QStringLiteral("数据存储中出现错误，请重新存储"),
+                                      platform::boxWarning, reminder};
+    static const std::array<std::pair<PurchaseFailure, PurchaseMessage>, 7> messages{{
+        {PurchaseFailure::supplierWrite, storeFailed},
+        {PurchaseFailure::payableAdd,
+         {QStringLiteral("应付数据出现错误，请重新存储"), platform::boxWarning, reminder}},
+        {PurchaseFailure::productWrite,
+         {QStringLiteral("成品出库出错！"), platform::boxQuestion,
+          QStringLiteral("Quarn自动化系统")}},
+        {PurchaseFailure::materialWrite, storeFailed},
+        {PurchaseFailure::itemAdd,
+         {QStringLiteral("产品入库失败！！"), platform::boxQuestion,
+          QStringLiteral("Quarn系统提醒")}},
+        {PurchaseFailure::movementAdd, storeFailed},
+        {PurchaseFailure::purchaseAdd,
+         {QStringLiteral("采购数据保存失败，请重新保存"), platform::boxWarning, reminder}},
+    }};
+    return messageOf(messages, failure);
+}
+
+} // namespace purchasing

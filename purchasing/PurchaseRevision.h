@@ -1,0 +1,36 @@
+#pragma once
+// Modifying a stored purchase: the stored supplier is credited with the old total
+// and debited with the new one (one 应付 row each), the stock is corrected by
+// −old quantity on each stored row's key and +new quantity on the row's new key
+// (a single difference when the key is unchanged), each change with its movement
+// row, and the item texts, total and operator are rewritten; all in one posting.
+
+#include "purchasing/PurchaseMessages.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace purchasing {
+
+struct PurchaseRevision {
+    int recordNo = 0;                  // the 采购 record
+    std::vector<QStringList> itemRows; // eight cells of each grid item row
+    double newTotal = 0;               // the total cell
+};
+
+enum class RevisionFailure {
+    none,
+    noPurchase,    // the record number names no purchase
+    supplierWrite, // a balance write
+    payableAdd,    // an 应付 row
+    stockWrite,    // a stock quantity or a new item
+    movementAdd,   // a movement row
+    purchaseWrite, // rewriting the 采购 record, or storing the whole posting
+};
+
+RevisionFailure postPurchaseRevision(const PurchaseRevision& revision, const QString& user);
+
+PurchaseMessage revisionFailureMessage(RevisionFailure failure);
+
+} // namespace purchasing

@@ -1,0 +1,101 @@
+#pragma once
+// The purchase windows on the fixture installation: settings of a shop, the
+// controls by name, a purchase typed as a user types it.
+
+#include "data/Program.h"
+#include "data/PurchaseRecord.h"
+#include "fixture/Fixture.h"
+#include "fixture/PurchasingBuilders.h"
+#include "platform/ItemGridControl.h"
+#include "platform/WindowSeam.h"
+#include "platform/Windows.h"
+#include "purchasing/PurchaseEntryWindow.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <memory>
+
+namespace purchasing_tests {
+
+using testing_support::storedCount;
+using testing_support::storedRecord;
+
+inline const QDateTime purchaseDay(QDate(2024, 3, 5), QTime(9, 0));
+inline const QString purchaseDate = QStringLiteral("2024年3月05日");
+inline const QString firstNumber = QStringLiteral("202403050001");
+
+class PurchaseTest : public testing_support::InstallationTest {
+protected:
+    void SetUp() override {
+        InstallationTest::SetUp();
+        platform::setCurrentDateTimeForTests(purchaseDay);
+        data::Settings& s = data::program().currentSettings;
+        s.paperLayout = data::paperThirds;
+        s.productNameCaption = QStringLiteral("颜色");
+        s.modelCaption = QStringLiteral("品名");
+        s.specCaption = QStringLiteral("规格");
+        s.materialNameCaption = QStringLiteral("原料名");
+        s.materialSpecCaption = QStringLiteral("原料规格");
+        s.materialModelCaption = QStringLiteral("原料色");
+        s.purchaseQuantityDecimals = 0;
+        s.purchasePriceDecimals = 2;
+        s.purchaseAmountDecimals = 2;
+        s.showSettlement = false;
+        data::program().companyName = QStringLiteral("鞋业公司");
+    }
+    void TearDown() override {
+        window.reset();
+        platform::setCurrentDateTimeForTests(QDateTime());
+        InstallationTest::TearDown();
+    }
+
+    purchasing::PurchaseEntryWindow& open() {
+        window = platform::createWindow<purchasing::PurchaseEntryWindow>();
+        return *window;
+    }
+
+    template <class Control> static Control& controlOf(QWidget& w, const char* name) {
+        auto* found = w.findChild<Control*>(QString::fromUtf8(name));
+        if (found == nullptr) {
+            ADD_FAILURE() << "missing control " << name;
+            throw std::runtime_error("missing control");
+        }
+        return *found;
+    }
+    template <class Control> Control& control(const char* name) {
+        return controlOf<Control>(*window, name);
+    }
+    platform::ItemGridControl& grid() { return control<platform::ItemGridControl>("高级表格1"); }
+    platform::EventToolbar& toolbar() { return control<platform::EventToolbar>("工具条1"); }
+    QLineEdit& edit(const char* name) { return control<QLineEdit>(name); }
+    QComboBox& combo(const char* name) { return control<QComboBox>(name); }
+
+    void pickGoodsKind(const QString& kind) {
+        QComboBox& box = combo("采购物品组合框");
+        box.setCurrentText(kind);
+        window->onGoodsKindChosen();
+    }
+    // Types the cells of an item row left to right (empty texts skip).
+    void typeRow(int row, const QStringList& cells) {
+        for (int column = 0; column < cells.size(); ++column) {
+            if (!cells.at(column).isEmpty()) {
+                grid().gridTypeCell(row, column, cells.at(column));
+            }
+        }
+    }
+    // New purchase, goods kind, settlement and supplier typed.
+    void startPurchase(const QString& kind, const QString& supplier,
+                       const QString& address = QStringLiteral("上海")) {
+        open();
+        toolbar().clickButton(1);
+        pickGoodsKind(kind);
+        combo("结算方式组合框").setCurrentText(QStringLiteral("未结算"));
+        platform::setComboText(combo("供方组合框"), supplier);
+        edit("供方地址编辑框").setText(address);
+    }
+    void save() { toolbar().clickButton(3); }
+
+    std::unique_ptr<purchasing::PurchaseEntryWindow> window;
+};
+
+} // namespace purchasing_tests
