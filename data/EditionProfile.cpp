@@ -15,6 +15,7 @@ EditionProfile makeEdition22Profile() {
     profile.backupOnExit = true;
     profile.returns = edition22ReturnProfile();
     profile.purchase = edition22PurchaseProfile();
+    profile.stock = edition22StockProfile();
     return profile;
 }
 

@@ -7,6 +7,7 @@
 #include "data/AccountsProfile.h"
 #include "data/PurchaseProfile.h"
 #include "data/ReturnProfile.h"
+#include "data/StockProfile.h"
 #include "data/Tables.h"
 
 #include <QString>
@@ -36,6 +37,7 @@ struct EditionProfile {
     AccountsProfile accounts = edition22AccountsProfile();
     ReturnProfile returns;
     PurchaseProfile purchase;
+    StockProfile stock;
 };
 
 // The profile of an edition word ("2.2" …); nullptr for an edition not built.

@@ -18,9 +18,13 @@ QString textField(const char* name) {
 
 } // namespace
 
+QString stockHintText(double stock, const QString& unit) {
+    return QStringLiteral("当前库存为：") + platform::toText(stock) + unit;
+}
+
 void showStockHint(QLabel& label, const QString& unit) {
-    const double stock = platform::toNumber(platform::readField(QStringLiteral("数量")));
-    label.setText(QStringLiteral("当前库存为：") + platform::toText(stock) + unit);
+    label.setText(
+        stockHintText(platform::toNumber(platform::readField(QStringLiteral("数量"))), unit));
 }
 
 bool warnLowStock(const QString& threshold) {

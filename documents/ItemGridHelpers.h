@@ -12,6 +12,9 @@ class ItemGridControl;
 
 namespace documents {
 
+// "当前库存为：" + the stock as text + the unit, no blank between the parts.
+QString stockHintText(double stock, const QString& unit = {});
+
 // Label text "当前库存为：" + 数量 of the current record of the current stock
 // table; unit (raw materials) is appended directly after the number.
 void showStockHint(QLabel& label, const QString& unit = {});

@@ -49,18 +49,22 @@ std::vector<ListEntry> collectProductValues(const QString& field,
     return collectTableValues(data::alias::products, field, passes, rule);
 }
 
+std::vector<ListEntry> collectProductColours(ListRule rule) {
+    return collectProductValues(
+        colourField, [] { return true; }, rule);
+}
+
+std::vector<ListEntry> collectProductNames(const QString& colour) {
+    return collectProductValues(
+        nameField, [&] { return currentText(colourField) == colour; }, ListRule::containment);
+}
+
 void fillProductColourList(platform::ItemGridControl& grid, int /*row*/, ListRule rule) {
-    addToColumnList(grid, 0,
-                    collectProductValues(
-                        colourField, [] { return true; }, rule));
+    addToColumnList(grid, 0, collectProductColours(rule));
 }
 
 void fillProductNameList(platform::ItemGridControl& grid, int row) {
-    const QString colour = grid.gridGetCell(row, 0);
-    addToColumnList(
-        grid, 1,
-        collectProductValues(
-            nameField, [&] { return currentText(colourField) == colour; }, ListRule::containment));
+    addToColumnList(grid, 1, collectProductNames(grid.gridGetCell(row, 0)));
 }
 
 void fillProductSpecList(platform::ItemGridControl& grid, int row) {

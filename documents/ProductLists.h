@@ -45,6 +45,11 @@ struct ListEntry {
 std::vector<ListEntry> collectProductValues(const QString& field,
                                             const std::function<bool()>& passes, ListRule rule);
 
+// Every 产品颜色 under the rule.
+std::vector<ListEntry> collectProductColours(ListRule rule);
+// The 产品名称 of the products whose 产品颜色 equals colour, by the containment rule.
+std::vector<ListEntry> collectProductNames(const QString& colour);
+
 // Drop-down list of key column 0: every distinct 产品颜色 (the row is not read).
 void fillProductColourList(platform::ItemGridControl& grid, int row,
                            ListRule rule = ListRule::exact);

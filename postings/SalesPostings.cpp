@@ -187,6 +187,13 @@ StockPostResult bookProductMovements(const std::vector<StockLine>& lines,
     return bookLines(moved, kind, date, user, MissingProduct::skip);
 }
 
+StockPostResult bookProductStockInMovement(const StockLine& line, const QString& unit,
+                                           const StockMovementKind& kind, const QString& date,
+                                           const QString& user) {
+    return bookLines({{line.colour, line.name, line.sizeSpec, line.unitsPerPiece, unit, line.pieces}},
+                     kind, date, user, MissingProduct::skip);
+}
+
 StockPostResult bookPurchasedProducts(const std::vector<PurchasedProductLine>& lines,
                                       const StockMovementKind& kind, const QString& date,
                                       const QString& user, MissingProduct whenMissing) {

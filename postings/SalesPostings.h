@@ -109,6 +109,14 @@ StockPostResult bookProductMovements(const std::vector<StockLine>& lines,
                                      const StockMovementKind& kind, const QString& date,
                                      const QString& user);
 
+// ---- Finished goods taken into stock --------------------------------------------
+
+// bookProductMovement for the stock-in: the movement rows carry the unit as well
+// as the units per piece. A key no product has changes nothing.
+StockPostResult bookProductStockInMovement(const StockLine& line, const QString& unit,
+                                           const StockMovementKind& kind, const QString& date,
+                                           const QString& user);
+
 // ---- Finished goods bought -----------------------------------------------------
 
 inline const StockMovementKind purchaseStockIn{QStringLiteral("入库"), QStringLiteral("采购入库")};

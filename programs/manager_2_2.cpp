@@ -12,6 +12,9 @@
 #include "returns/ReturnActions.h"
 #include "sales/OrderQueryWindow.h"
 #include "sales/SalesSlipWindow.h"
+#include "stock/MaterialStockWindow.h"
+#include "stock/ProductStockInWindow.h"
+#include "stock/StockViewWindow.h"
 
 #include <QApplication>
 #include <memory>
@@ -42,6 +45,9 @@ void registerDocumentWindows() {
     sales::registerReturnSlipWindow([](QWidget* parent) {
         return platform::makeRegisteredWindow(returns::returnSlipAction, parent);
     });
+    app::registerDocumentWindow(15, documentWindowOf<stock::MaterialStockWindow>());
+    app::registerDocumentWindow(17, documentWindowOf<stock::ProductStockInWindow>());
+    app::registerDocumentWindow(19, documentWindowOf<stock::StockViewWindow>());
 }
 
 } // namespace

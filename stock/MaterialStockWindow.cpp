@@ -1,0 +1,273 @@
+#include "stock/MaterialStockWindow.h"
+
+#include "data/EditionProfile.h"
+#include "data/Program.h"
+#include "documents/ItemGridHelpers.h"
+#include "documents/MaterialLists.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/ItemGridControl.h"
+#include "platform/TextServices.h"
+#include "platform/Windows.h"
+#include "postings/MaterialStockLeg.h"
+#include "stock/MaterialMoves.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <utility>
+
+namespace stock {
+
+namespace {
+
+constexpr int unitColumn = 3;
+constexpr int quantityColumn = 4;
+constexpr int warehouseColumn = 5;
+constexpr int dateColumn = 6;
+const QString initialHint = QStringLiteral("库存提示：");
+const QString caption = QStringLiteral("Quarn自动化系统");
+
+// The kinds of 其它出库组合框, in item order.
+const std::vector<std::pair<QString, postings::MaterialMoveKind>>& otherMoveKinds() {
+    static const std::vector<std::pair<QString, postings::MaterialMoveKind>> kinds{
+        {QStringLiteral("原材料库出库"), postings::otherMaterialOut},
+        {QStringLiteral("原材料库入库"), postings::otherMaterialIn},
+    };
+    return kinds;
+}
+
+const data::StockProfile& stockProfile() {
+    return data::currentProfile().stock;
+}
+
+using ListFiller = void (*)(platform::ItemGridControl&, int);
+
+void fillNames(platform::ItemGridControl& grid, int row) {
+    documents::fillMaterialNameList(grid, row);
+}
+void fillSpecs(platform::ItemGridControl& grid, int row) {
+    documents::fillMaterialSpecList(grid, row);
+}
+
+// The list filler of key column 0, 1 and 2.
+constexpr std::array<ListFiller, 3> keyListFillers{fillNames, fillSpecs,
+                                                   documents::fillMaterialColourList};
+
+QString unknownMaterialText(int gridRow) {
+    return QStringLiteral("第%1行的原料在库中不存在，请检查").arg(gridRow);
+}
+
+} // namespace
+
+MaterialStockWindow::MaterialStockWindow(QWidget* parent) : platform::DocumentWindow(parent) {
+    setWindowTitle(QStringLiteral("原料库管理"));
+    buildControls();
+    connectHandlers();
+}
+
+MaterialStockWindow::EntryGroup MaterialStockWindow::buildGroup(QWidget* box, const char* gridName,
+                                                                const char* hintName,
+                                                                const char* dateName) {
+    EntryGroup group;
+    group.hint = platform::makeNamedLabel(box, QString::fromUtf8(hintName), initialHint);
+    group.hint->setTextFormat(Qt::PlainText);
+    group.dateBox = platform::makeNamedEdit(box, QString::fromUtf8(dateName));
+    group.grid = new platform::ItemGridControl(box);
+    group.grid->setObjectName(QString::fromUtf8(gridName));
+    group.grid->gridSetRowCount(stockProfile().materialGridRows);
+    group.grid->gridSetColumnCount(stockProfile().materialGridColumns);
+    return group;
+}
+
+void MaterialStockWindow::buildControls() {
+    operatorBox_ = platform::makeNamedEdit(this, QStringLiteral("经手人编辑框"));
+    operatorBox_->setReadOnly(true);
+
+    auto* issueBox = new QGroupBox(QStringLiteral("正常出库"), this);
+    issueBox->setObjectName(QStringLiteral("分组框2"));
+    issue_ = buildGroup(issueBox, "原料高级表格", "提示标签", "出库日期编辑框");
+    issueButton_ = platform::makeNamedButton(issueBox, QStringLiteral("正常出库按钮"),
+                                             QStringLiteral("确认出库"));
+
+    auto* otherBox = new QGroupBox(QStringLiteral("其他情况出库"), this);
+    otherBox->setObjectName(QStringLiteral("分组框1"));
+    other_ = buildGroup(otherBox, "其它高级表格", "其他提示标签", "其他出库日期编辑框");
+    otherKindCombo_ = new QComboBox(otherBox);
+    otherKindCombo_->setObjectName(QStringLiteral("其它出库组合框"));
+    for (const auto& [word, kind] : otherMoveKinds()) {
+        otherKindCombo_->addItem(word);
+    }
+    otherKindCombo_->setCurrentIndex(-1);
+    otherButton_ = platform::makeNamedButton(otherBox, QStringLiteral("其它出库按钮"),
+                                             QStringLiteral("确认操作"));
+
+    const auto layOut = [](QGroupBox* box, const EntryGroup& group, const char* dateLabel,
+                           QWidget* extra, QPushButton* button) {
+        auto* head = new QHBoxLayout;
+        head->addWidget(group.hint, 1);
+        head->addWidget(platform::makeNamedLabel(box, QString::fromUtf8(dateLabel),
+                                                 QStringLiteral("出库日期：")));
+        head->addWidget(group.dateBox);
+        if (extra) {
+            head->addWidget(extra);
+        }
+        head->addWidget(button);
+        auto* column = new QVBoxLayout(box);
+        column->addLayout(head);
+        column->addWidget(group.grid, 1);
+    };
+    layOut(issueBox, issue_, "标签2", nullptr, issueButton_);
+    layOut(otherBox, other_, "标签3", otherKindCombo_, otherButton_);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(
+        platform::makeNamedLabel(this, QStringLiteral("标签1"), QStringLiteral("材料出库单：")));
+    top->addStretch(1);
+    top->addWidget(
+        platform::makeNamedLabel(this, QStringLiteral("标签4"), QStringLiteral("经受人：")));
+    top->addWidget(operatorBox_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(issueBox, 1);
+    layout->addWidget(otherBox, 1);
+    resize(860, 640);
+}
+
+void MaterialStockWindow::connectHandlers() {
+    connect(issue_.grid, &platform::ItemGridControl::cellEntered, this,
+            [this] { onMaterialCellEntered(); });
+    connect(issue_.grid, &platform::ItemGridControl::editEnded, this,
+            [this] { onIssueCellEdited(); });
+    connect(issueButton_, &QPushButton::clicked, this, [this] { issueMaterial(); });
+    connect(other_.grid, &platform::ItemGridControl::cellEntered, this,
+            [this] { onOtherCellEntered(); });
+    connect(other_.grid, &platform::ItemGridControl::editEnded, this,
+            [this] { onOtherCellEdited(); });
+    connect(otherButton_, &QPushButton::clicked, this, [this] { bookOtherStockMove(); });
+}
+
+void MaterialStockWindow::onWindowCreated() {
+    onMaterialStockCreated();
+}
+
+void MaterialStockWindow::onMaterialStockCreated() {
+    const QString today = paddedDateText(platform::currentDateTime().date());
+    issue_.dateBox->setText(today);
+    other_.dateBox->setText(today);
+    operatorBox_->setText(data::program().currentUser);
+    setMaterialGridHeaders(*issue_.grid);
+    setMaterialGridHeaders(*other_.grid);
+}
+
+void MaterialStockWindow::setMaterialGridHeaders(platform::ItemGridControl& grid) {
+    const data::Settings& settings = data::program().currentSettings;
+    QStringList headers{settings.materialNameCaption, settings.materialSpecCaption,
+                        settings.materialModelCaption};
+    headers << stockProfile().materialGridHeaders;
+    for (int column = 0; column < headers.size(); ++column) {
+        grid.gridSetCell(0, column, headers.at(column));
+    }
+}
+
+void MaterialStockWindow::onCellEntered(const EntryGroup& group) {
+    platform::ItemGridControl& grid = *group.grid;
+    const int column = grid.gridCursorColumn();
+    const int row = grid.gridCursorRow();
+    grid.gridCommitEdit();
+    if (column >= 0 && column < int(keyListFillers.size())) {
+        grid.gridSetColumnKind(column, platform::columnKindList);
+        keyListFillers[size_t(column)](grid, row);
+        return;
+    }
+    if (column != unitColumn) {
+        return;
+    }
+    const std::optional<data::RawMaterialRecord> material = firstMaterialWithKey(
+        grid.gridGetCell(row, 0), grid.gridGetCell(row, 1), grid.gridGetCell(row, 2));
+    if (material) {
+        grid.gridSetCell(row, unitColumn, material->unit);
+        platform::setText(*group.hint,
+                          documents::stockHintText(material->quantity, material->unit));
+    }
+}
+
+void MaterialStockWindow::onCellEdited(const EntryGroup& group) {
+    platform::ItemGridControl& grid = *group.grid;
+    if (grid.gridCursorColumn() != quantityColumn) {
+        return;
+    }
+    const int row = grid.gridCursorRow();
+    grid.gridSetCell(row, warehouseColumn, stockProfile().materialWarehouse);
+    grid.gridSetCell(row, dateColumn, group.dateBox->text());
+}
+
+void MaterialStockWindow::bookGrid(const EntryGroup& group,
+                                   const postings::MaterialMoveKind& kind) {
+    platform::ItemGridControl& grid = *group.grid;
+    std::vector<MaterialMoveRow> rows;
+    for (int row = 1; row < grid.gridRowCount(); ++row) {
+        rows.push_back({row, grid.gridGetCell(row, 0), grid.gridGetCell(row, 1),
+                        grid.gridGetCell(row, 2), grid.gridGetCell(row, unitColumn),
+                        grid.gridGetCell(row, quantityColumn)});
+    }
+    const MaterialMoveOutcome outcome =
+        postMaterialMoves(rows, kind, group.dateBox->text(), data::program().currentUser);
+    switch (outcome.result) {
+    case MaterialMoveResult::booked:
+        grid.gridClear();
+        setMaterialGridHeaders(grid);
+        return;
+    case MaterialMoveResult::unknownMaterial:
+        platform::messageBox(unknownMaterialText(outcome.gridRow), platform::boxWarning, caption);
+        return;
+    case MaterialMoveResult::writeFailed:
+        platform::messageBox(QStringLiteral("原料出入库保存失败，请重新操作"), platform::boxStop,
+                             caption);
+        return;
+    }
+}
+
+void MaterialStockWindow::onMaterialCellEntered() {
+    onCellEntered(issue_);
+}
+
+void MaterialStockWindow::onIssueCellEdited() {
+    onCellEdited(issue_);
+}
+
+void MaterialStockWindow::issueMaterial() {
+    bookGrid(issue_, postings::issueMaterialOut);
+}
+
+const postings::MaterialMoveKind* MaterialStockWindow::chosenOtherKind() const {
+    const int index = otherKindCombo_->currentIndex();
+    return index < 0 || index >= int(otherMoveKinds().size())
+               ? nullptr
+               : &otherMoveKinds()[size_t(index)].second;
+}
+
+void MaterialStockWindow::onOtherCellEntered() {
+    if (chosenOtherKind()) {
+        onCellEntered(other_);
+    }
+}
+
+void MaterialStockWindow::onOtherCellEdited() {
+    if (chosenOtherKind()) {
+        onCellEdited(other_);
+    }
+}
+
+void MaterialStockWindow::bookOtherStockMove() {
+    if (const postings::MaterialMoveKind* kind = chosenOtherKind()) {
+        bookGrid(other_, *kind);
+    }
+}
+
+} // namespace stock

@@ -1,0 +1,348 @@
+#include "stock/ProductStockInWindow.h"
+
+#include "data/Program.h"
+#include "documents/ProductLists.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/DoubleClick.h"
+#include "platform/DropDownComboBox.h"
+#include "platform/TextServices.h"
+#include "platform/Windows.h"
+#include "stock/ProductStockIn.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <map>
+
+namespace stock {
+
+namespace {
+
+const QString caption = QStringLiteral("Quarn自动化系统");
+const QString stockHint = QStringLiteral("当前库存为：");
+
+struct Message {
+    QString text;
+    int flags;
+};
+
+const std::map<StockInResult, Message>& stockInMessages() {
+    static const std::map<StockInResult, Message> messages{
+        {StockInResult::incomplete, {QStringLiteral("请将信息添加完整"), platform::boxQuestion}},
+        {StockInResult::writeFailed,
+         {QStringLiteral("产品添加失败，请重新添加"), platform::boxQuestion}},
+    };
+    return messages;
+}
+
+data::Settings& settings() {
+    return data::program().currentSettings;
+}
+
+platform::DropDownComboBox* makeKeyCombo(QWidget* parent, const char* name) {
+    auto* combo = new platform::DropDownComboBox(parent);
+    combo->setObjectName(QString::fromUtf8(name));
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr); // key parts compare exactly
+    return combo;
+}
+
+QListWidget* makePopUpList(QWidget* parent, const char* name) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(QString::fromUtf8(name));
+    list->hide();
+    return list;
+}
+
+QLineEdit* makeEdit(QWidget* parent, const char* name) {
+    return platform::makeNamedEdit(parent, QString::fromUtf8(name));
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const char* text = "") {
+    return platform::makeNamedLabel(parent, QString::fromUtf8(name), QString::fromUtf8(text));
+}
+
+// The list of a combo box rebuilt from entries; what is typed stays typed.
+void refillCombo(QComboBox& combo, const std::vector<documents::ListEntry>& entries) {
+    const QString typed = platform::getComboText(combo);
+    platform::comboClear(combo);
+    for (const documents::ListEntry& entry : entries) {
+        platform::comboAddItem(combo, entry.text, entry.recordNo);
+    }
+    platform::setComboText(combo, typed);
+}
+
+void refillList(QListWidget& list, const std::vector<documents::ListEntry>& entries) {
+    list.show();
+    platform::listBoxClear(list);
+    for (const documents::ListEntry& entry : entries) {
+        platform::listBoxAddItem(list, entry.text);
+    }
+}
+
+// Enter in a combo box closes its pop-up list. True when the key was used.
+bool hideListOnEnter(QListWidget& list, int keyCode) {
+    if (keyCode != platform::keyEnter) {
+        return false;
+    }
+    list.hide();
+    return true;
+}
+
+// The picked item becomes the combo box's text and the pop-up list closes.
+void takeListPick(QListWidget& list, QComboBox& combo) {
+    platform::setComboText(combo, platform::listBoxSelectedText(list));
+    list.hide();
+}
+
+// The date-time text of the opening, to the minute.
+QString openingTimeText() {
+    const QString text = platform::toText(platform::currentDateTime());
+    const int minuteMark = text.indexOf(QStringLiteral("分"));
+    return minuteMark < 0 ? QString() : text.left(minuteMark + 1);
+}
+
+} // namespace
+
+ProductStockInWindow::ProductStockInWindow(QWidget* parent) : platform::DocumentWindow(parent) {
+    setWindowTitle(QStringLiteral("入库管理"));
+    buildControls();
+    connectHandlers();
+}
+
+void ProductStockInWindow::buildControls() {
+    auto* group = new QGroupBox(QStringLiteral("产品入库"), this);
+    group->setObjectName(QStringLiteral("分组框1"));
+    colourCombo_ = makeKeyCombo(group, "颜色组合框");
+    colourList_ = makePopUpList(group, "列表框1");
+    nameCombo_ = makeKeyCombo(group, "产品名称组合框");
+    nameList_ = makePopUpList(group, "列表框2");
+    specCombo_ = makeKeyCombo(group, "规格型号组合框");
+    unitsPerPieceBox_ = makeEdit(group, "单件数量编辑框");
+    unitBox_ = makeEdit(group, "单位编辑框");
+    quantityBox_ = makeEdit(group, "数量编辑框");
+    codeBox_ = makeEdit(group, "品名编辑框");
+    salePriceBox_ = makeEdit(group, "销售价编辑框");
+    costPriceBox_ = makeEdit(group, "成本价编辑框");
+    dateBox_ = makeEdit(group, "日期编辑框");
+    dateBox_->setEnabled(false);
+    operatorBox_ = makeEdit(group, "经手人编辑框");
+    operatorBox_->setEnabled(false);
+    bookButton_ =
+        platform::makeNamedButton(group, QStringLiteral("入库按钮"), QStringLiteral("确认入库"));
+    colourLabel_ = makeLabel(group, "品名名称标签");
+    nameLabel_ = makeLabel(group, "型号名称标签");
+    specLabel_ = makeLabel(group, "规格名称标签");
+    unitsPerPieceLabel_ = makeLabel(group, "计量单位名标签");
+    quantityLabel_ = makeLabel(group, "入库单位名标签");
+    codeLabel_ = makeLabel(group, "品名或编码标签");
+    salePriceLabel_ = makeLabel(group, "销售价名称标签");
+
+    auto* grid = new QGridLayout(group);
+    const auto addRow = [&](int row, QLabel* label, QWidget* field) {
+        grid->addWidget(label, row, 0);
+        grid->addWidget(field, row, 1);
+    };
+    addRow(0, colourLabel_, colourCombo_);
+    grid->addWidget(colourList_, 1, 1);
+    addRow(2, nameLabel_, nameCombo_);
+    grid->addWidget(nameList_, 3, 1);
+    addRow(4, specLabel_, specCombo_);
+    addRow(5, unitsPerPieceLabel_, unitsPerPieceBox_);
+    addRow(6, makeLabel(group, "标签3", "默认单位："), unitBox_);
+    addRow(7, quantityLabel_, quantityBox_);
+    addRow(8, codeLabel_, codeBox_);
+    addRow(9, salePriceLabel_, salePriceBox_);
+    addRow(10, makeLabel(group, "销售价名称标签1", "成本价格："), costPriceBox_);
+    addRow(11, makeLabel(group, "标签18", "日    期："), dateBox_);
+    addRow(12, makeLabel(group, "标签19", "经 手 人："), operatorBox_);
+    grid->addWidget(bookButton_, 13, 1);
+    // The pop-up lists lie over the boxes below them rather than pushing them down.
+    for (QListWidget* list : {colourList_, nameList_}) {
+        QSizePolicy policy = list->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        list->setSizePolicy(policy);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+}
+
+void ProductStockInWindow::connectHandlers() {
+    colourCombo_->onAboutToDropDown([this] { fillStockInColourCombo(); });
+    connect(colourCombo_, &QComboBox::activated, this, [this] { onStockInColourChosen(); });
+    platform::onDoubleClicked(*colourCombo_->lineEdit(), [this] { showStockInColourList(); });
+    platform::onKeyPressed(*colourCombo_->lineEdit(),
+                           [this](int key) { return onStockInColourKey(key); });
+    platform::onListItemChosen(*colourList_, [this] { onStockInColourListPicked(); });
+    nameCombo_->onAboutToDropDown([this] { fillStockInNameCombo(); });
+    connect(nameCombo_, &QComboBox::activated, this, [this] { onStockInNameChosen(); });
+    platform::onDoubleClicked(*nameCombo_->lineEdit(), [this] { showStockInNameList(); });
+    platform::onKeyPressed(*nameCombo_->lineEdit(),
+                           [this](int key) { return onStockInNameKey(key); });
+    platform::onListItemChosen(*nameList_, [this] { onStockInNameListPicked(); });
+    connect(specCombo_, &QComboBox::activated, this, &ProductStockInWindow::onStockInSpecChosen);
+    platform::onKeyPressed(*codeBox_, [this](int key) { return findProductByName(key); });
+    platform::onKeyPressed(*quantityBox_, [this](int key) { return onStockInQuantityKey(key); });
+    connect(bookButton_, &QPushButton::clicked, this, [this] { bookProductStockIn(); });
+}
+
+void ProductStockInWindow::onWindowCreated() {
+    onStockInCreated();
+}
+
+void ProductStockInWindow::onStockInCreated() {
+    const data::Settings& s = settings();
+    operatorBox_->setText(data::program().currentUser);
+    dateBox_->setText(openingTimeText());
+    platform::setText(*colourLabel_, s.productNameCaption);
+    platform::setText(*nameLabel_, s.modelCaption);
+    platform::setText(*specLabel_, s.specCaption);
+    specCombo_->setVisible(!s.specCaption.isEmpty());
+    platform::setText(*unitsPerPieceLabel_, s.unitCaption);
+    platform::setText(*quantityLabel_, s.stockUnitCaption);
+    platform::setText(*codeLabel_, s.productCodeCaption);
+    platform::setText(*salePriceLabel_, s.salePriceCaption);
+    salePriceBox_->setVisible(!s.salePriceCaption.isEmpty());
+    unitBox_->setText(s.defaultUnit);
+}
+
+void ProductStockInWindow::fillStockInColourCombo() {
+    refillCombo(*colourCombo_,
+                documents::collectProductColours(documents::ListRule::markedContainment));
+}
+
+void ProductStockInWindow::onStockInColourChosen() {
+    platform::setComboText(*nameCombo_, QString());
+    platform::setComboText(*specCombo_, QString());
+    quantityBox_->clear();
+    unitsPerPieceBox_->clear();
+    codeBox_->clear();
+}
+
+void ProductStockInWindow::showStockInColourList() {
+    refillList(*colourList_,
+               documents::collectProductColours(documents::ListRule::markedContainment));
+}
+
+bool ProductStockInWindow::onStockInColourKey(int keyCode) {
+    return hideListOnEnter(*colourList_, keyCode);
+}
+
+void ProductStockInWindow::onStockInColourListPicked() {
+    takeListPick(*colourList_, *colourCombo_);
+}
+
+void ProductStockInWindow::fillStockInNameCombo() {
+    refillCombo(*nameCombo_, documents::collectProductNames(platform::getComboText(*colourCombo_)));
+}
+
+void ProductStockInWindow::onStockInNameChosen() {
+    platform::comboClear(*specCombo_);
+    const std::vector<StockInProduct> products = productsOfColourAndName(
+        platform::getComboText(*colourCombo_), platform::getComboText(*nameCombo_));
+    for (const StockInProduct& product : products) {
+        platform::comboAddItem(*specCombo_, product.sizeSpec, product.recordNo);
+        platform::setComboText(*specCombo_, product.sizeSpec);
+        unitsPerPieceBox_->setText(platform::toText(product.unitsPerPiece));
+        unitBox_->setText(product.unit);
+        quantityBox_->setFocus();
+    }
+}
+
+void ProductStockInWindow::showStockInNameList() {
+    refillList(*nameList_, documents::collectProductNames(platform::getComboText(*colourCombo_)));
+}
+
+bool ProductStockInWindow::onStockInNameKey(int keyCode) {
+    return hideListOnEnter(*nameList_, keyCode);
+}
+
+void ProductStockInWindow::onStockInNameListPicked() {
+    takeListPick(*nameList_, *nameCombo_);
+    onStockInNameChosen();
+}
+
+void ProductStockInWindow::onStockInSpecChosen(int index) {
+    const std::optional<StockInProduct> product =
+        productAt(platform::comboItemData(*specCombo_, index).toInt());
+    if (!product) {
+        return;
+    }
+    unitBox_->setText(product->unit);
+    unitsPerPieceBox_->setText(platform::toText(product->unitsPerPiece));
+    codeBox_->setText(product->productCode);
+}
+
+bool ProductStockInWindow::findProductByName(int keyCode) {
+    if (keyCode != platform::keyEnter) {
+        return false;
+    }
+    if (const std::optional<StockInProduct> product = productWithCode(codeBox_->text())) {
+        showProductBoxes(*product);
+    }
+    return true;
+}
+
+void ProductStockInWindow::showProductBoxes(const StockInProduct& product) {
+    platform::setComboText(*colourCombo_, product.colour);
+    platform::setComboText(*nameCombo_, product.name);
+    platform::setComboText(*specCombo_, product.sizeSpec);
+    unitBox_->setText(product.unit);
+    // The quantity is what comes in: the stock only as a hint, so confirming the
+    // box does not take the stock in a second time.
+    quantityBox_->clear();
+    quantityBox_->setPlaceholderText(stockHint + platform::toText(product.stock));
+    unitsPerPieceBox_->setText(platform::toText(product.unitsPerPiece));
+    costPriceBox_->setText(product.costPrice);
+    salePriceBox_->setText(product.salePrice);
+}
+
+bool ProductStockInWindow::onStockInQuantityKey(int keyCode) {
+    if (keyCode != platform::keyEnter) {
+        return false;
+    }
+    bookProductStockIn();
+    return true;
+}
+
+void ProductStockInWindow::bookProductStockIn() {
+    const StockInEntry entry{platform::getComboText(*colourCombo_),
+                             platform::getComboText(*nameCombo_),
+                             platform::getComboText(*specCombo_),
+                             unitsPerPieceBox_->text(),
+                             unitBox_->text(),
+                             quantityBox_->text(),
+                             codeBox_->text(),
+                             salePriceBox_->text(),
+                             costPriceBox_->text(),
+                             dateBox_->text(),
+                             operatorBox_->text()};
+    const StockInResult result = postProductStockIn(entry);
+    if (result == StockInResult::booked) {
+        emptyStockInBoxes();
+        return;
+    }
+    const Message& message = stockInMessages().at(result);
+    platform::messageBox(message.text, message.flags, caption);
+}
+
+void ProductStockInWindow::emptyStockInBoxes() {
+    for (QComboBox* combo :
+         {static_cast<QComboBox*>(nameCombo_), specCombo_, static_cast<QComboBox*>(colourCombo_)}) {
+        platform::setComboText(*combo, QString());
+    }
+    for (QLineEdit* box :
+         {unitBox_, quantityBox_, unitsPerPieceBox_, codeBox_, costPriceBox_, salePriceBox_}) {
+        box->clear();
+    }
+    quantityBox_->setPlaceholderText(QString());
+    colourCombo_->setFocus();
+}
+
+} // namespace stock

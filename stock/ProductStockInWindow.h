@@ -1,0 +1,89 @@
+#pragma once
+// 入库管理: finished goods taken into stock, the product named by its three key
+// parts (typed, picked from the combo boxes or their pop-up lists, or found by
+// its 品名) and booked with "确认入库".
+
+#include "platform/WindowSeam.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace platform {
+class DropDownComboBox;
+}
+
+namespace stock {
+
+struct StockInProduct;
+
+class ProductStockInWindow : public platform::DocumentWindow {
+    Q_OBJECT
+public:
+    explicit ProductStockInWindow(QWidget* parent = nullptr);
+
+    // 颜色组合框 about to drop down: the colours of 产品, each offered once.
+    void fillStockInColourCombo();
+    // A colour chosen: the boxes of the former product are emptied.
+    void onStockInColourChosen();
+    // 颜色组合框 double-clicked: 列表框1 shown with the colours.
+    void showStockInColourList();
+    // Enter in 颜色组合框 hides 列表框1. True when the key was used.
+    bool onStockInColourKey(int keyCode);
+    void onStockInColourListPicked();
+    // 产品名称组合框 about to drop down: the names of the colour typed.
+    void fillStockInNameCombo();
+    // A name chosen: its specifications listed, the boxes filled from the last one.
+    void onStockInNameChosen();
+    // 产品名称组合框 double-clicked: 列表框2 shown with the names of the colour.
+    void showStockInNameList();
+    bool onStockInNameKey(int keyCode);
+    void onStockInNameListPicked();
+    // A specification chosen: unit, units per piece and 品名 of its product.
+    void onStockInSpecChosen(int index);
+    // Enter in 品名编辑框: the boxes filled from the first product of that 品名;
+    // its stock is shown as the quantity box's hint, the box itself stays empty.
+    bool findProductByName(int keyCode);
+    // Enter in 数量编辑框 books the entry.
+    bool onStockInQuantityKey(int keyCode);
+    // "确认入库": checks and books the entry; the boxes are emptied once it is
+    // stored and keep what was typed otherwise.
+    void bookProductStockIn();
+
+protected:
+    void onWindowCreated() override;
+    // Captions, date, operator and default unit.
+    virtual void onStockInCreated();
+
+private:
+    void buildControls();
+    void connectHandlers();
+    void emptyStockInBoxes();
+    void showProductBoxes(const StockInProduct& product);
+
+    platform::DropDownComboBox* colourCombo_ = nullptr;
+    QListWidget* colourList_ = nullptr;
+    platform::DropDownComboBox* nameCombo_ = nullptr;
+    QListWidget* nameList_ = nullptr;
+    QComboBox* specCombo_ = nullptr;
+    QLineEdit* unitsPerPieceBox_ = nullptr;
+    QLineEdit* unitBox_ = nullptr;
+    QLineEdit* quantityBox_ = nullptr;
+    QLineEdit* codeBox_ = nullptr;
+    QLineEdit* salePriceBox_ = nullptr;
+    QLineEdit* costPriceBox_ = nullptr;
+    QLineEdit* dateBox_ = nullptr;
+    QLineEdit* operatorBox_ = nullptr;
+    QPushButton* bookButton_ = nullptr;
+    QLabel* colourLabel_ = nullptr;
+    QLabel* nameLabel_ = nullptr;
+    QLabel* specLabel_ = nullptr;
+    QLabel* unitsPerPieceLabel_ = nullptr;
+    QLabel* quantityLabel_ = nullptr;
+    QLabel* codeLabel_ = nullptr;
+    QLabel* salePriceLabel_ = nullptr;
+};
+
+} // namespace stock

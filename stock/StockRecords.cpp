@@ -1,0 +1,196 @@
+#include "stock/StockRecords.h"
+
+#include "data/EditionProfile.h"
+#include "data/Tables.h"
+#include "platform/RecordDatabase.h"
+#include "platform/TextServices.h"
+
+#include <map>
+#include <string>
+
+namespace stock {
+
+namespace {
+
+const data::StockProfile& profile() {
+    return data::currentProfile().stock;
+}
+
+// Positions of the key fields in the current table.
+std::vector<int> keyFieldIndexes(const data::StockViewLayout& layout) {
+    std::vector<int> indexes;
+    for (const QString& field : layout.keyFields) {
+        indexes.push_back(platform::fieldIndex(field));
+    }
+    return indexes;
+}
+
+// The stored key of a candidate record, joined into buffer (reused per record).
+std::string_view joinedKey(const platform::RecordView& record, const std::vector<int>& indexes,
+                           std::string& buffer) {
+    buffer.clear();
+    for (const int index : indexes) {
+        const QByteArrayView part = record.fieldUtf8(index);
+        buffer.append(part.data(), size_t(part.size()));
+    }
+    return buffer;
+}
+
+// A field as the windows show it: a number through the number-to-text.
+QString fieldText(const QVariant& value) {
+    const auto type = value.metaType().id();
+    return type == QMetaType::Double || type == QMetaType::Int || type == QMetaType::LongLong
+               ? platform::toText(value.toDouble())
+               : value.toString();
+}
+
+bool selectRecord(const data::StockViewLayout& layout, int recordNo) {
+    platform::selectTable(layout.alias);
+    if (recordNo < 1 || recordNo > platform::recordCount()) {
+        return false;
+    }
+    platform::gotoRecord(recordNo);
+    return true;
+}
+
+QString currentKey(const data::StockViewLayout& layout) {
+    QString key;
+    for (const QString& field : layout.keyFields) {
+        key += platform::readField(field).toString();
+    }
+    return key;
+}
+
+bool selectRecordWithKey(const data::StockViewLayout& layout, int recordNo,
+                         const QString& expectedKey) {
+    return selectRecord(layout, recordNo) && currentKey(layout) == expectedKey;
+}
+
+// The box each field of a table is written from, in field order; nullopt: the
+// field keeps its value (a product's 销售价格).
+using BoxOrder = std::vector<std::optional<StockEditBox>>;
+
+const BoxOrder& boxOrderOf(const QString& alias) {
+    static const std::map<QString, BoxOrder> orders{
+        {data::alias::products,
+         {colourBox, nameBox, specBox, unitsPerPieceBox, unitBox, quantityBox, productCodeBox,
+          std::nullopt, costPriceBox}},
+        {data::alias::materials, {colourBox, nameBox, specBox, unitBox, quantityBox}},
+    };
+    return orders.at(alias);
+}
+
+bool isNumberField(const QString& alias, std::size_t position) {
+    const data::TableLayout* table = data::findTableLayout(alias);
+    return table && position < table->fields.size() &&
+           table->fields[position].type == platform::FieldType::Double;
+}
+
+platform::PositionalValues valuesOf(const QString& alias, const StockEditBoxes& boxes) {
+    const BoxOrder& order = boxOrderOf(alias);
+    platform::PositionalValues values;
+    for (std::size_t position = 0; position < order.size(); ++position) {
+        if (!order[position]) {
+            values.emplace_back(platform::omitted);
+            continue;
+        }
+        const QString& text = boxes[*order[position]];
+        values.emplace_back(isNumberField(alias, position)
+                                ? platform::PositionalValue(platform::toNumber(text))
+                                : platform::PositionalValue(text));
+    }
+    return values;
+}
+
+} // namespace
+
+const data::StockViewLayout* stockViewLayoutOfKind(const QString& kindWord) {
+    for (const data::StockViewLayout* layout : {&profile().productView, &profile().materialView}) {
+        if (layout->kindWord == kindWord) {
+            return layout;
+        }
+    }
+    return nullptr;
+}
+
+const data::StockViewLayout* stockViewLayoutOfTable(const QString& alias) {
+    for (const data::StockViewLayout* layout : {&profile().productView, &profile().materialView}) {
+        if (layout->alias == alias) {
+            return layout;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<StockListRow> listStockRecords(const data::StockViewLayout& layout,
+                                           const QString& searchText) {
+    platform::selectTable(layout.alias);
+    const std::vector<int> keyIndexes = keyFieldIndexes(layout);
+    std::vector<int> shownIndexes;
+    for (const data::StockViewColumn& column : layout.columns) {
+        if (!column.field.isEmpty()) {
+            shownIndexes.push_back(platform::fieldIndex(column.field));
+        }
+    }
+    const QByteArray search = searchText.toUtf8();
+    std::string key;
+    const auto isListed = [&](const platform::RecordView& record) {
+        return search.isEmpty() ||
+               joinedKey(record, keyIndexes, key).find(search.toStdString()) != std::string::npos;
+    };
+    std::vector<StockListRow> rows;
+    const int count = platform::recordCount();
+    platform::gotoFirstRecord();
+    while (count > 0 && platform::findRecord(isListed)) {
+        StockListRow row{platform::currentRecordNo(), {}};
+        for (const int index : shownIndexes) {
+            row.cells << fieldText(platform::readField(index));
+        }
+        rows.push_back(std::move(row));
+        if (rows.back().recordNo == count) {
+            break;
+        }
+        platform::gotoRecord(rows.back().recordNo + 1);
+    }
+    return rows;
+}
+
+std::optional<QString> stockRecordKey(const data::StockViewLayout& layout, int recordNo) {
+    if (!selectRecord(layout, recordNo)) {
+        return std::nullopt;
+    }
+    return currentKey(layout);
+}
+
+std::optional<StockEditBoxes> loadStockEditBoxes(const data::StockViewLayout& layout,
+                                                 int recordNo) {
+    if (!selectRecord(layout, recordNo)) {
+        return std::nullopt;
+    }
+    const BoxOrder& order = boxOrderOf(layout.alias);
+    const QStringList fields = data::fieldNames(*data::findTableLayout(layout.alias));
+    StockEditBoxes boxes;
+    for (std::size_t position = 0; position < order.size(); ++position) {
+        if (order[position]) {
+            boxes[*order[position]] =
+                fieldText(platform::readField(fields.at(qsizetype(position))));
+        }
+    }
+    return boxes;
+}
+
+bool writeStockEditBoxes(const data::StockViewLayout& layout, int recordNo,
+                         const QString& expectedKey, const StockEditBoxes& boxes) {
+    platform::Posting posting;
+    return selectRecordWithKey(layout, recordNo, expectedKey) &&
+           platform::writeRecordPositional(valuesOf(layout.alias, boxes)) == 1 && posting.commit();
+}
+
+bool deleteStockRecordAt(const data::StockViewLayout& layout, int recordNo,
+                         const QString& expectedKey) {
+    platform::Posting posting;
+    return selectRecordWithKey(layout, recordNo, expectedKey) && platform::deleteRecord() == 1 &&
+           platform::purgeDeletedRecords() == 1 && posting.commit();
+}
+
+} // namespace stock
