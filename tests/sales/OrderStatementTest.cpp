@@ -1,8 +1,9 @@
 // The customer statement: the items of a customer's unsettled orders, their total
 // row, the mode switch and the print through 对账单.grd.
 
-#include "order_query_fixture.h"
-#include "sales/StoredOrder.h"
+#include "OrderQueryFixture.h"
+#include "data/EditionProfile.h"
+#include "data/OrderRecord.h"
 
 #include <QLineEdit>
 
@@ -48,9 +49,10 @@ TEST_F(OrderStatementTest, ListsEveryItemOfTheCustomersUnsettledOrders) {
     const int checked = sell({.day = 6, .serial = 3});
     const int voided = sell({.day = 6, .serial = 4});
     sell({.day = 6, .serial = 5, .customer = QStringLiteral("李四")});
-    ASSERT_TRUE(
-        sales::writeOrderField(checked, sales::settlementStatePosition, sales::settlementChecked));
-    ASSERT_TRUE(sales::writeOrderField(voided, sales::orderStatePosition, sales::stateVoided));
+    ASSERT_TRUE(data::writeOrderField(
+        checked, data::currentProfile().orderLayout.settlementPosition, data::settlementChecked));
+    ASSERT_TRUE(data::writeOrderField(voided, data::currentProfile().orderLayout.statePosition,
+                                      data::stateVoided));
 
     statementFor(customerName);
 

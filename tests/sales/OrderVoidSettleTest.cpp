@@ -1,7 +1,9 @@
 // Void and settlement from the order detail: stock back in, the customer credited,
 // the receivable row, the state, and nothing at all when a step fails.
 
-#include "order_test_support.h"
+#include "OrderFixture.h"
+#include "data/EditionProfile.h"
+#include "data/OrderRecord.h"
 #include "platform/Windows.h"
 #include "sales/OrderDetailWindow.h"
 
@@ -32,7 +34,8 @@ protected:
     std::unique_ptr<sales::OrderDetailWindow> openDetail(int recordNo) {
         platform::selectTable(data::alias::orders);
         platform::gotoRecord(recordNo);
-        return std::make_unique<sales::OrderDetailWindow>();
+        data::program().orderDetailRecordNo = recordNo;
+        return platform::createWindow<sales::OrderDetailWindow>();
     }
     static void click(QWidget& window, int button) {
         window.findChild<platform::EventToolbar*>(QStringLiteral("工具条1"))->clickButton(button);
@@ -191,8 +194,8 @@ TEST_F(OrderVoidSettleTest, SettlementCreditsTheTotalAndNamesTheDiscount) {
 
 TEST_F(OrderVoidSettleTest, ACheckedOrderSettlesToAnEvenBalance) {
     const int recordNo = sell(twoShoes());
-    ASSERT_TRUE(
-        sales::writeOrderField(recordNo, sales::settlementStatePosition, sales::settlementChecked));
+    ASSERT_TRUE(data::writeOrderField(
+        recordNo, data::currentProfile().orderLayout.settlementPosition, data::settlementChecked));
     auto window = openDetail(recordNo);
     click(*window, settleButton);
     EXPECT_EQ(field(data::alias::receivables, 2, QStringLiteral("借或贷")).toString(),

@@ -1,12 +1,13 @@
 // The order detail: what it shows, which buttons the stored state leaves enabled,
 // the one-field marks and the reprint through the order's own paper layout.
 
-#include "order_test_support.h"
+#include "OrderFixture.h"
+#include "data/EditionProfile.h"
+#include "data/OrderRecord.h"
 #include "platform/ItemGridControl.h"
 #include "platform/RecordDatabase.h"
 #include "platform/Windows.h"
 #include "sales/OrderDetailWindow.h"
-#include "sales/StoredOrder.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,7 +24,8 @@ protected:
     std::unique_ptr<sales::OrderDetailWindow> openDetail(int recordNo) {
         platform::selectTable(data::alias::orders);
         platform::gotoRecord(recordNo);
-        return std::make_unique<sales::OrderDetailWindow>();
+        data::program().orderDetailRecordNo = recordNo;
+        return platform::createWindow<sales::OrderDetailWindow>();
     }
     static QString text(QWidget& window, const char* name) {
         return window.findChild<QLineEdit*>(QString::fromUtf8(name))->text();
@@ -120,9 +122,12 @@ TEST_F(OrderDetailTest, TheStoredStateDecidesTheEnabledButtons) {
     };
     const int recordNo = sell({});
     for (const Case& c : cases) {
-        ASSERT_TRUE(sales::writeOrderField(recordNo, sales::settlementStatePosition, c.settlement));
-        ASSERT_TRUE(sales::writeOrderField(recordNo, sales::orderStatePosition, c.state));
-        ASSERT_TRUE(sales::writeOrderField(recordNo, sales::vatInvoicePosition, c.vat));
+        ASSERT_TRUE(data::writeOrderField(
+            recordNo, data::currentProfile().orderLayout.settlementPosition, c.settlement));
+        ASSERT_TRUE(data::writeOrderField(
+            recordNo, data::currentProfile().orderLayout.statePosition, c.state));
+        ASSERT_TRUE(
+            data::writeOrderField(recordNo, data::currentProfile().orderLayout.vatPosition, c.vat));
         auto window = openDetail(recordNo);
         EXPECT_EQ(enabledButtons(*window), c.enabled)
             << c.settlement.toStdString() << c.state.toStdString() << c.vat.toStdString();
@@ -133,7 +138,7 @@ TEST_F(OrderDetailTest, TheStoredStateDecidesTheEnabledButtons) {
 TEST_F(OrderDetailTest, AnOrderOfUnknownLayoutIsNeitherVoidedSettledNorPrinted) {
     const int recordNo = sell({});
     constexpr int paperLayoutPosition = 24;
-    ASSERT_TRUE(sales::writeOrderField(recordNo, paperLayoutPosition, QStringLiteral("四等分")));
+    ASSERT_TRUE(data::writeOrderField(recordNo, paperLayoutPosition, QStringLiteral("四等分")));
     auto window = openDetail(recordNo);
     EXPECT_EQ(enabledButtons(*window), std::set<int>({1, 5, 9, 11}));
     const auto before = snapshot(postedTables());
@@ -183,8 +188,10 @@ TEST_F(OrderDetailTest, VatMarkAndCheckOffWriteOneFieldAndClose) {
                   c.value);
         // Nothing else changed: writing the old value back gives the old tables.
         auto after = snapshot(postedTables());
-        ASSERT_TRUE(sales::writeOrderField(
-            recordNo, c.button == 1 ? sales::vatInvoicePosition : sales::settlementStatePosition,
+        ASSERT_TRUE(data::writeOrderField(
+            recordNo,
+            c.button == 1 ? data::currentProfile().orderLayout.vatPosition
+                          : data::currentProfile().orderLayout.settlementPosition,
             c.button == 1 ? QStringLiteral("未开税票") : QStringLiteral("未结算")));
         EXPECT_EQ(snapshot(postedTables()), before);
     }

@@ -1,12 +1,11 @@
 #pragma once
-// The sales-slip window on the fixture installation: products and customers added
-// straight into the tables, the window's controls by name, stored records read
-// back field by field.
+// The sales-slip window on the fixture installation: products and customers from
+// the shared record builders, the window's controls by name.
 
 #include "data/Program.h"
 #include "data/Tables.h"
 #include "fixture/Fixture.h"
-#include "fixture/PurchasingBuilders.h"
+#include "fixture/RecordBuilders.h"
 #include "platform/ItemGridControl.h"
 #include "platform/RecordDatabase.h"
 #include "platform/TextServices.h"
@@ -26,15 +25,7 @@ inline const QDateTime slipDay(QDate(2024, 3, 5), QTime(10, 30));
 inline const QString slipDate = QStringLiteral("2024年3月05日");
 inline const QString firstNumber = QStringLiteral("202403050001");
 
-struct Product {
-    QString colour;
-    QString name;
-    QString sizeSpec;
-    double units = 1;
-    double stock = 0;
-    QString salePrice = {};
-    QString costPrice = {};
-};
+using Product = testing_support::ProductSpec;
 
 class SalesSlipTest : public testing_support::InstallationTest {
 protected:
@@ -67,19 +58,15 @@ protected:
 
     static data::Settings& settings() { return data::program().currentSettings; }
 
-    void addProduct(const Product& p) {
-        addRecord(data::alias::products, {p.colour, p.name, p.sizeSpec, p.units, QVariant(),
-                                          p.stock, QVariant(), p.salePrice, p.costPrice});
-    }
+    void addProduct(const Product& p) { testing_support::givenProduct(p); }
     void addCustomer(const QString& name, const QString& phone, const QString& address,
                      double balance = 0, int count = 0) {
-        addRecord(data::alias::customers,
-                  {name, phone, address, balance, count, QStringLiteral("2024年1月02日")});
+        testing_support::givenCustomer(name, phone, address, balance, count);
     }
 
     // Creates the window from the current settings.
     sales::SalesSlipWindow& open() {
-        window = std::make_unique<sales::SalesSlipWindow>();
+        window = platform::createWindow<sales::SalesSlipWindow>();
         return *window;
     }
     // Creates the window and starts a new slip.

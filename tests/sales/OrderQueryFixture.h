@@ -1,7 +1,7 @@
 #pragma once
 // The order query window on the fixture installation, its controls found by name.
 
-#include "order_test_support.h"
+#include "OrderFixture.h"
 #include "platform/ItemGridControl.h"
 #include "sales/OrderQueryWindow.h"
 
@@ -19,7 +19,7 @@ class OrderQueryTest : public OrderTest {
 protected:
     void SetUp() override {
         OrderTest::SetUp();
-        window_ = std::make_unique<sales::OrderQueryWindow>();
+        window_ = platform::createWindow<sales::OrderQueryWindow>();
     }
     void TearDown() override {
         window_.reset();

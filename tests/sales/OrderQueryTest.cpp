@@ -1,9 +1,10 @@
 // The order query: day range, void and customer filters, the growing result grid,
 // F10 and the double-click into the order detail.
 
-#include "order_query_fixture.h"
+#include "OrderQueryFixture.h"
+#include "data/EditionProfile.h"
+#include "data/OrderRecord.h"
 #include "platform/Windows.h"
-#include "sales/StoredOrder.h"
 
 #include <QLineEdit>
 
@@ -42,7 +43,8 @@ TEST_F(OrderQueryTest, ListsTheOrdersOfTheDayRangeWithBothEndsIncluded) {
 TEST_F(OrderQueryTest, VoidedOrdersAreGreyOrLeftOutAndTheGreyGoesWithTheNextQuery) {
     const int voided = sell({.day = 5, .serial = 1});
     sell({.day = 5, .serial = 2});
-    ASSERT_TRUE(sales::writeOrderField(voided, sales::orderStatePosition, sales::stateVoided));
+    ASSERT_TRUE(data::writeOrderField(voided, data::currentProfile().orderLayout.statePosition,
+                                      data::stateVoided));
     setRange(5, 5);
     query();
     EXPECT_EQ(listedNumbers(), QStringList({numberOf(5, 1), numberOf(5, 2)}));
