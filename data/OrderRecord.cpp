@@ -23,8 +23,9 @@ QString itemField(int n) {
 // The fields OrderReader reads, in the order it takes them.
 QStringList orderFieldNames() {
     const OrderLayout& layout = currentProfile().orderLayout;
-    QStringList names{QStringLiteral("订单编号"), QStringLiteral("姓名"), QStringLiteral("联系电话"),
-                      QStringLiteral("地址"),     layout.totalField,     QStringLiteral("订货日期"),
+    QStringList names{QStringLiteral("订单编号"), QStringLiteral("姓名"),
+                      QStringLiteral("联系电话"), QStringLiteral("地址"),
+                      layout.totalField,          QStringLiteral("订货日期"),
                       QStringLiteral("经手人")};
     for (int n = 1; n <= layout.itemFieldCount; ++n) {
         names << itemField(n);

@@ -1,6 +1,6 @@
 #pragma once
-// What every record owner does alike when a write is refused: logging why the record database refused a write (standard error, with a short
-// context; the user sees the window's own message).
+// What every record owner does alike when a write is refused: logging why the record database
+// refused a write (standard error, with a short context; the user sees the window's own message).
 
 #include <QString>
 

@@ -120,8 +120,9 @@ StockPostResult postStockLeg(const StockLine& line, const StockMovementKind& kin
 StockPostResult postStockLeg(const StockLine& line, const QString& unit,
                              const StockMovementKind& kind, const QString& date,
                              const QString& user) {
-    return postLines({{line.colour, line.name, line.sizeSpec, line.unitsPerPiece, unit, line.pieces}},
-                     kind, date, user, MissingProduct::skip);
+    return postLines(
+        {{line.colour, line.name, line.sizeSpec, line.unitsPerPiece, unit, line.pieces}}, kind,
+        date, user, MissingProduct::skip);
 }
 
 StockPostResult postStockLeg(const std::vector<StockLine>& lines, const StockMovementKind& kind,

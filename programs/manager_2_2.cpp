@@ -38,7 +38,8 @@ void registerDocumentWindows() {
     app::registerDocumentWindow(QStringLiteral("原料采购"),
                                 windowOf<purchasing::PurchaseEntryWindow>());
     app::registerDocumentWindow(QStringLiteral("原料管理"), windowOf<stock::MaterialStockWindow>());
-    app::registerDocumentWindow(QStringLiteral("成品入库"), windowOf<stock::ProductStockInWindow>());
+    app::registerDocumentWindow(QStringLiteral("成品入库"),
+                                windowOf<stock::ProductStockInWindow>());
     app::registerDocumentWindow(QStringLiteral("库房查询"), windowOf<stock::StockViewWindow>());
     returns::registerReturnWindows();
 }

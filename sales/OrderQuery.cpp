@@ -1,9 +1,9 @@
 #include "sales/OrderQuery.h"
 
+#include "data/EditionProfile.h"
 #include "data/Tables.h"
 #include "platform/RecordDatabase.h"
 #include "platform/TextServices.h"
-#include "data/EditionProfile.h"
 #include "sales/SalesSlipPosting.h"
 
 #include <QByteArrayView>

@@ -224,8 +224,8 @@ void OrderQueryWindow::addOrderQueryRow(std::vector<platform::ResultRow>& rows,
                                         const FoundOrder& found) {
     const data::OrderRecord& order = found.order;
     rows.push_back(
-        {{data::orderNumberText(order.number), order.date, order.customerName, order.phone, order.total,
-          order.vatInvoice, order.settlement, QString::number(found.recordNo)},
+        {{data::orderNumberText(order.number), order.date, order.customerName, order.phone,
+          order.total, order.vatInvoice, order.settlement, QString::number(found.recordNo)},
          order.isVoided()});
 }
 

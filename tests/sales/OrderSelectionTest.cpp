@@ -1,11 +1,11 @@
 // The order selection tests its filter on the stored values; it must keep exactly
 // the orders that reading every order whole and its date as a date-time keeps.
 
+#include "data/OrderRecord.h"
 #include "data/Tables.h"
 #include "fixture/Fixture.h"
 #include "platform/RecordDatabase.h"
 #include "sales/OrderQuery.h"
-#include "data/OrderRecord.h"
 
 #include <QDate>
 #include <random>
