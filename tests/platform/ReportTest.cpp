@@ -64,7 +64,7 @@ private:
     platform::PrintSink previous_;
 };
 
-TEST(ReportTemplates, EveryTemplateLoadsAndFitsItsPage) {
+TEST(ReportTemplatesTest, EveryTemplateLoadsAndFitsItsPage) {
     QDirIterator files(QStringLiteral(MANAGER_TEMPLATE_DIR), {QStringLiteral("*.grd")}, QDir::Files,
                        QDirIterator::Subdirectories);
     int count = 0;
@@ -171,7 +171,7 @@ const std::vector<FilledCells>& filledCells() {
     return table;
 }
 
-TEST(ReportTemplates, EveryFilledCellIsAVisibleCellOfItsTemplate) {
+TEST(ReportTemplatesTest, EveryFilledCellIsAVisibleCellOfItsTemplate) {
     for (const FilledCells& entry : filledCells()) {
         SCOPED_TRACE(entry.file);
         const PrintDataSource source = loaded(QString::fromUtf8(entry.file));
@@ -262,7 +262,7 @@ const std::vector<std::pair<const char*, std::vector<LongestValue>>>& longestVal
     return table;
 }
 
-TEST(ReportTemplates, EveryFilledCellHoldsTheLongestValueAtItsFont) {
+TEST(ReportTemplatesTest, EveryFilledCellHoldsTheLongestValueAtItsFont) {
     for (const auto& [file, values] : longestValues()) {
         SCOPED_TRACE(file);
         const PrintDataSource source = loaded(QString::fromUtf8(file));
@@ -277,7 +277,7 @@ TEST(ReportTemplates, EveryFilledCellHoldsTheLongestValueAtItsFont) {
     }
 }
 
-TEST(ReportTemplates, MissingOrMalformedFileLeavesAnEmptySource) {
+TEST(ReportTemplatesTest, MissingOrMalformedFileLeavesAnEmptySource) {
     const QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString good = QStringLiteral(R"({"page": {"width": 100, "height": 50},
@@ -334,7 +334,7 @@ TEST(ReportTemplates, MissingOrMalformedFileLeavesAnEmptySource) {
     EXPECT_FALSE(platform::renderReportToPdf(missing, folder.filePath(QStringLiteral("x.pdf"))));
 }
 
-TEST(PrintDataSource, SetCellKeepsTextsInsideTheGridOnly) {
+TEST(PrintDataSourceTest, SetCellKeepsTextsInsideTheGridOnly) {
     PrintDataSource source = loaded(QStringLiteral("三等分销货单.grd"));
     EXPECT_EQ(source.rowCount(), 13);
     EXPECT_EQ(source.columnCount(), 9);
@@ -349,7 +349,7 @@ TEST(PrintDataSource, SetCellKeepsTextsInsideTheGridOnly) {
     EXPECT_EQ(source.cellText(0, 0), QString());
 }
 
-TEST(PrintDataSource, InsertedAndDeletedRowsMoveCellsAndMerges) {
+TEST(PrintDataSourceTest, InsertedAndDeletedRowsMoveCellsAndMerges) {
     PrintDataSource source = loaded(QStringLiteral("三等分销货单.grd"));
     source.printSourceSetCell(10, 1, QStringLiteral("合计"));
     source.printSourceInsertRow(2, 2);
@@ -383,7 +383,7 @@ TEST(PrintDataSource, InsertedAndDeletedRowsMoveCellsAndMerges) {
 
 // The debtor list inserts a row per debtor above the template's own data row, formats
 // it, and deletes the pushed-down data row at the end.
-TEST(PrintDataSource, GrowingListTakesTheLookOfTheTemplateDataRow) {
+TEST(PrintDataSourceTest, GrowingListTakesTheLookOfTheTemplateDataRow) {
     PrintDataSource source = loaded(QStringLiteral("欠款单.grd"));
     const QStringList amounts{QStringLiteral("120.5"), QStringLiteral("30"),
                               QStringLiteral("150.5")};
@@ -431,7 +431,7 @@ PrintDataSource filledSalesSlip() {
     return source;
 }
 
-TEST(ReportPrinting, SlipPdfHoldsTheFilledTextsInReadingOrder) {
+TEST(ReportPrintingTest, SlipPdfHoldsTheFilledTextsInReadingOrder) {
     const QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString pdf = folder.filePath(QStringLiteral("slip.pdf"));
@@ -465,7 +465,7 @@ TEST(ReportPrinting, SlipPdfHoldsTheFilledTextsInReadingOrder) {
 
 // Copying or searching a printout must give the characters printed, not look-alike
 // radicals or compatibility forms: no normalisation before comparing.
-TEST(ReportPrinting, PdfTextIsExactlyTheTextPrintedInEveryTemplateFont) {
+TEST(ReportPrintingTest, PdfTextIsExactlyTheTextPrintedInEveryTemplateFont) {
     const QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QStringList words{QStringLiteral("日期"),
@@ -490,7 +490,7 @@ TEST(ReportPrinting, PdfTextIsExactlyTheTextPrintedInEveryTemplateFont) {
     }
 }
 
-TEST(ReportPrinting, InstalledSinkReceivesTheSourceAndNothingIsDrawn) {
+TEST(ReportPrintingTest, InstalledSinkReceivesTheSourceAndNothingIsDrawn) {
     std::vector<PrintDataSource> printed;
     const SinkGuard guard([&](const PrintDataSource& source) { printed.push_back(source); });
     PrintDataSource source = filledSalesSlip();
@@ -509,7 +509,7 @@ TEST(ReportPrinting, InstalledSinkReceivesTheSourceAndNothingIsDrawn) {
     EXPECT_EQ(printed[1].rowCount(), 0);
 }
 
-TEST(ReportPrinting, WithoutAPrinterEachPrintIsANewPdfInThePrintFolder) {
+TEST(ReportPrintingTest, WithoutAPrinterEachPrintIsANewPdfInThePrintFolder) {
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "this machine has a default printer";
     const QTemporaryDir runDirectory;

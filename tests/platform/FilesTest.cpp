@@ -1,6 +1,6 @@
 #include "platform/Files.h"
 #include "platform/InstallationSettings.h"
-#include "run_directory_fixture.h"
+#include "RunDirectoryFixture.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -9,7 +9,7 @@ namespace {
 
 using namespace platform;
 
-TEST(Amounts, SideWordsMirrorEachOtherAndTheToleranceIsInclusive) {
+TEST(AmountsTest, SideWordsMirrorEachOtherAndTheToleranceIsInclusive) {
     struct Case {
         double balance;
         const char16_t* customer;
@@ -26,7 +26,7 @@ TEST(Amounts, SideWordsMirrorEachOtherAndTheToleranceIsInclusive) {
     }
 }
 
-TEST(Amounts, ToleranceHelpers) {
+TEST(AmountsTest, ToleranceHelpers) {
     EXPECT_TRUE(isAmountZero(1e-7));
     EXPECT_FALSE(isAmountZero(2e-7));
     EXPECT_TRUE(isAmountEqual(0.1 + 0.2, 0.3));
@@ -37,7 +37,7 @@ TEST(Amounts, ToleranceHelpers) {
     EXPECT_FALSE(isAmountNegative(-1e-7));
 }
 
-TEST(Amounts, ParseDecimalTakesOnlyFiniteDecimalsWithinTheBound) {
+TEST(AmountsTest, ParseDecimalTakesOnlyFiniteDecimalsWithinTheBound) {
     const std::vector<std::pair<QString, std::optional<double>>> cases = {
         {"", 0.0},
         {"   ", 0.0},
@@ -74,7 +74,7 @@ TEST(Amounts, ParseDecimalTakesOnlyFiniteDecimalsWithinTheBound) {
     EXPECT_EQ(parseDecimal("123456789012", 1e15), 123456789012.0);
 }
 
-TEST(Amounts, BoundIsOneInclusiveMagnitude) {
+TEST(AmountsTest, BoundIsOneInclusiveMagnitude) {
     EXPECT_TRUE(isAmountInRange(maxAmount));
     EXPECT_TRUE(isAmountInRange(-maxAmount));
     EXPECT_FALSE(isAmountInRange(maxAmount * 1.0000001));
@@ -82,7 +82,7 @@ TEST(Amounts, BoundIsOneInclusiveMagnitude) {
     EXPECT_FALSE(isAmountInRange(std::numeric_limits<double>::quiet_NaN()));
 }
 
-TEST(Amounts, RoundingIsHalfAwayFromZeroAfterTheTolerance) {
+TEST(AmountsTest, RoundingIsHalfAwayFromZeroAfterTheTolerance) {
     EXPECT_DOUBLE_EQ(roundAmount(1.005, 2), 1.01);
     EXPECT_DOUBLE_EQ(roundAmount(-1.005, 2), -1.01);
     EXPECT_DOUBLE_EQ(roundAmount(2.5, 0), 3.0);

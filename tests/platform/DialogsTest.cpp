@@ -29,7 +29,7 @@ template <typename Box> void whenShown(std::function<void(Box&)> handle) {
     poll->start(5);
 }
 
-TEST(QtDialogs, MessageBoxShowsIconButtonsAndPlainText) {
+TEST(QtDialogsTest, MessageBoxShowsIconButtonsAndPlainText) {
     struct Case {
         int flags;
         QMessageBox::Icon icon;
@@ -62,7 +62,7 @@ TEST(QtDialogs, MessageBoxShowsIconButtonsAndPlainText) {
     }
 }
 
-TEST(QtDialogs, InputNumberGivesTheTypedNumberOrNothing) {
+TEST(QtDialogsTest, InputNumberGivesTheTypedNumberOrNothing) {
     whenShown<QInputDialog>([](QInputDialog& box) {
         EXPECT_EQ(box.labelText(), u"请输入几天后到货"_s);
         EXPECT_EQ(box.inputMode(), QInputDialog::IntInput);
@@ -75,7 +75,7 @@ TEST(QtDialogs, InputNumberGivesTheTypedNumberOrNothing) {
     EXPECT_EQ(QtDialogs().inputNumber(u"请输入几天后到货"_s, u"Quarn"_s), std::nullopt);
 }
 
-TEST(QtDialogs, InputPasswordIsMasked) {
+TEST(QtDialogsTest, InputPasswordIsMasked) {
     whenShown<QInputDialog>([](QInputDialog& box) {
         EXPECT_EQ(box.textEchoMode(), QLineEdit::Password);
         EXPECT_EQ(box.windowTitle(), u"Quarn系统"_s);
@@ -88,7 +88,7 @@ TEST(QtDialogs, InputPasswordIsMasked) {
     EXPECT_EQ(QtDialogs().inputPassword(u"请输入密码"_s, u"Quarn系统"_s), std::nullopt);
 }
 
-TEST(ScriptedDialogs, RecordsEveryBoxAndAnswersFrontFirst) {
+TEST(ScriptedDialogsTest, RecordsEveryBoxAndAnswersFrontFirst) {
     ScopedScriptedDialogs scripted;
     scripted->answers = {answerCancel, answerOk};
     scripted->numberAnswers = {3};
@@ -110,7 +110,7 @@ TEST(ScriptedDialogs, RecordsEveryBoxAndAnswersFrontFirst) {
               (std::vector<QString>{u"天数"_s, u"天数"_s, u"请输入密码"_s, u"请输入密码"_s}));
 }
 
-TEST(ScriptedDialogs, ScopeRestoresThePreviousDialogs) {
+TEST(ScriptedDialogsTest, ScopeRestoresThePreviousDialogs) {
     Dialogs* const before = &dialogs();
     {
         ScopedScriptedDialogs outer;

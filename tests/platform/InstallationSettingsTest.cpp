@@ -1,5 +1,5 @@
 #include "platform/InstallationSettings.h"
-#include "run_directory_fixture.h"
+#include "RunDirectoryFixture.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -46,7 +46,7 @@ TEST_F(InstallationSettingsTest, WritingFailsWhenTheRunDirectoryIsMissing) {
     EXPECT_FALSE(writeInstallationSettings(u"abcdef1234"_s));
 }
 
-TEST(GenerateTablePassword, SixLettersThenFourDigitsAndFreshEachTime) {
+TEST(GenerateTablePasswordTest, SixLettersThenFourDigitsAndFreshEachTime) {
     static const QRegularExpression shape(u"^[a-z]{6}[0-9]{4}$"_s);
     QStringList passwords;
     for (int i = 0; i < 5; ++i) {

@@ -7,7 +7,7 @@ namespace {
 using namespace platform;
 using namespace Qt::StringLiterals;
 
-TEST(Password, StoredFormIsASaltedHashThatVerifies) {
+TEST(PasswordTest, StoredFormIsASaltedHashThatVerifies) {
     const QString stored = storePassword(u"secret-1"_s);
     ASSERT_FALSE(stored.isEmpty());
     EXPECT_TRUE(stored.startsWith(u"$argon2id$"_s));
@@ -22,13 +22,13 @@ TEST(Password, StoredFormIsASaltedHashThatVerifies) {
     EXPECT_FALSE(checkPassword(stored, stored)) << "the hash itself is no password";
 }
 
-TEST(Password, ChinesePasswordsRoundTrip) {
+TEST(PasswordTest, ChinesePasswordsRoundTrip) {
     const QString stored = storePassword(u"老板密码"_s);
     EXPECT_TRUE(checkPassword(u"老板密码"_s, stored));
     EXPECT_FALSE(checkPassword(u"老板"_s, stored));
 }
 
-TEST(Password, LegacyPlainTextStillChecksExactly) {
+TEST(PasswordTest, LegacyPlainTextStillChecksExactly) {
     EXPECT_FALSE(isStoredPasswordHash(u"1234"_s));
     EXPECT_TRUE(checkPassword(u"1234"_s, u"1234"_s));
     EXPECT_FALSE(checkPassword(u"12345"_s, u"1234"_s));
@@ -38,7 +38,7 @@ TEST(Password, LegacyPlainTextStillChecksExactly) {
     EXPECT_FALSE(checkPassword(QString(), u"1234"_s));
 }
 
-TEST(Password, DamagedHashNeverMatches) {
+TEST(PasswordTest, DamagedHashNeverMatches) {
     const QString damaged = u"$argon2id$v=19$broken"_s;
     EXPECT_TRUE(isStoredPasswordHash(damaged));
     EXPECT_FALSE(checkPassword(damaged, damaged));

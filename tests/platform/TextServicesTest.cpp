@@ -9,7 +9,7 @@ namespace {
 using namespace platform;
 using namespace Qt::StringLiterals;
 
-TEST(TextServices, MoneyWordsFollowChequeRules) {
+TEST(TextServicesTest, MoneyWordsFollowChequeRules) {
     const std::vector<std::pair<double, QString>> cases = {
         {0, u"零元整"_s},
         {0.5, u"伍角整"_s},
@@ -42,7 +42,7 @@ TEST(TextServices, MoneyWordsFollowChequeRules) {
 
 // Whatever amount a table may hold, the words are whole and read within their
 // tables: huge, negative and fen-only amounts included.
-TEST(TextServices, MoneyWordsCoverEveryStorableAmount) {
+TEST(TextServicesTest, MoneyWordsCoverEveryStorableAmount) {
     const std::vector<std::pair<double, QString>> cases = {
         {1e16, u"壹亿亿元整"_s},
         {-1e16, u"负壹亿亿元整"_s},
@@ -70,7 +70,7 @@ TEST(TextServices, MoneyWordsCoverEveryStorableAmount) {
 
 // The two-decimal figure and the words come from one rounding: half away from zero
 // after the tolerance, so a stored 1.00499… is 1.01 in both.
-TEST(TextServices, FigureAndMoneyWordsRoundAlike) {
+TEST(TextServicesTest, FigureAndMoneyWordsRoundAlike) {
     struct Case {
         double amount;
         QString figure;
@@ -93,7 +93,7 @@ TEST(TextServices, FigureAndMoneyWordsRoundAlike) {
     }
 }
 
-TEST(TextServices, NumbersPrintWithoutExponentOrTrailingZeros) {
+TEST(TextServicesTest, NumbersPrintWithoutExponentOrTrailingZeros) {
     const std::vector<std::pair<double, QString>> cases = {
         {202401050001.0, u"202401050001"_s},
         {1e20, u"100000000000000000000"_s},
@@ -110,14 +110,14 @@ TEST(TextServices, NumbersPrintWithoutExponentOrTrailingZeros) {
     }
 }
 
-TEST(TextServices, FixedDecimalsAreClampedToSix) {
+TEST(TextServicesTest, FixedDecimalsAreClampedToSix) {
     EXPECT_EQ(toText(2.5, 2), u"2.50"_s);
     EXPECT_EQ(toText(1.2345678, 9), u"1.234568"_s);
     EXPECT_EQ(toText(3.7, -1), u"4"_s);
     EXPECT_EQ(toText(-0.001, 2), u"0.00"_s);
 }
 
-TEST(TextServices, ToNumberReadsNumbersAndTextsAndGivesZeroOtherwise) {
+TEST(TextServicesTest, ToNumberReadsNumbersAndTextsAndGivesZeroOtherwise) {
     const std::vector<std::pair<QVariant, double>> cases = {
         {QVariant(u"12.5"_s), 12.5}, {QVariant(u" 7 "_s), 7.0},   {QVariant(u""_s), 0.0},
         {QVariant(u"abc"_s), 0.0},   {QVariant(u"12abc"_s), 0.0}, {QVariant(u"nan"_s), 0.0},
@@ -129,14 +129,14 @@ TEST(TextServices, ToNumberReadsNumbersAndTextsAndGivesZeroOtherwise) {
     }
 }
 
-TEST(TextServices, DateTimeTextHasNoLeadingZeros) {
+TEST(TextServicesTest, DateTimeTextHasNoLeadingZeros) {
     const QDateTime value(QDate(2024, 1, 5), QTime(10, 3, 7));
     EXPECT_EQ(toText(value), u"2024年1月5日10时3分7秒"_s);
     EXPECT_EQ(dateText(QDate(2024, 11, 30)), u"2024年11月30日"_s);
     EXPECT_EQ(toDateTime(toText(value)), value);
 }
 
-TEST(TextServices, ToDateTimeReadsDocumentDatesAndDateTimeTexts) {
+TEST(TextServicesTest, ToDateTimeReadsDocumentDatesAndDateTimeTexts) {
     const std::vector<std::pair<QString, QDateTime>> cases = {
         {u"2024年1月05日"_s, QDateTime(QDate(2024, 1, 5), QTime(0, 0))},
         {u"2024年01月05日"_s, QDateTime(QDate(2024, 1, 5), QTime(0, 0))},
@@ -151,7 +151,7 @@ TEST(TextServices, ToDateTimeReadsDocumentDatesAndDateTimeTexts) {
     }
 }
 
-TEST(TextServices, ToDateTimeIsInvalidForUnreadableTexts) {
+TEST(TextServicesTest, ToDateTimeIsInvalidForUnreadableTexts) {
     const QStringList texts = {u""_s,
                                u"abc"_s,
                                u"2024-01-05"_s,
@@ -165,7 +165,7 @@ TEST(TextServices, ToDateTimeIsInvalidForUnreadableTexts) {
     }
 }
 
-TEST(TextServices, TimeDifferenceCountsCalendarDays) {
+TEST(TextServicesTest, TimeDifferenceCountsCalendarDays) {
     struct Case {
         QDateTime to;
         QDateTime from;
@@ -191,7 +191,7 @@ TEST(TextServices, TimeDifferenceCountsCalendarDays) {
     EXPECT_EQ(addDays(at(2024, 2, 28), 2), at(2024, 3, 1));
 }
 
-TEST(TextServices, DatePartGivesYearMonthAndDay) {
+TEST(TextServicesTest, DatePartGivesYearMonthAndDay) {
     const QDateTime now(QDate(2024, 1, 5), QTime(10, 30, 15));
     const std::vector<std::pair<int, int>> cases = {{1, 2024}, {3, 1}, {5, 5}, {2, 0}, {7, 0}};
     for (const auto& [part, value] : cases) {
@@ -201,7 +201,7 @@ TEST(TextServices, DatePartGivesYearMonthAndDay) {
     EXPECT_EQ(datePart(QDateTime(), 1), 0);
 }
 
-TEST(TextServices, CurrentDateTimeCanBeFixedAndReleased) {
+TEST(TextServicesTest, CurrentDateTimeCanBeFixedAndReleased) {
     const QDateTime fixed(QDate(2024, 1, 5), QTime(10, 30));
     setCurrentDateTimeForTests(fixed);
     EXPECT_EQ(currentDateTime(), fixed);
@@ -209,7 +209,7 @@ TEST(TextServices, CurrentDateTimeCanBeFixedAndReleased) {
     EXPECT_LE(qAbs(currentDateTime().secsTo(QDateTime::currentDateTime())), 5);
 }
 
-TEST(TextServices, TextLengthCountsGbkBytes) {
+TEST(TextServicesTest, TextLengthCountsGbkBytes) {
     const std::vector<std::pair<QString, int>> cases = {
         {u""_s, 0},     {u"abc"_s, 3}, {u"中文"_s, 4},
         {u"a中b"_s, 4}, {u"１"_s, 2},  {u"13812345678"_s, 11},
@@ -220,7 +220,7 @@ TEST(TextServices, TextLengthCountsGbkBytes) {
     }
 }
 
-TEST(TextServices, FindTextCountsFromOneAndIsCaseSensitive) {
+TEST(TextServicesTest, FindTextCountsFromOneAndIsCaseSensitive) {
     EXPECT_EQ(findText(u"abcabc"_s, u"c"_s), 3);
     EXPECT_EQ(findText(u"深红色"_s, u"红"_s), 2);
     EXPECT_EQ(findText(u"abc"_s, u"d"_s), -1);
@@ -232,7 +232,7 @@ TEST(TextServices, FindTextCountsFromOneAndIsCaseSensitive) {
     EXPECT_EQ(textLeft(u"abc"_s, -2), u""_s);
 }
 
-TEST(TextServices, SplitTextKeepsAtMostNPartsAndDropsTheRest) {
+TEST(TextServicesTest, SplitTextKeepsAtMostNPartsAndDropsTheRest) {
     const QString item = u"红\\运动鞋\\42\\双"_s;
     EXPECT_EQ(splitText(item, u"\\"_s, 2), (QStringList{u"红"_s, u"运动鞋"_s}));
     EXPECT_EQ(splitText(item, u"\\"_s, 9), (QStringList{u"红"_s, u"运动鞋"_s, u"42"_s, u"双"_s}));
@@ -240,7 +240,7 @@ TEST(TextServices, SplitTextKeepsAtMostNPartsAndDropsTheRest) {
     EXPECT_TRUE(splitText(item, u"\\"_s, 0).isEmpty());
 }
 
-TEST(TextServices, RemoveAllSpacesRemovesEveryKindOfBlank) {
+TEST(TextServicesTest, RemoveAllSpacesRemovesEveryKindOfBlank) {
     EXPECT_EQ(removeAllSpaces(u" a b\tc\u3000d\n "_s), u"abcd"_s);
     EXPECT_EQ(removeAllSpaces(u"   "_s), u""_s);
 }
