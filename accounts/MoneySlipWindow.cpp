@@ -108,7 +108,7 @@ bool MoneySlipWindow::offerSlipNumber(const QString& counterFile, const QString&
         return false;
     }
     numberBox_->setText(QString::number(*number));
-    dateBox_->setText(data::documentDate(today));
+    dateBox_->setText(data::formatDocumentDate(today));
     operatorBox_->setText(data::program().currentUser);
     return true;
 }

@@ -4,8 +4,9 @@
 #include "data/EditionProfile.h"
 #include "platform/Dialogs.h"
 #include "platform/RecordDatabase.h"
+#include "postings/CustomerLeg.h"
 #include "postings/JournalLines.h"
-#include "postings/SalesPostings.h"
+#include "postings/ReceivableRows.h"
 #include "postings/SlipNumbers.h"
 
 namespace accounts {
@@ -16,39 +17,36 @@ QString counterFile() {
     return data::currentProfile().accounts.receiptCounterFile;
 }
 
-// The customer's balance after the receipt, stored; nullopt when not stored.
-std::optional<double> postCustomerLeg(const ReceiptSlip& slip) {
-    const double credit = slip.amount + slip.discount;
-    if (const int found = findCustomerByName(slip.customerName); found > 0) {
-        return postings::postCustomerEntry(found, {credit, std::nullopt, std::nullopt});
+// The customer credited (or set up, when not held yet) and the receivable row.
+ReceiptFailure postReceiptCustomerLeg(const ReceiptSlip& slip, qint64 number) {
+    const postings::DocumentParty party{number,     slip.date,    slip.customerName,
+                                        slip.phone, slip.address, slip.operatorName};
+    postings::CustomerLeg leg;
+    leg.customerRecordNo = findCustomerByName(slip.customerName);
+    leg.newCustomer.name = slip.customerName;
+    leg.newCustomer.phone = slip.phone;
+    leg.newCustomer.address = slip.address;
+    leg.change = {slip.amount + slip.discount, std::nullopt, std::nullopt};
+    leg.receivable = postings::receivableRowFor(party, slip.summary);
+    leg.receivable.accountName = slip.accountName;
+    leg.receivable.receivedAmount = slip.amount;
+    leg.receivable.discountAmount = slip.discount;
+    switch (postings::postCustomerLeg(leg)) {
+    case postings::CustomerLegResult::posted:
+        return ReceiptFailure::none;
+    case postings::CustomerLegResult::customerWriteFailed:
+    case postings::CustomerLegResult::customerAddFailed:
+        return ReceiptFailure::customerWrite;
+    case postings::CustomerLegResult::receivableAddFailed:
+        break;
     }
-    // A receipt from a customer not held yet sets the customer up.
-    if (!postings::addCustomerRecord(
-            {slip.customerName, slip.phone, slip.address, credit, 0, {}})) {
-        return std::nullopt;
-    }
-    return credit;
+    return ReceiptFailure::receivableAdd;
 }
 
 ReceiptFailure writeReceipt(const ReceiptSlip& slip, qint64 number) {
-    const std::optional<double> balance = postCustomerLeg(slip);
-    if (!balance) {
-        return ReceiptFailure::customerWrite;
-    }
-    postings::ReceivableRow row;
-    row.documentNumber = number;
-    row.documentDate = slip.date;
-    row.customerName = slip.customerName;
-    row.phone = slip.phone;
-    row.address = slip.address;
-    row.operatorName = slip.operatorName;
-    row.accountName = slip.accountName;
-    row.receivedAmount = slip.amount;
-    row.discountAmount = slip.discount;
-    row.balance = *balance;
-    row.summary = slip.summary;
-    if (!postings::appendReceivableRow(row)) {
-        return ReceiptFailure::receivableAdd;
+    if (const ReceiptFailure failure = postReceiptCustomerLeg(slip, number);
+        failure != ReceiptFailure::none) {
+        return failure;
     }
     // The discount is granted to the customer; only the amount reaches the account.
     const postings::AccountEntry entry{slip.accountName, slip.amount, postings::MoneyDirection::in,

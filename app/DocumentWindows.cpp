@@ -2,49 +2,28 @@
 
 #include "app/Roles.h"
 #include "data/Program.h"
-#include "platform/Windows.h"
-
-#include <map>
 
 namespace app {
 
-namespace {
-
-std::map<int, WindowFactory>& registry() {
-    static std::map<int, WindowFactory> factories;
-    return factories;
-}
-
-} // namespace
-
-void registerDocumentWindow(int toolbarIndex, WindowFactory factory) {
-    registry()[toolbarIndex] = std::move(factory);
+void registerDocumentWindow(const QString& action, platform::WindowFactory factory) {
+    platform::registerWindow(action, std::move(factory));
 }
 
 void clearDocumentWindows() {
-    registry().clear();
+    platform::clearRegisteredWindows();
 }
 
-bool hasDocumentWindow(int toolbarIndex) {
-    return registry().contains(toolbarIndex);
+bool hasDocumentWindow(const QString& action) {
+    return platform::hasRegisteredWindow(action);
 }
 
-bool openDocumentWindow(int toolbarIndex, QWidget* parent) {
+bool openDocumentWindow(const QString& action, QWidget* parent) {
     // Checked here as well as by the greyed button: a window opened by any other
     // path obeys the same role rule.
-    if (!roleMayUse(data::program().currentRole, toolbarIndex)) {
+    if (action.isEmpty() || !roleMayUse(data::program().currentRole, action)) {
         return false;
     }
-    const auto factory = registry().find(toolbarIndex);
-    if (factory == registry().end()) {
-        return false;
-    }
-    const std::unique_ptr<QDialog> window = factory->second(parent);
-    if (!window) {
-        return false;
-    }
-    platform::openWindowModal(*window);
-    return true;
+    return platform::openRegisteredWindow(action, parent);
 }
 
 } // namespace app

@@ -1,10 +1,11 @@
 #include "app/MainWindow.h"
 
-#include "data/TableBackup.h"
 #include "app/DocumentWindows.h"
 #include "app/Roles.h"
 #include "app/UserSettingsWindow.h"
+#include "data/EditionProfile.h"
 #include "data/Program.h"
+#include "data/TableBackup.h"
 
 #include <QMenuBar>
 #include <QStatusBar>
@@ -15,16 +16,6 @@
 namespace app {
 
 namespace {
-
-const QStringList toolbarCaptions{
-    QStringLiteral("销售单"),   QStringLiteral("单据查询"), QStringLiteral("收款单"),
-    QStringLiteral("付款单"),   QStringLiteral("资金转换"), QStringLiteral("资金查询"),
-    QStringLiteral("原料采购"), QStringLiteral("原料管理"), QStringLiteral("成品入库"),
-    QStringLiteral("库房查询"), QStringLiteral("统计表"),   QStringLiteral("系统设置"),
-    QStringLiteral("退出系统")};
-
-constexpr int userSettingsButton = 23;
-constexpr int exitButton = 25;
 
 enum class MenuAction { none, userSettings, exit };
 
@@ -51,8 +42,9 @@ const std::vector<MenuItem>& menuItems() {
 
 MainWindow::MainWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("MainWindow"));
-    setWindowTitle(QStringLiteral("QuarnZoven管理系统"));
-    resize(976, 721);
+    const data::EditionTexts& texts = data::currentProfile().texts;
+    setWindowTitle(texts.mainWindowTitle);
+    resize(texts.mainWindowSize);
     auto* layout = new QVBoxLayout(this);
     menuBar_ = new QMenuBar(this);
     layout->setMenuBar(menuBar_);
@@ -70,11 +62,13 @@ MainWindow::MainWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void MainWindow::buildToolbar() {
-    for (const QString& caption : toolbarCaptions) {
-        if (caption != toolbarCaptions.front()) {
+    bool first = true;
+    for (const data::ToolbarButton& button : data::currentProfile().mainToolbar) {
+        if (!first) {
             toolbar_->addSeparatorItem();
         }
-        toolbar_->addButton(caption);
+        first = false;
+        toolbar_->addButton(button.caption);
     }
     connect(toolbar_, &platform::EventToolbar::buttonClicked, this,
             [this](int index) { onMainToolbar(index); });
@@ -107,12 +101,13 @@ void MainWindow::applyRoleToToolbar() {
 }
 
 void MainWindow::onMainToolbar(int index) {
-    if (index == exitButton) {
+    const QString action = toolbarAction(index);
+    if (action == data::action::exitProgram) {
         onMainWindowClosing();
-    } else if (index == userSettingsButton) {
+    } else if (action == data::action::userSettings) {
         openUserSettings();
     } else {
-        openDocumentWindow(index, this);
+        openDocumentWindow(action, this);
     }
 }
 

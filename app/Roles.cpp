@@ -1,45 +1,39 @@
 #include "app/Roles.h"
 
+#include "data/EditionProfile.h"
 #include "data/Program.h"
-
-#include <algorithm>
 
 namespace app {
 
 namespace {
 
-struct RoleRow {
-    QString word;
-    int code;
-    bool offered; // given to accounts by the users window
-    std::vector<int> disabledButtons;
-};
-
-const std::vector<RoleRow>& roleTable() {
-    static const std::vector<RoleRow> rows{
-        {QStringLiteral("管理员"), data::roleAdministrator, true, {}},
-        {QStringLiteral("销售员（会计）"), data::roleSales, true, {9, 11}},
-        {QStringLiteral("库房管理"), data::roleStore, false, {1, 3, 5, 7}},
-    };
-    return rows;
+const std::vector<data::RoleRule>& roleRules() {
+    return data::currentProfile().roles;
 }
 
-std::vector<int> buttonsOfEveryLimitedRole() {
-    std::vector<int> buttons;
-    for (const RoleRow& row : roleTable()) {
-        buttons.insert(buttons.end(), row.disabledButtons.begin(), row.disabledButtons.end());
+QStringList actionsOfEveryLimitedRole() {
+    QStringList actions;
+    for (const data::RoleRule& rule : roleRules()) {
+        for (const QString& action : rule.deniedActions) {
+            if (!actions.contains(action)) {
+                actions << action;
+            }
+        }
     }
-    std::sort(buttons.begin(), buttons.end());
-    buttons.erase(std::unique(buttons.begin(), buttons.end()), buttons.end());
-    return buttons;
+    return actions;
+}
+
+// Buttons sit at event indexes 1, 3, 5 …, separators between them.
+int toolbarIndexOf(std::size_t position) {
+    return static_cast<int>(position) * 2 + 1;
 }
 
 } // namespace
 
 int roleFromWord(const QString& word) {
-    for (const RoleRow& row : roleTable()) {
-        if (row.word == word) {
-            return row.code;
+    for (const data::RoleRule& rule : roleRules()) {
+        if (rule.word == word) {
+            return rule.code;
         }
     }
     return data::roleNone;
@@ -47,31 +41,51 @@ int roleFromWord(const QString& word) {
 
 QStringList offeredRoleWords() {
     QStringList words;
-    for (const RoleRow& row : roleTable()) {
-        if (row.offered) {
-            words << row.word;
+    for (const data::RoleRule& rule : roleRules()) {
+        if (rule.offered) {
+            words << rule.word;
         }
     }
     return words;
 }
 
-const std::vector<int>& disabledToolbarButtons(int role) {
-    static const std::vector<int> unknownRole = buttonsOfEveryLimitedRole();
-    for (const RoleRow& row : roleTable()) {
-        if (row.code == role) {
-            return row.disabledButtons;
+QStringList deniedActions(int role) {
+    for (const data::RoleRule& rule : roleRules()) {
+        if (rule.code == role) {
+            return rule.deniedActions;
         }
     }
-    return unknownRole;
+    return actionsOfEveryLimitedRole();
 }
 
-bool roleMayUse(int role, int toolbarIndex) {
-    const std::vector<int>& disabled = disabledToolbarButtons(role);
-    return std::find(disabled.begin(), disabled.end(), toolbarIndex) == disabled.end();
+bool roleMayUse(int role, const QString& action) {
+    return !deniedActions(role).contains(action);
+}
+
+std::vector<int> disabledToolbarButtons(int role) {
+    const QStringList denied = deniedActions(role);
+    const std::vector<data::ToolbarButton>& buttons = data::currentProfile().mainToolbar;
+    std::vector<int> indexes;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (denied.contains(buttons[i].action)) {
+            indexes.push_back(toolbarIndexOf(i));
+        }
+    }
+    return indexes;
 }
 
 bool mayAdministrate(int role) {
     return role == data::roleAdministrator;
+}
+
+QString toolbarAction(int toolbarIndex) {
+    const std::vector<data::ToolbarButton>& buttons = data::currentProfile().mainToolbar;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (toolbarIndexOf(i) == toolbarIndex) {
+            return buttons[i].action;
+        }
+    }
+    return {};
 }
 
 } // namespace app

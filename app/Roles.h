@@ -1,5 +1,6 @@
 #pragma once
-// The one role table: 权限 words, their codes and what each code may use.
+// The role rule of the current edition: 权限 words, their codes and the actions
+// each code may not use (from the edition profile).
 
 #include <QString>
 #include <QStringList>
@@ -11,12 +12,17 @@ namespace app {
 int roleFromWord(const QString& word);
 // The words the users window offers for an account, in list order.
 QStringList offeredRoleWords();
-// Main-toolbar indexes the role may not use; an unknown role (0) gets every button
-// that any limited role lacks, so an unrecognised word never gains rights.
-const std::vector<int>& disabledToolbarButtons(int role);
-// True when the role may use the main-toolbar button of that index.
-bool roleMayUse(int role, int toolbarIndex);
+// Actions the role may not use; an unknown role (0) gets every action that any
+// limited role lacks, so an unrecognised word never gains rights.
+QStringList deniedActions(int role);
+// True when the role may use the action.
+bool roleMayUse(int role, const QString& action);
+// Main-toolbar indexes whose actions the role may not use, in toolbar order.
+std::vector<int> disabledToolbarButtons(int role);
 // True only for 管理员: accounts, document settings and the ledger set-up.
 bool mayAdministrate(int role);
+
+// The action of the main-toolbar button at the event index; empty for none.
+QString toolbarAction(int toolbarIndex);
 
 } // namespace app

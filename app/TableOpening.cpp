@@ -42,7 +42,7 @@ bool openLayout(const data::TableLayout& layout) {
 
 bool openTablesAtLogin() {
     data::program().runDirectory = platform::getRunDirectory();
-    const std::vector<data::TableLayout>& tables = data::edition22Tables();
+    const std::vector<data::TableLayout>& tables = data::openedTables();
     // The settings table comes first: without it no window can lay itself out.
     if (!openLayout(tables.front())) {
         platform::endProgram(0);

@@ -10,10 +10,10 @@
 #include "BarePosting.h"
 #include "PlainSqlite.h"
 #include "ShopData.h"
-#include "data/TableBackup.h"
 #include "data/Installation.h"
 #include "data/Program.h"
 #include "data/SettingsRecord.h"
+#include "data/TableBackup.h"
 #include "data/Tables.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
@@ -180,7 +180,7 @@ std::unique_ptr<Stamps> stamps;
 
 class SlipClerk {
 public:
-    SlipClerk() : window_(std::make_unique<sales::SalesSlipWindow>()) {}
+    SlipClerk() : window_(platform::createWindow<sales::SalesSlipWindow>()) {}
 
     template <class Control> Control& control(const char* name) const {
         auto* found = window_->findChild<Control*>(QString::fromUtf8(name));

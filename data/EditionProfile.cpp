@@ -2,22 +2,10 @@
 
 namespace data {
 
-namespace {
+// Built in the edition's own file.
+EditionProfile makeEdition22Profile();
 
-EditionProfile makeEdition22Profile() {
-    EditionProfile profile;
-    profile.edition = QStringLiteral("2.2");
-    profile.tables = edition22Tables();
-    profile.unopenedTables = unopenedTableLayouts();
-    profile.orderLayout = {12, QStringLiteral("项目13"), 23, 30, 31};
-    profile.backupFolder = QStringLiteral("d:\\sover");
-    profile.backupFiles = backupFileNames();
-    profile.backupOnExit = true;
-    profile.returns = edition22ReturnProfile();
-    profile.purchase = edition22PurchaseProfile();
-    profile.stock = edition22StockProfile();
-    return profile;
-}
+namespace {
 
 const EditionProfile*& chosenProfile() {
     static const EditionProfile* profile = nullptr;
@@ -31,6 +19,11 @@ const EditionProfile& edition22Profile() {
     return profile;
 }
 
+QStringList knownEditions() {
+    return {QStringLiteral("2.2"), QStringLiteral("1.4"), QStringLiteral("1.2"),
+            QStringLiteral("1.2b")};
+}
+
 const EditionProfile* findEditionProfile(const QString& edition) {
     return edition == QStringLiteral("2.2") ? &edition22Profile() : nullptr;
 }
@@ -42,6 +35,21 @@ const EditionProfile& currentProfile() {
 
 void useEditionProfile(const EditionProfile& profile) {
     chosenProfile() = &profile;
+}
+
+const PaperLayout* findPaperLayout(const QString& paperWord) {
+    for (const PaperLayout& layout : currentProfile().itemGrid.paperLayouts) {
+        if (layout.paperWord == paperWord) {
+            return &layout;
+        }
+    }
+    return nullptr;
+}
+
+platform::Message editionMessage(const QString& key) {
+    const auto& messages = currentProfile().texts.messages;
+    const auto found = messages.find(key);
+    return found != messages.end() ? found->second : platform::Message{};
 }
 
 } // namespace data

@@ -9,7 +9,9 @@
 #include "data/ReturnProfile.h"
 #include "data/StockProfile.h"
 #include "data/Tables.h"
+#include "platform/Message.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -19,11 +21,77 @@ namespace data {
 
 // Where the parts of a sales order sit in 订单 (and a return in 退单).
 struct OrderLayout {
-    int itemFieldCount = 0;     // 项目1 … 项目n hold item rows
-    QString discountField;      // the 项目 field that keeps the discount
-    int statePosition = 0;      // 订单状态, from 1
-    int vatPosition = 0;        // 增值票
-    int settlementPosition = 0; // 结算情况
+    int itemFieldCount = 0;      // 项目1 … 项目n hold item rows
+    QString totalField;          // the order total
+    QString discountField;       // the 项目 field that keeps the discount
+    int statePosition = 0;       // 订单状态, from 1
+    int vatPosition = 0;         // 增值票
+    int settlementPosition = 0;  // 结算情况
+    QStringList spareTextFields; // written as empty texts by a new order
+};
+
+// One 权限 word, its code and the actions it may not use.
+struct RoleRule {
+    QString word;
+    int code = 0;
+    bool offered = false; // given to accounts by the users window
+    QStringList deniedActions;
+};
+
+// One main-toolbar button: caption and the action it runs. Buttons sit at event
+// indexes 1, 3, 5 … in order, separators between them.
+struct ToolbarButton {
+    QString caption;
+    QString action;
+};
+
+// Main-toolbar actions with a fixed meaning to the main window itself.
+namespace action {
+inline const QString salesSlip = QStringLiteral("销售单");
+inline const QString orderQuery = QStringLiteral("单据查询");
+inline const QString returnSlip = QStringLiteral("退货单");
+inline const QString userSettings = QStringLiteral("系统设置");
+inline const QString exitProgram = QStringLiteral("退出系统");
+} // namespace action
+
+// One paper layout of the sales slip and of the order detail that shows it.
+struct PaperLayout {
+    QString paperWord;  // 发票份数 / 单据份数: "三等分" / "二等分"
+    QString detailTag;  // shown by the order detail: "三等份" / "二等份"
+    int itemRows = 0;   // item rows 1 … itemRows
+    int storedRows = 0; // grid rows stored as 项目1 …: the three-part slip keeps its total row
+    int slipWindowHeight = 0;
+    int slipGridHeight = 0;
+    int detailWindowHeight = 0;
+    int detailGridHeight = 0;
+    QString templateFile; // in <run dir>/sover
+
+    int totalRow() const { return itemRows + 1; }
+    int gridRowCount() const { return itemRows + 2; }
+    // Print row of grid item row r (print rows count from 1, below the head).
+    int printRowOfItem(int row) const { return row + 3; }
+    // First print row after the items: the amount in words and figures.
+    int printTotalRow() const { return totalRow() + 3; }
+};
+
+// The nine-column item grid of a document (sales slip, order detail; purchases and
+// returns alike): column widths, the fixed captions after the settings' captions,
+// and the caption of the total row.
+struct ItemGridGeometry {
+    int columns = 0;
+    std::vector<int> columnWidths; // from column 0; columns beyond keep the default
+    QStringList fixedHeaders;      // columns 5 … : after the five captions of the settings
+    QString totalCaption;          // cell (total row, 0)
+    int slipWindowWidth = 0;
+    int detailWindowWidth = 0;
+    std::vector<PaperLayout> paperLayouts;
+};
+
+// Texts that differ by edition, by key.
+struct EditionTexts {
+    QString mainWindowTitle;
+    QSize mainWindowSize;
+    std::map<QString, platform::Message> messages;
 };
 
 struct EditionProfile {
@@ -31,21 +99,32 @@ struct EditionProfile {
     std::vector<TableLayout> tables;         // opened at login, in opening order
     std::vector<TableLayout> unopenedTables; // made by a new installation, only backed up
     OrderLayout orderLayout;
+    std::vector<RoleRule> roles;
+    std::vector<ToolbarButton> mainToolbar;
     QString backupFolder;    // a drive path such as "d:\\sover"
-    QStringList backupFiles; // with ".edb", in copying order
+    QStringList backupFiles; // without ".edb", in copying order
     bool backupOnExit = false;
     AccountsProfile accounts = edition22AccountsProfile();
     ReturnProfile returns;
     PurchaseProfile purchase;
     StockProfile stock;
+    ItemGridGeometry itemGrid;
+    EditionTexts texts;
 };
 
 // The profile of an edition word ("2.2" …); nullptr for an edition not built.
 const EditionProfile* findEditionProfile(const QString& edition);
+// Every edition word the programs know, built or not.
+QStringList knownEditions();
 const EditionProfile& edition22Profile();
 
 // The profile of the running program (edition 2.2 until a main chooses).
 const EditionProfile& currentProfile();
 void useEditionProfile(const EditionProfile& profile);
+
+// The paper layout of a 发票份数 / 单据份数 word; nullptr for any other word.
+const PaperLayout* findPaperLayout(const QString& paperWord);
+// A message of the current edition by key; an empty message for an unknown key.
+platform::Message editionMessage(const QString& key);
 
 } // namespace data

@@ -144,7 +144,7 @@ bool checkFolderIsFree(const QString& directory, const platform::InstallationLoc
 }
 
 bool createTables(const QString& directory, const QString& tablePassword, QString* error) {
-    std::vector<TableLayout> tables = edition22Tables();
+    std::vector<TableLayout> tables = openedTables();
     tables.insert(tables.end(), unopenedTableLayouts().begin(), unopenedTableLayouts().end());
     for (const TableLayout& table : tables) {
         const QString password = table.withPassword ? tablePassword : QString();
@@ -241,7 +241,7 @@ bool restrictInstallationToOwner() {
 void openAllTables(const QString& runDirectory) {
     platform::setRunDirectory(runDirectory);
     program().runDirectory = runDirectory;
-    for (const TableLayout& table : edition22Tables()) {
+    for (const TableLayout& table : openedTables()) {
         const QString password = table.withPassword ? platform::userTablePassword() : QString();
         platform::openTable(tablePath(table.file), table.alias, password, table.fields);
     }

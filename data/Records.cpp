@@ -1,6 +1,5 @@
 #include "data/Records.h"
 
-#include "platform/RecordDatabase.h"
 #include "platform/TextServices.h"
 
 namespace data {
@@ -8,12 +7,6 @@ namespace data {
 namespace {
 
 const QString cellEnd = QStringLiteral("\\");
-constexpr qint64 serialsPerDay = 10000;
-constexpr qint64 lastSerial = serialsPerDay - 1;
-
-qint64 dateDigits(const QDate& date) {
-    return static_cast<qint64>(date.year()) * 10000 + date.month() * 100 + date.day();
-}
 
 } // namespace
 
@@ -31,30 +24,20 @@ QStringList parseItemText(const QString& text) {
     return cells;
 }
 
-QString documentDate(const QDate& date) {
+QStringList itemCells(const QString& itemText) {
+    constexpr int cellCount = 9;
+    QStringList cells = platform::splitText(itemText, cellEnd, cellCount);
+    while (cells.size() < cellCount) {
+        cells << QString();
+    }
+    return cells;
+}
+
+QString formatDocumentDate(const QDate& date) {
     return QStringLiteral("%1年%2月%3日")
         .arg(date.year())
         .arg(date.month())
         .arg(date.day(), 2, 10, QLatin1Char('0'));
-}
-
-std::optional<qint64> nextDocumentNumber(const QString& alias, const QString& numberField,
-                                         const QDate& today) {
-    const qint64 day = dateDigits(today);
-    platform::selectTable(alias);
-    if (platform::recordCount() == 0) {
-        return day * serialsPerDay + 1;
-    }
-    platform::gotoLastRecord();
-    // A number stored with a fraction still counts by its whole part.
-    const auto last = static_cast<qint64>(platform::toNumber(platform::readField(numberField)));
-    if (last / serialsPerDay != day) {
-        return day * serialsPerDay + 1;
-    }
-    if (last % serialsPerDay >= lastSerial) {
-        return std::nullopt;
-    }
-    return last + 1;
 }
 
 } // namespace data

@@ -1,10 +1,9 @@
 #pragma once
-// Record helpers shared by every document: item texts, document numbers and dates.
+// Record helpers shared by every document: item texts and document dates.
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 namespace data {
 
@@ -13,14 +12,11 @@ QString buildItemText(const QStringList& cells);
 // The cells of a stored item text (the part after the last backslash dropped).
 QStringList parseItemText(const QString& text);
 
-// DocumentDate text: month unpadded, day in two digits: "2024年1月05日", "2024年11月30日".
-QString documentDate(const QDate& date);
+// The nine cells of a stored item (parts 1 to 9); missing parts are empty texts, the
+// cost part after the ninth backslash is dropped.
+QStringList itemCells(const QString& itemText);
 
-// Next date × 10000 + serial number for the table of the alias, continued from
-// numberField of its physically last record: serial + 1 when that record is of
-// today, else today × 10000 + 1. nullopt when today's serials are used up (9999),
-// so a number never spills into the date digits.
-std::optional<qint64> nextDocumentNumber(const QString& alias, const QString& numberField,
-                                         const QDate& today);
+// DocumentDate text: month unpadded, day in two digits: "2024年1月05日", "2024年11月30日".
+QString formatDocumentDate(const QDate& date);
 
 } // namespace data

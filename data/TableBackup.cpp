@@ -1,5 +1,6 @@
 #include "data/TableBackup.h"
 
+#include "data/EditionProfile.h"
 #include "data/Tables.h"
 #include "platform/Files.h"
 #include "platform/RecordDatabase.h"
@@ -147,7 +148,7 @@ Backups& backups() {
 } // namespace
 
 QString backupFolder() {
-    return platform::localPath(QStringLiteral("d:\\sover"));
+    return platform::localPath(currentProfile().backupFolder);
 }
 
 void backupTables() {

@@ -22,9 +22,11 @@ struct TableLayout {
 
 // The tables of edition 2.2 in opening order (设置 first).
 const std::vector<TableLayout>& edition22Tables();
-// Layout by alias (edition 2.2); nullptr when unknown.
+// The tables of the current edition profile in opening order.
+const std::vector<TableLayout>& openedTables();
+// Layout by alias (current edition profile); nullptr when unknown.
 const TableLayout* findTableLayout(const QString& alias);
-// The files copied by the backup, in order (with ".edb").
+// The files copied by the backup of the current edition, in order (with ".edb").
 QStringList backupFileNames();
 // Files of the installation that no window opens but the backup copies.
 QStringList unopenedTableFiles(); // "ktdan", "wruku"

@@ -2,6 +2,8 @@
 // Small routines every item grid shares: the stock hint, the low-stock warning
 // and the total in words. Each takes the control or value it works on.
 
+#include "data/ProductRecord.h"
+
 #include <QString>
 
 class QLabel;
@@ -15,14 +17,14 @@ namespace documents {
 // "当前库存为：" + the stock as text + the unit, no blank between the parts.
 QString stockHintText(double stock, const QString& unit = {});
 
-// Label text "当前库存为：" + 数量 of the current record of the current stock
-// table; unit (raw materials) is appended directly after the number.
-void showStockHint(QLabel& label, const QString& unit = {});
+// Label text "当前库存为：" + the stock; unit (raw materials) is appended directly
+// after the number.
+void showStockHint(QLabel& label, double stock, const QString& unit = {});
 
-// When 数量 of the current 产品 record is more than 1e-7 below the threshold
-// (toNumber of t; empty = 0), shows the plain low-stock message built from the
-// record's key parts and t. Returns whether it warned.
-bool warnLowStock(const QString& threshold);
+// When the product's 数量 is more than 1e-7 below the threshold (toNumber of t;
+// empty = 0), shows the plain low-stock message built from the product's key parts
+// and t. Returns whether it warned.
+bool warnLowStock(const data::ProductRecord& product, const QString& threshold);
 
 // Cell (totalRow, 0) := "合计（大写）：" + the money words of the number in cell
 // (totalRow, amountColumn).

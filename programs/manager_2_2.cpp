@@ -6,7 +6,7 @@
 #include "accounts/ReceiptSlipWindow.h"
 #include "app/DocumentWindows.h"
 #include "app/StartUp.h"
-#include "platform/WindowRegistry.h"
+#include "data/EditionProfile.h"
 #include "platform/WindowSeam.h"
 #include "purchasing/PurchaseEntryWindow.h"
 #include "returns/ReturnActions.h"
@@ -17,43 +17,38 @@
 #include "stock/StockViewWindow.h"
 
 #include <QApplication>
-#include <memory>
 
 namespace {
 
-template <class Window> app::WindowFactory windowOf() {
-    return [](QWidget* parent) { return std::make_unique<Window>(parent); };
-}
-
-// Windows whose created handler runs after construction.
-template <class Window> app::WindowFactory documentWindowOf() {
+template <class Window> platform::WindowFactory windowOf() {
     return [](QWidget* parent) { return platform::createWindow<Window>(parent); };
 }
 
-// The document windows of this edition by main-toolbar index; a button without a
-// window here does nothing.
+// The document windows of this edition by action; a button without a window here
+// does nothing.
 void registerDocumentWindows() {
-    app::registerDocumentWindow(1, windowOf<sales::SalesSlipWindow>());
-    app::registerDocumentWindow(3, windowOf<sales::OrderQueryWindow>());
-    app::registerDocumentWindow(5, documentWindowOf<accounts::ReceiptSlipWindow>());
-    app::registerDocumentWindow(7, documentWindowOf<accounts::PaymentSlipWindow>());
-    app::registerDocumentWindow(9, documentWindowOf<accounts::FundTransferWindow>());
-    app::registerDocumentWindow(11, documentWindowOf<accounts::LedgerQueryWindow>());
-    app::registerDocumentWindow(13, documentWindowOf<purchasing::PurchaseEntryWindow>());
+    app::registerDocumentWindow(data::action::salesSlip, windowOf<sales::SalesSlipWindow>());
+    app::registerDocumentWindow(data::action::orderQuery, windowOf<sales::OrderQueryWindow>());
+    app::registerDocumentWindow(QStringLiteral("收款单"), windowOf<accounts::ReceiptSlipWindow>());
+    app::registerDocumentWindow(QStringLiteral("付款单"), windowOf<accounts::PaymentSlipWindow>());
+    app::registerDocumentWindow(QStringLiteral("资金转换"),
+                                windowOf<accounts::FundTransferWindow>());
+    app::registerDocumentWindow(QStringLiteral("资金查询"),
+                                windowOf<accounts::LedgerQueryWindow>());
+    app::registerDocumentWindow(QStringLiteral("原料采购"),
+                                windowOf<purchasing::PurchaseEntryWindow>());
+    app::registerDocumentWindow(QStringLiteral("原料管理"), windowOf<stock::MaterialStockWindow>());
+    app::registerDocumentWindow(QStringLiteral("成品入库"),
+                                windowOf<stock::ProductStockInWindow>());
+    app::registerDocumentWindow(QStringLiteral("库房查询"), windowOf<stock::StockViewWindow>());
     returns::registerReturnWindows();
-    // The sales slip's "退货单" opens the return slip by its action.
-    sales::registerReturnSlipWindow([](QWidget* parent) {
-        return platform::makeRegisteredWindow(returns::returnSlipAction, parent);
-    });
-    app::registerDocumentWindow(15, documentWindowOf<stock::MaterialStockWindow>());
-    app::registerDocumentWindow(17, documentWindowOf<stock::ProductStockInWindow>());
-    app::registerDocumentWindow(19, documentWindowOf<stock::StockViewWindow>());
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    data::useEditionProfile(data::edition22Profile());
     registerDocumentWindows();
     return app::startApplication();
 }

@@ -14,6 +14,7 @@
 #include "platform/ItemGridControl.h"
 #include "platform/TextServices.h"
 #include "platform/Windows.h"
+#include "postings/DocumentNumbers.h"
 #include "purchasing/PurchaseGrid.h"
 #include "purchasing/PurchaseListWindow.h"
 #include "purchasing/PurchaseLookups.h"
@@ -220,7 +221,7 @@ void PurchaseEntryWindow::closePurchaseEntry() {
 void PurchaseEntryWindow::startNewPurchase() {
     const QDate today = platform::currentDateTime().date();
     const std::optional<qint64> number =
-        data::nextDocumentNumber(data::alias::purchases, QStringLiteral("采购单编号"), today);
+        postings::nextDocumentNumber(data::alias::purchases, QStringLiteral("采购单编号"), today);
     if (!number) {
         numberBox_->clear();
         platform::messageBox(QStringLiteral("今天的采购单编号已用完，不能再新建采购单"),
@@ -229,7 +230,7 @@ void PurchaseEntryWindow::startNewPurchase() {
     }
     grid_->setEnabled(true);
     numberBox_->setText(QString::number(*number));
-    dateBox_->setText(data::documentDate(today));
+    dateBox_->setText(data::formatDocumentDate(today));
     operatorBox_->setText(data::program().currentUser);
     numberBox_->setEnabled(false);
     dateBox_->setEnabled(false);
@@ -242,7 +243,7 @@ void PurchaseEntryWindow::askArrivalDays() {
                          .value_or(0);
     const QDateTime documentDay = platform::toDateTime(dateBox_->text());
     arrivalBox_->setText(documentDay.isValid()
-                             ? data::documentDate(platform::addDays(documentDay, days).date())
+                             ? data::formatDocumentDate(platform::addDays(documentDay, days).date())
                              : QString());
 }
 

@@ -3,7 +3,7 @@
 #include "data/PurchaseRecord.h"
 #include "platform/TextServices.h"
 #include "postings/MaterialStockLeg.h"
-#include "postings/SalesPostings.h"
+#include "postings/StockLeg.h"
 #include "purchasing/PurchaseGrid.h"
 
 namespace purchasing {
@@ -51,9 +51,9 @@ StockBooking bookProducts(const StockRows& booking, bool in, bool revision, cons
     const postings::StockMovementKind& kind =
         !revision ? postings::purchaseStockIn
                   : (in ? postings::revisedStockIn : postings::revisedStockOut);
-    switch (postings::bookPurchasedProducts(lines, kind, date, user,
-                                            in ? postings::MissingProduct::create
-                                               : postings::MissingProduct::skip)) {
+    switch (postings::postStockLeg(lines, kind, date, user,
+                                   in ? postings::MissingProduct::create
+                                      : postings::MissingProduct::skip)) {
     case postings::StockPostResult::posted:
         return StockBooking::posted;
     case postings::StockPostResult::productWriteFailed:

@@ -1,5 +1,6 @@
 #include "returns/ReturnPosting.h"
 
+#include "data/CustomerRecord.h"
 #include "data/EditionProfile.h"
 #include "data/ProductKey.h"
 #include "data/Records.h"
@@ -7,7 +8,9 @@
 #include "platform/Dialogs.h"
 #include "platform/RecordDatabase.h"
 #include "platform/TextServices.h"
-#include "postings/SalesPostings.h"
+#include "postings/CustomerLeg.h"
+#include "postings/ReceivableRows.h"
+#include "postings/StockLeg.h"
 
 #include <array>
 #include <optional>
@@ -29,8 +32,7 @@ std::vector<postings::StockLine> stockLines(const std::vector<QStringList>& rows
         if (data::itemKey(cells.value(0), cells.value(1), cells.value(2)).isEmpty()) {
             continue;
         }
-        lines.push_back({cells.value(0), cells.value(1), cells.value(2),
-                         platform::toNumber(cells.value(3)), platform::toNumber(cells.value(4))});
+        lines.push_back(postings::stockLineOf(cells));
     }
     return lines;
 }
@@ -38,7 +40,7 @@ std::vector<postings::StockLine> stockLines(const std::vector<QStringList>& rows
 ReturnFailure postStock(const std::vector<QStringList>& rows,
                         const postings::StockMovementKind& kind, const QString& date,
                         const QString& user) {
-    switch (postings::bookProductMovements(stockLines(rows), kind, date, user)) {
+    switch (postings::postStockLeg(stockLines(rows), kind, date, user)) {
     case postings::StockPostResult::posted:
         return ReturnFailure::none;
     case postings::StockPostResult::productWriteFailed:
@@ -53,34 +55,29 @@ ReturnFailure postStock(const std::vector<QStringList>& rows,
 // The customer's balance and count changed by the document, and the 应收 row that
 // records it (the row's amount, summary and head given).
 ReturnFailure postCustomer(int customerNo, const postings::CustomerChange& change,
-                           postings::ReceivableRow row) {
-    const std::optional<double> balance = postings::postCustomerEntry(customerNo, change);
-    if (!balance) {
+                           const data::ReceivableRow& row) {
+    postings::CustomerLeg leg;
+    leg.customerRecordNo = customerNo;
+    leg.change = change;
+    leg.receivable = row;
+    switch (postings::postCustomerLeg(leg)) {
+    case postings::CustomerLegResult::posted:
+        return ReturnFailure::none;
+    case postings::CustomerLegResult::customerWriteFailed:
+    case postings::CustomerLegResult::customerAddFailed:
         return ReturnFailure::customerWrite;
+    case postings::CustomerLegResult::receivableAddFailed:
+        break;
     }
-    row.balance = *balance;
-    return postings::appendReceivableRow(row) ? ReturnFailure::none : ReturnFailure::receivableAdd;
-}
-
-postings::ReceivableRow receivableHead(qint64 number, const QString& date, const QString& name,
-                                       const QString& phone, const QString& address,
-                                       const QString& operatorName) {
-    postings::ReceivableRow row;
-    row.documentNumber = number;
-    row.documentDate = date;
-    row.customerName = name;
-    row.phone = phone;
-    row.address = address;
-    row.operatorName = operatorName;
-    return row;
+    return ReturnFailure::receivableAdd;
 }
 
 ReturnFailure writeReturnSlip(const ReturnSlip& slip, int customerNo, const QString& user) {
-    postings::ReceivableRow row =
-        receivableHead(static_cast<qint64>(platform::toNumber(slip.numberText)), slip.date,
-                       slip.customerName, slip.phone, slip.address, slip.operatorName);
+    data::ReceivableRow row = postings::receivableRowFor(
+        {static_cast<qint64>(platform::toNumber(slip.numberText)), slip.date, slip.customerName,
+         slip.phone, slip.address, slip.operatorName},
+        QStringLiteral("退货") + slip.customerName);
     row.orderAmount = slip.total;
-    row.summary = QStringLiteral("退货") + slip.customerName;
     ReturnFailure failure = postCustomer(customerNo, {slip.total, 1, slip.date}, row);
     if (failure == ReturnFailure::none && slip.treatment == data::treatmentRestock) {
         failure = postStock(slip.itemRows, returnStockIn, slip.date, user);
@@ -120,7 +117,7 @@ ReturnFailure writeReturnVoid(int recordNo, const data::ReturnRecord& record, co
     if (layout == nullptr || !isKnownTreatment(record.treatment)) {
         return ReturnFailure::notApplicable;
     }
-    const int customerNo = postings::findCustomerByNameAndPhone(record.customerName, record.phone);
+    const int customerNo = data::findCustomerByNameAndPhone(record.customerName, record.phone);
     if (customerNo == 0) {
         return ReturnFailure::customerMissing;
     }
@@ -130,11 +127,11 @@ ReturnFailure writeReturnVoid(int recordNo, const data::ReturnRecord& record, co
                             record.date, user);
     }
     if (failure == ReturnFailure::none) {
-        postings::ReceivableRow row =
-            receivableHead(static_cast<qint64>(record.number), record.date, record.customerName,
-                           record.phone, record.address, record.operatorName);
+        data::ReceivableRow row = postings::receivableRowFor(
+            {static_cast<qint64>(record.number), record.date, record.customerName, record.phone,
+             record.address, record.operatorName},
+            QStringLiteral("作废退单") + record.customerName);
         row.receivedAmount = record.total;
-        row.summary = QStringLiteral("作废退单") + record.customerName;
         failure = postCustomer(customerNo, {-record.total, -1, std::nullopt}, row);
     }
     if (failure != ReturnFailure::none) {
@@ -165,7 +162,7 @@ const ReturnMessage stockError{QStringLiteral("成品出库出错！"), platform
 
 ReturnFailure postReturnSlip(const ReturnSlip& slip, const QString& user) {
     platform::Posting posting;
-    const int customerNo = postings::findCustomerByNameAndPhone(slip.customerName, slip.phone);
+    const int customerNo = data::findCustomerByNameAndPhone(slip.customerName, slip.phone);
     if (customerNo == 0) {
         return ReturnFailure::customerMissing;
     }

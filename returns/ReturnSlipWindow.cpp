@@ -15,6 +15,7 @@
 #include "platform/TextServices.h"
 #include "platform/WindowRegistry.h"
 #include "platform/Windows.h"
+#include "postings/DocumentNumbers.h"
 #include "returns/ReturnActions.h"
 #include "returns/ReturnCustomers.h"
 #include "returns/ReturnGrid.h"
@@ -177,7 +178,7 @@ void ReturnSlipWindow::endWholeProgram() {
 void ReturnSlipWindow::startNewReturnSlip() {
     const QDate today = platform::currentDateTime().date();
     const std::optional<qint64> number =
-        data::nextDocumentNumber(data::alias::returns, QStringLiteral("订单编号"), today);
+        postings::nextDocumentNumber(data::alias::returns, QStringLiteral("订单编号"), today);
     if (!number) {
         numberBox_->clear();
         platform::messageBox(QStringLiteral("今天的退货单编号已用完，不能再新建退货单"),
@@ -185,7 +186,7 @@ void ReturnSlipWindow::startNewReturnSlip() {
         return;
     }
     numberBox_->setText(QString::number(*number));
-    dateBox_->setText(data::documentDate(today));
+    dateBox_->setText(data::formatDocumentDate(today));
     operatorBox_->setText(data::program().currentUser);
     customerCombo_->setEnabled(true);
     toolbar_->toolbarDisableButton(buttonSave);

@@ -1,17 +1,17 @@
 #include "sales/EarlierSalePrice.h"
 
+#include "data/EditionProfile.h"
 #include "data/Tables.h"
 #include "platform/RecordDatabase.h"
 #include "platform/TextServices.h"
 
-#include <array>
 #include <functional>
+#include <vector>
 
 namespace sales {
 
 namespace {
 
-constexpr int itemFieldCount = 12;
 constexpr int pricePart = 7;
 const QString cellEnd = QStringLiteral("\\");
 
@@ -33,8 +33,10 @@ public:
         : key_(key.toUtf8()), customerName_(customerName ? customerName->toUtf8() : QByteArray()),
           byCustomer_(customerName.has_value()),
           nameField_(platform::fieldIndex(QStringLiteral("姓名"))) {
+        const int itemFieldCount = data::currentProfile().orderLayout.itemFieldCount;
         for (int k = 0; k < itemFieldCount; ++k) {
-            itemFields_[k] = platform::fieldIndex(QStringLiteral("项目") + QString::number(k + 1));
+            itemFields_.push_back(
+                platform::fieldIndex(QStringLiteral("项目") + QString::number(k + 1)));
         }
     }
     bool operator()(const platform::RecordView& order) {
@@ -58,7 +60,7 @@ private:
     QByteArray customerName_;
     bool byCustomer_;
     int nameField_;
-    std::array<int, itemFieldCount> itemFields_{};
+    std::vector<int> itemFields_;
     std::optional<QString> price_;
 };
 

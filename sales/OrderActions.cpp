@@ -1,85 +1,50 @@
 #include "sales/OrderActions.h"
 
+#include "data/CustomerRecord.h"
+#include "data/EditionProfile.h"
+#include "data/Records.h"
 #include "platform/RecordDatabase.h"
-#include "platform/TextServices.h"
-#include "sales/DetailLayout.h"
-#include "sales/OrderStates.h"
-#include "postings/SalesPostings.h"
-#include "sales/StoredOrder.h"
+#include "postings/CustomerLeg.h"
+#include "postings/ReceivableRows.h"
+#include "postings/StockLeg.h"
 
-#include <functional>
+#include <optional>
 
 namespace sales {
 
 namespace {
 
 using Outcome = OrderActionOutcome;
-using PostSteps = std::function<Outcome(int recordNo, const StoredOrder& order)>;
 
-// Finds the order, checks that its stored state allows the button's action, runs
-// the steps and commits; a refused check or a failed step leaves nothing written.
-Outcome runOrderAction(const OrderReference& reference, int button, const PostSteps& steps) {
-    platform::Posting posting;
-    const int recordNo = locateOrder(reference.recordNo, reference.orderNumber);
-    if (recordNo == 0) {
-        return Outcome::orderMissing;
+// What an action writes: an optional stock leg and customer leg, then one state field.
+struct ActionPlan {
+    bool restocks = false;
+    std::optional<postings::CustomerChange> customerChange;
+    data::OrderStateField stateField = data::OrderStateField::orderState;
+    QString stateValue;
+};
+
+ActionPlan planOf(OrderAction action, const data::OrderRecord& order) {
+    switch (action) {
+    case OrderAction::markVatInvoiced:
+        return {false, std::nullopt, data::OrderStateField::vatInvoice, data::vatIssued};
+    case OrderAction::markChecked:
+        return {false, std::nullopt, data::OrderStateField::settlement, data::settlementChecked};
+    case OrderAction::voidOrder:
+        return {true, postings::CustomerChange{order.total, -1, {}},
+                data::OrderStateField::orderState, data::stateVoided};
+    case OrderAction::settleOrder:
+    case OrderAction::reprintOrder:
+        break;
     }
-    const StoredOrder order = readStoredOrder();
-    if (!isOrderActionAllowed(order, button)) {
-        return Outcome::notAllowed;
-    }
-    const Outcome outcome = steps(recordNo, order);
-    if (outcome != Outcome::done) {
-        return outcome;
-    }
-    return posting.commit() ? Outcome::done : Outcome::stateWriteFailed;
+    return {false, postings::CustomerChange{order.total, {}, {}}, data::OrderStateField::settlement,
+            data::settlementSettled};
 }
 
-Outcome markField(const OrderReference& reference, int button, int position, const QString& value) {
-    return runOrderAction(reference, button, [&](int recordNo, const StoredOrder&) {
-        return writeOrderField(recordNo, position, value) ? Outcome::done
-                                                          : Outcome::stateWriteFailed;
-    });
-}
-
-postings::StockLine stockLineOf(const QString& itemText) {
-    const QStringList cells = itemCells(itemText);
-    return postings::StockLine{cells[0], cells[1], cells[2], platform::toNumber(cells[3]),
-                     platform::toNumber(cells[4])};
-}
-
-Outcome restockItems(const StoredOrder& order, const DetailLayout& layout, const QString& user) {
-    for (int row = 1; row <= layout.itemRows(); ++row) {
-        const postings::StockLine line = stockLineOf(order.items[static_cast<std::size_t>(row - 1)]);
-        if (postings::bookProductMovement(line, postings::voidStockIn, order.date, user) != postings::StockPostResult::posted) {
-            return Outcome::stockWriteFailed;
-        }
+QString summaryOf(OrderAction action, const data::OrderRecord& order) {
+    if (action == OrderAction::voidOrder) {
+        return QStringLiteral("作废") + order.customerName;
     }
-    return Outcome::done;
-}
-
-// The customer leg of a void or settlement: the order total back to the customer and
-// the receivable row that records it.
-Outcome creditCustomer(int customerNo, const StoredOrder& order, const postings::CustomerChange& change,
-                       const QString& summary) {
-    const std::optional<double> balance = postings::postCustomerEntry(customerNo, change);
-    if (!balance) {
-        return Outcome::customerWriteFailed;
-    }
-    postings::ReceivableRow row;
-    row.documentNumber = static_cast<qint64>(order.number);
-    row.documentDate = order.date;
-    row.customerName = order.customerName;
-    row.phone = order.phone;
-    row.address = order.address;
-    row.operatorName = order.operatorName;
-    row.receivedAmount = order.total;
-    row.balance = *balance;
-    row.summary = summary;
-    return postings::appendReceivableRow(row) ? Outcome::done : Outcome::customerWriteFailed;
-}
-
-QString settlementSummary(const StoredOrder& order) {
     QString summary = QStringLiteral("结算") + order.customerName;
     if (!order.discount.isEmpty()) {
         summary += QStringLiteral("优惠") + order.discount;
@@ -87,62 +52,76 @@ QString settlementSummary(const StoredOrder& order) {
     return summary;
 }
 
-// Void and settlement credit a customer: they need the customer found, and a known
-// paper layout to know the order's rows.
-Outcome postCustomerAction(
-    const OrderReference& reference, int button,
-    const std::function<Outcome(int, int, const StoredOrder&, const DetailLayout&)>& steps) {
-    return runOrderAction(reference, button, [&](int recordNo, const StoredOrder& order) {
-        const DetailLayout* layout = findDetailLayout(order.paperLayout);
-        if (layout == nullptr) {
-            return Outcome::notAllowed;
+bool restockItems(const data::OrderRecord& order, const data::PaperLayout& layout,
+                  const QString& user) {
+    for (int row = 1; row <= layout.itemRows; ++row) {
+        const postings::StockLine line = postings::stockLineOf(data::itemCells(order.item(row)));
+        if (postings::postStockLeg(line, postings::voidStockIn, order.date, user) !=
+            postings::StockPostResult::posted) {
+            return false;
         }
-        const int customerNo = postings::findCustomerByNameAndPhone(order.customerName, order.phone);
-        if (customerNo == 0) {
-            return Outcome::customerMissing;
-        }
-        return steps(recordNo, customerNo, order, *layout);
-    });
+    }
+    return true;
 }
 
-Outcome thenWrite(Outcome outcome, int recordNo, int position, const QString& value) {
-    if (outcome != Outcome::done) {
-        return outcome;
-    }
-    return writeOrderField(recordNo, position, value) ? Outcome::done : Outcome::stateWriteFailed;
+postings::CustomerLeg customerLegOf(int customerNo, OrderAction action,
+                                    const data::OrderRecord& order,
+                                    const postings::CustomerChange& change) {
+    const postings::DocumentParty party{static_cast<qint64>(order.number),
+                                        order.date,
+                                        order.customerName,
+                                        order.phone,
+                                        order.address,
+                                        order.operatorName};
+    postings::CustomerLeg leg;
+    leg.customerRecordNo = customerNo;
+    leg.change = change;
+    leg.receivable = postings::receivableRowFor(party, summaryOf(action, order));
+    leg.receivable.receivedAmount = order.total;
+    return leg;
 }
 
 } // namespace
 
-OrderActionOutcome postVatInvoiceMark(const OrderReference& order) {
-    return markField(order, buttonMarkVat, vatInvoicePosition, vatIssued);
-}
-
-OrderActionOutcome postCheckedMark(const OrderReference& order) {
-    return markField(order, buttonCheck, settlementStatePosition, settlementChecked);
-}
-
-OrderActionOutcome postOrderVoid(const OrderReference& reference, const QString& user) {
-    return postCustomerAction(
-        reference, buttonVoid,
-        [&](int recordNo, int customerNo, const StoredOrder& order, const DetailLayout& layout) {
-            Outcome outcome = restockItems(order, layout, user);
-            if (outcome == Outcome::done) {
-                outcome = creditCustomer(customerNo, order, postings::CustomerChange{order.total, -1, {}},
-                                         QStringLiteral("作废") + order.customerName);
-            }
-            return thenWrite(outcome, recordNo, orderStatePosition, stateVoided);
-        });
-}
-
-OrderActionOutcome postOrderSettlement(const OrderReference& reference) {
-    return postCustomerAction(
-        reference, buttonSettle,
-        [&](int recordNo, int customerNo, const StoredOrder& order, const DetailLayout&) {
-            const Outcome outcome = creditCustomer(
-                customerNo, order, postings::CustomerChange{order.total, {}, {}}, settlementSummary(order));
-            return thenWrite(outcome, recordNo, settlementStatePosition, settlementSettled);
-        });
+OrderActionOutcome postOrderAction(OrderAction action, const OrderReference& reference,
+                                   const QString& user) {
+    platform::Posting posting;
+    // Look-ups and checks.
+    const int recordNo = data::locateOrder(reference.recordNo, reference.orderNumber);
+    const std::optional<data::OrderRecord> order = data::readOrder(recordNo);
+    if (recordNo == 0 || !order) {
+        return Outcome::orderMissing;
+    }
+    if (action == OrderAction::reprintOrder || !isOrderActionAllowed(*order, action)) {
+        return Outcome::notAllowed;
+    }
+    const ActionPlan plan = planOf(action, *order);
+    int customerNo = 0;
+    const data::PaperLayout* layout = data::findPaperLayout(order->paperLayout);
+    if (plan.customerChange) {
+        // Crediting a customer needs the order's rows and its customer.
+        if (layout == nullptr) {
+            return Outcome::notAllowed;
+        }
+        customerNo = data::findCustomerByNameAndPhone(order->customerName, order->phone);
+        if (customerNo == 0) {
+            return Outcome::customerMissing;
+        }
+    }
+    // Legs.
+    if (plan.restocks && !restockItems(*order, *layout, user)) {
+        return Outcome::stockWriteFailed;
+    }
+    if (plan.customerChange && postings::postCustomerLeg(customerLegOf(customerNo, action, *order,
+                                                                       *plan.customerChange)) !=
+                                   postings::CustomerLegResult::posted) {
+        return Outcome::customerWriteFailed;
+    }
+    // State, then commit.
+    if (!data::writeOrderState(recordNo, plan.stateField, plan.stateValue)) {
+        return Outcome::stateWriteFailed;
+    }
+    return posting.commit() ? Outcome::done : Outcome::stateWriteFailed;
 }
 
 } // namespace sales

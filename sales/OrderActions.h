@@ -3,6 +3,8 @@
 // void and settlement. Each runs its look-ups and checks first and then all its
 // writes in one posting, so an order is changed whole or not at all.
 
+#include "sales/OrderStates.h"
+
 #include <QString>
 
 namespace sales {
@@ -25,16 +27,16 @@ enum class OrderActionOutcome {
     stateWriteFailed,    // the state field or the posting's commit failed
 };
 
-// 增值票 ← "已开税票".
-OrderActionOutcome postVatInvoiceMark(const OrderReference& order);
-// 结算情况 ← "已核对".
-OrderActionOutcome postCheckedMark(const OrderReference& order);
-// Every item row back into stock (each product with the key, one 库记录 row each,
-// dated with the order's date and signed by user), the customer +total and one order
-// fewer, an 应收 row "作废" + name, then 订单状态 ← "已作废". Refused once voided.
-OrderActionOutcome postOrderVoid(const OrderReference& order, const QString& user);
-// The customer +total, an 应收 row "结算" + name (+ "优惠" + discount text when the
-// order has one), then 结算情况 ← "已结算". Refused once settled or voided.
-OrderActionOutcome postOrderSettlement(const OrderReference& order);
+// Runs one state action (every action but the reprint) on the order:
+// - markVatInvoiced: 增值票 ← "已开税票";
+// - markChecked: 结算情况 ← "已核对";
+// - voidOrder: every item row back into stock (each product with the key, one
+//   库记录 row each, dated with the order's date and signed by user), the customer
+//   +total and one order fewer, an 应收 row "作废" + name, 订单状态 ← "已作废";
+// - settleOrder: the customer +total, an 应收 row "结算" + name (+ "优惠" +
+//   discount text when the order has one), 结算情况 ← "已结算".
+// Refused when the stored state forbids the action.
+OrderActionOutcome postOrderAction(OrderAction action, const OrderReference& order,
+                                   const QString& user);
 
 } // namespace sales

@@ -1,17 +1,17 @@
 #include "sales/OrderDetailWindow.h"
 
-#include "platform/Controls.h"
+#include "data/EditionProfile.h"
 #include "data/Program.h"
+#include "data/Records.h"
 #include "data/Tables.h"
+#include "documents/DocumentPrint.h"
+#include "documents/ItemGridLayout.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/ItemGridControl.h"
-#include "platform/RecordDatabase.h"
+#include "platform/Message.h"
 #include "platform/TextServices.h"
 #include "platform/Windows.h"
-#include "sales/DetailLayout.h"
-#include "sales/OrderActions.h"
-#include "sales/OrderStates.h"
-#include "sales/SalesSlipPrint.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -24,63 +24,55 @@ namespace sales {
 
 namespace {
 
-struct MessageText {
-    QString text;
-    int flags;
-    QString caption;
+using documents::amountColumn;
+
+// The toolbar of the order detail: event index of each action.
+struct ActionButton {
+    int button;
+    OrderAction action;
+    const char* doneKey;   // message when stored
+    const char* failedKey; // message when its own writes fail
 };
 
-// What an action says when it is stored and when its own writes fail.
-struct OrderActionTexts {
-    MessageText done;
-    MessageText failed;
-};
+constexpr int buttonExit = 11;
 
-constexpr int gridColumns = 9;
-constexpr int amountColumn = 7;
-const QString reminderCaption = QStringLiteral("Quarn自动化系统提醒");
-
-MessageText reminder(const char* text, int flags = platform::boxQuestion) {
-    return {QString::fromUtf8(text), flags, reminderCaption};
+const std::vector<ActionButton>& actionButtons() {
+    static const std::vector<ActionButton> buttons{
+        {1, OrderAction::markVatInvoiced, "vatDone", "vatFailed"},
+        {3, OrderAction::voidOrder, "voidDone", "voidFailed"},
+        {5, OrderAction::reprintOrder, "", ""},
+        {7, OrderAction::settleOrder, "settleDone", "settleFailed"},
+        {9, OrderAction::markChecked, "checkDone", "checkFailed"},
+    };
+    return buttons;
 }
 
-const OrderActionTexts vatTexts{reminder("开增值税票记录成功"), reminder("开增值税票记录失败")};
-const OrderActionTexts checkTexts{reminder("核算记录成功"), reminder("核算记录失败")};
-const OrderActionTexts settleTexts{reminder("结算记录成功"), reminder("结算记录失败")};
-const OrderActionTexts voidTexts{
-    reminder("订单作废成功", platform::boxPlain),
-    {QStringLiteral("作废订单出错！"), platform::boxQuestion, QStringLiteral("Quarn自动化系统")}};
+const ActionButton* findButton(OrderAction action) {
+    for (const ActionButton& button : actionButtons()) {
+        if (button.action == action) {
+            return &button;
+        }
+    }
+    return nullptr;
+}
 
 // Refusals and failures that read the same whatever the action.
-const std::map<OrderActionOutcome, MessageText>& sharedTexts() {
-    static const std::map<OrderActionOutcome, MessageText> texts{
-        {OrderActionOutcome::orderMissing,
-         reminder("未找到该订单，请重新查询", platform::boxWarning)},
-        {OrderActionOutcome::notAllowed,
-         reminder("该订单的当前状态不允许此操作，请重新查询", platform::boxWarning)},
-        {OrderActionOutcome::customerMissing,
-         reminder("未找到该订单的客户（客户名称和联系电话），未作任何更改", platform::boxWarning)},
-        {OrderActionOutcome::customerWriteFailed,
-         {QStringLiteral("数据存储中出现错误，请重新存储"), platform::boxWarning,
-          QStringLiteral("Quarn自动化软件提醒")}},
-    };
-    return texts;
-}
-
-// Shows what the action came to; a stored action closes the window.
-void finishAction(QDialog& window, OrderActionOutcome outcome, const OrderActionTexts& texts) {
-    const auto shared = sharedTexts().find(outcome);
-    const MessageText& message = outcome == OrderActionOutcome::done ? texts.done
-                                 : shared != sharedTexts().end()     ? shared->second
-                                                                     : texts.failed;
-    platform::messageBox(message.text, message.flags, message.caption);
-    if (outcome == OrderActionOutcome::done) {
-        platform::closeWindow(window);
+QString sharedMessageKey(OrderActionOutcome outcome) {
+    switch (outcome) {
+    case OrderActionOutcome::orderMissing:
+        return QStringLiteral("orderMissing");
+    case OrderActionOutcome::notAllowed:
+        return QStringLiteral("notAllowed");
+    case OrderActionOutcome::customerMissing:
+        return QStringLiteral("customerMissing");
+    case OrderActionOutcome::customerWriteFailed:
+        return QStringLiteral("customerWrite");
+    case OrderActionOutcome::done:
+    case OrderActionOutcome::stockWriteFailed:
+    case OrderActionOutcome::stateWriteFailed:
+        break;
     }
-}
-
-OrderReference referenceOf(const StoredOrder& order) {
-    return {data::program().orderDetailRecordNo, order.number};
+    return {};
 }
 
 QLineEdit* makeBox(const QString& name, QWidget* parent) {
@@ -89,17 +81,10 @@ QLineEdit* makeBox(const QString& name, QWidget* parent) {
     return box;
 }
 
-QStringList columnHeaders() {
-    const data::Settings& settings = data::program().currentSettings;
-    return {settings.productNameCaption, settings.modelCaption,        settings.specCaption,
-            settings.unitCaption,        settings.stockUnitCaption,    QStringLiteral("总数量"),
-            QStringLiteral("单价"),      QStringLiteral("金额（元）"), QStringLiteral("备注")};
-}
-
 } // namespace
 
 OrderDetailWindow::OrderDetailWindow(QWidget* parent)
-    : QDialog(parent), numberBox_(makeBox(QStringLiteral("订单编号编辑框"), this)),
+    : platform::DocumentWindow(parent), numberBox_(makeBox(QStringLiteral("订单编号编辑框"), this)),
       dateBox_(makeBox(QStringLiteral("单据日期编辑框"), this)),
       customerBox_(makeBox(QStringLiteral("客户名称编辑框"), this)),
       phoneBox_(makeBox(QStringLiteral("联系电话编辑框"), this)),
@@ -121,6 +106,9 @@ OrderDetailWindow::OrderDetailWindow(QWidget* parent)
     arrangeControls();
     connect(toolbar_, &platform::EventToolbar::buttonClicked, this,
             [this](int index) { onOrderDetailToolbar(index); });
+}
+
+void OrderDetailWindow::onWindowCreated() {
     loadOrderDetail();
 }
 
@@ -157,15 +145,15 @@ void OrderDetailWindow::arrangeControls() {
     layout->setMenuBar(toolbar_);
     layout->addLayout(boxes);
     layout->addWidget(grid_);
-    resize(860, height());
+    resize(data::currentProfile().itemGrid.detailWindowWidth, height());
 }
 
 QString OrderDetailWindow::orderDetailLayout() const {
-    return layout_ != nullptr ? layout_->tag : QString();
+    return layout_ != nullptr ? layout_->detailTag : QString();
 }
 
 int OrderDetailWindow::itemRows() const {
-    return layout_ != nullptr ? layout_->itemRows() : 0;
+    return layout_ != nullptr ? layout_->itemRows : 0;
 }
 
 int OrderDetailWindow::totalRow() const {
@@ -173,14 +161,12 @@ int OrderDetailWindow::totalRow() const {
 }
 
 void OrderDetailWindow::loadOrderDetail() {
-    platform::selectTable(data::alias::orders);
-    data::program().orderDetailRecordNo = platform::currentRecordNo();
-    order_ = readStoredOrder();
+    order_ = data::readOrder(data::program().orderDetailRecordNo).value_or(data::OrderRecord{});
     fillBoxes();
-    layout_ = findDetailLayout(order_.paperLayout);
+    layout_ = data::findPaperLayout(order_.paperLayout);
     if (layout_ != nullptr) {
-        platform::setHeight(*this, layout_->windowHeight);
-        platform::setHeight(*grid_, layout_->gridHeight);
+        platform::setHeight(*this, layout_->detailWindowHeight);
+        platform::setHeight(*grid_, layout_->detailGridHeight);
     }
     layoutOrderDetailGrid();
     layoutBox_->setText(orderDetailLayout());
@@ -193,7 +179,7 @@ void OrderDetailWindow::loadOrderDetail() {
 }
 
 void OrderDetailWindow::fillBoxes() {
-    numberBox_->setText(orderNumberText(order_.number));
+    numberBox_->setText(data::orderNumberText(order_.number));
     dateBox_->setText(order_.date);
     phoneBox_->setText(order_.phone);
     customerBox_->setText(order_.customerName);
@@ -204,105 +190,94 @@ void OrderDetailWindow::fillBoxes() {
 }
 
 void OrderDetailWindow::layoutOrderDetailGrid() {
-    const int total = totalRow();
-    grid_->gridSetRowCount(total + 1);
-    grid_->gridSetColumnCount(gridColumns);
-    for (const int column : {0, 1, 2, 5}) {
-        grid_->gridSetColumnWidth(column, 100);
-    }
-    for (const int column : {3, 4, 6}) {
-        grid_->gridSetColumnWidth(column, 60);
-    }
-    const QStringList headers = columnHeaders();
-    for (int column = 0; column < gridColumns; ++column) {
-        grid_->gridSetCell(0, column, headers.at(column));
-    }
-    grid_->gridMergeCells(total, 0, total, 6);
-    grid_->gridMergeCells(total, amountColumn, total, 8);
-    grid_->gridSetAlignment(0, 0, 0, 8, platform::alignCentre);
-    if (itemRows() > 0) {
-        grid_->gridSetAlignment(1, 0, itemRows(), 4, platform::alignCentre);
-        grid_->gridSetAlignment(1, 5, itemRows(), 7, platform::alignRight);
-    }
-    grid_->gridSetCell(total, 0, QStringLiteral("合计金额（大写）"));
+    documents::applyItemGridLayout(*grid_, documents::itemGridLayout(layout_));
 }
 
 void OrderDetailWindow::applyButtonRule() {
     stateLabel_->setText(order_.state);
     vatLabel_->setText(order_.vatInvoice);
-    for (const int button : disabledOrderButtons(order_)) {
-        toolbar_->toolbarDisableButton(button);
+    for (const OrderAction action : disabledOrderActions(order_)) {
+        toolbar_->toolbarDisableButton(findButton(action)->button);
     }
     if (layout_ == nullptr) { // without the rows of the order, nothing is reversed
-        toolbar_->toolbarDisableButton(buttonVoid);
-        toolbar_->toolbarDisableButton(buttonSettle);
+        toolbar_->toolbarDisableButton(findButton(OrderAction::voidOrder)->button);
+        toolbar_->toolbarDisableButton(findButton(OrderAction::settleOrder)->button);
     }
 }
 
 void OrderDetailWindow::fillItemRows() {
     for (int row = 1; row <= itemRows(); ++row) {
-        const QStringList cells = itemCells(order_.items[static_cast<std::size_t>(row - 1)]);
-        for (int column = 0; column < gridColumns; ++column) {
+        const QStringList cells = data::itemCells(order_.item(row));
+        for (int column = 0; column < cells.size(); ++column) {
             grid_->gridSetCell(row, column, cells.at(column));
         }
     }
 }
 
 void OrderDetailWindow::onOrderDetailToolbar(int index) {
-    static const std::map<int, void (OrderDetailWindow::*)()> actions{
-        {buttonMarkVat, &OrderDetailWindow::markVatInvoiced},
-        {buttonVoid, &OrderDetailWindow::voidOrder},
-        {buttonReprint, &OrderDetailWindow::reprintOrder},
-        {buttonSettle, &OrderDetailWindow::settleOrder},
-        {buttonCheck, &OrderDetailWindow::markOrderChecked},
+    using Handler = void (OrderDetailWindow::*)();
+    static const std::map<OrderAction, Handler> handlers{
+        {OrderAction::markVatInvoiced, &OrderDetailWindow::markVatInvoiced},
+        {OrderAction::voidOrder, &OrderDetailWindow::voidOrder},
+        {OrderAction::reprintOrder, &OrderDetailWindow::reprintOrder},
+        {OrderAction::settleOrder, &OrderDetailWindow::settleOrder},
+        {OrderAction::markChecked, &OrderDetailWindow::markOrderChecked},
     };
     if (index == buttonExit) {
         platform::closeWindow(*this);
         return;
     }
-    const auto action = actions.find(index);
-    if (action != actions.end()) {
-        (this->*action->second)();
+    for (const ActionButton& button : actionButtons()) {
+        if (button.button == index) {
+            (this->*handlers.at(button.action))();
+        }
+    }
+}
+
+void OrderDetailWindow::runAction(OrderAction action) {
+    const OrderReference reference{data::program().orderDetailRecordNo, order_.number};
+    const OrderActionOutcome outcome =
+        postOrderAction(action, reference, data::program().currentUser);
+    const ActionButton& button = *findButton(action);
+    const QString shared = sharedMessageKey(outcome);
+    const QString key = outcome == OrderActionOutcome::done ? QString::fromUtf8(button.doneKey)
+                        : !shared.isEmpty()                 ? shared
+                                                            : QString::fromUtf8(button.failedKey);
+    platform::showMessage(data::editionMessage(key));
+    if (outcome == OrderActionOutcome::done) {
+        platform::closeWindow(*this);
     }
 }
 
 void OrderDetailWindow::markVatInvoiced() {
-    finishAction(*this, postVatInvoiceMark(referenceOf(order_)), vatTexts);
+    runAction(OrderAction::markVatInvoiced);
 }
 
 void OrderDetailWindow::markOrderChecked() {
-    finishAction(*this, postCheckedMark(referenceOf(order_)), checkTexts);
+    runAction(OrderAction::markChecked);
 }
 
 void OrderDetailWindow::voidOrder() {
-    finishAction(*this, postOrderVoid(referenceOf(order_), data::program().currentUser), voidTexts);
+    runAction(OrderAction::voidOrder);
 }
 
 void OrderDetailWindow::settleOrder() {
-    finishAction(*this, postOrderSettlement(referenceOf(order_)), settleTexts);
+    runAction(OrderAction::settleOrder);
 }
 
 void OrderDetailWindow::reprintOrder() {
     if (layout_ == nullptr) {
         return;
     }
-    SalesSlipPrintout printout;
-    printout.title = data::program().companyName + QStringLiteral("销货单");
-    printout.customerName = customerBox_->text();
-    printout.customerPhone = phoneBox_->text();
-    printout.date = dateBox_->text();
-    printout.number = numberBox_->text();
-    for (int row = 1; row <= itemRows(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < gridColumns; ++column) {
-            cells << grid_->gridGetCell(row, column);
-        }
-        printout.itemRows.push_back(cells);
-    }
-    printout.totalText = grid_->gridGetCell(totalRow(), amountColumn);
-    printout.settlement = settlementBox_->text();
-    printout.operatorName = data::program().currentUser;
-    printSalesSlip(*layout_->slip, printout);
+    documents::PrintHead head;
+    head.title = data::program().companyName + QStringLiteral("销货单");
+    head.customerName = customerBox_->text();
+    head.customerPhone = phoneBox_->text();
+    head.date = dateBox_->text();
+    head.number = numberBox_->text();
+    head.settlement = settlementBox_->text();
+    head.operatorName = data::program().currentUser;
+    documents::printThroughTemplate(*layout_, *grid_, head);
 }
 
 } // namespace sales

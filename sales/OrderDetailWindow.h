@@ -1,15 +1,19 @@
 #pragma once
 // The order detail (订单明细窗口): one stored sales order with its item rows, and the
 // actions that move it through its state: VAT mark, void, settlement, check-off,
-// and the reprint. The order query opens it with 订单 positioned on the order.
+// and the reprint. The order query hands over the order's record number
+// (Program::orderDetailRecordNo). Created through platform::createWindow.
 
-#include "sales/StoredOrder.h"
-
-#include <QDialog>
+#include "data/OrderRecord.h"
+#include "platform/WindowSeam.h"
+#include "sales/OrderActions.h"
 
 class QLabel;
 class QLineEdit;
 
+namespace data {
+struct PaperLayout;
+}
 namespace platform {
 class EventToolbar;
 class ItemGridControl;
@@ -17,12 +21,9 @@ class ItemGridControl;
 
 namespace sales {
 
-struct DetailLayout;
-
-class OrderDetailWindow : public QDialog {
+class OrderDetailWindow : public platform::DocumentWindow {
     Q_OBJECT
 public:
-    // Shows the current record of 订单 and takes its number as orderDetailRecordNo.
     explicit OrderDetailWindow(QWidget* parent = nullptr);
 
     // Click on 工具条1: 1 VAT mark, 3 void, 5 reprint, 7 settle, 9 check-off, 11 close;
@@ -30,29 +31,27 @@ public:
     void onOrderDetailToolbar(int index);
     // Each state action shows its message and closes the window when stored; when
     // refused or failed nothing is written and the window stays as it is.
-    void markVatInvoiced();
-    void voidOrder();
-    void settleOrder();
-    void markOrderChecked();
+    virtual void voidOrder();
+    virtual void settleOrder();
     // Prints the order again through the template of its own paper layout; nothing
     // for an order of an unknown layout.
-    void reprintOrder();
+    virtual void reprintOrder();
     // "三等份", "二等份", or empty for an unknown stored layout.
     QString orderDetailLayout() const;
 
-private:
-    void buildToolbar();
-    void arrangeControls();
-    void loadOrderDetail();
-    void layoutOrderDetailGrid();
-    void fillBoxes();
-    void fillItemRows();
-    void applyButtonRule();
+protected:
+    void onWindowCreated() override;
+    // Reads the handed-over order and shows it.
+    virtual void loadOrderDetail();
+    virtual void layoutOrderDetailGrid();
+    virtual void markVatInvoiced();
+    virtual void markOrderChecked();
+
     int itemRows() const;
     int totalRow() const;
 
-    StoredOrder order_;
-    const DetailLayout* layout_ = nullptr;
+    data::OrderRecord order_;
+    const data::PaperLayout* layout_ = nullptr;
     QLineEdit* numberBox_;
     QLineEdit* dateBox_;
     QLineEdit* customerBox_;
@@ -66,6 +65,15 @@ private:
     QLabel* vatLabel_;
     platform::ItemGridControl* grid_;
     platform::EventToolbar* toolbar_;
+
+private:
+    void buildToolbar();
+    void arrangeControls();
+    void fillBoxes();
+    void fillItemRows();
+    void applyButtonRule();
+    // Runs the state action and shows what it came to; a stored action closes the window.
+    void runAction(OrderAction action);
 };
 
 } // namespace sales

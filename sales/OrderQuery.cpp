@@ -1,9 +1,9 @@
 #include "sales/OrderQuery.h"
 
+#include "data/EditionProfile.h"
 #include "data/Tables.h"
 #include "platform/RecordDatabase.h"
 #include "platform/TextServices.h"
-#include "sales/DetailLayout.h"
 #include "sales/SalesSlipPosting.h"
 
 #include <QByteArrayView>
@@ -91,7 +91,7 @@ bool isKept(const platform::RecordView& record, const FilterFields& fields,
             const OrderQueryFilter& filter) {
     if (!isDateKept(record, fields.date, filter))
         return false;
-    const bool voided = record.fieldEquals(fields.state, stateVoided);
+    const bool voided = record.fieldEquals(fields.state, data::stateVoided);
     if (filter.skipVoided && voided)
         return false;
     if (filter.statementMode &&
@@ -102,9 +102,9 @@ bool isKept(const platform::RecordView& record, const FilterFields& fields,
 }
 
 // A three-part order keeps its total row in 项目7, after its six item rows.
-bool isItemField(const StoredOrder& order, int itemNo) {
-    const DetailLayout* layout = findDetailLayout(order.paperLayout);
-    return layout == nullptr || itemNo <= layout->itemRows();
+bool isItemField(const data::OrderRecord& order, int itemNo) {
+    const data::PaperLayout* layout = data::findPaperLayout(order.paperLayout);
+    return layout == nullptr || itemNo <= layout->itemRows;
 }
 
 } // namespace
@@ -120,7 +120,7 @@ std::vector<FoundOrder> selectOrders(const OrderQueryFilter& filter) {
     if (filter.lastDay < filter.firstDay)
         return found;
     const FilterFields fields;
-    const StoredOrderReader reader;
+    const data::OrderReader reader;
     const auto kept = [&](const platform::RecordView& record) {
         return isKept(record, fields, filter);
     };
@@ -136,10 +136,10 @@ std::vector<FoundOrder> selectOrders(const OrderQueryFilter& filter) {
     return found;
 }
 
-QStringList statementItems(const StoredOrder& order) {
+QStringList statementItems(const data::OrderRecord& order) {
     QStringList items;
-    for (int itemNo = 1; itemNo <= orderItemFieldCount; ++itemNo) {
-        const QString& item = order.items[static_cast<std::size_t>(itemNo - 1)];
+    for (int itemNo = 1; itemNo <= order.items.size(); ++itemNo) {
+        const QString item = order.item(itemNo);
         if (!isItemField(order, itemNo) || item.isEmpty() || item.startsWith(emptyRowPrefix)) {
             continue;
         }

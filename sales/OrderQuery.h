@@ -2,7 +2,7 @@
 // Which stored orders the order query lists, and which of their items the customer
 // statement shows.
 
-#include "sales/StoredOrder.h"
+#include "data/OrderRecord.h"
 
 #include <QDate>
 #include <QString>
@@ -21,7 +21,7 @@ struct OrderQueryFilter {
 
 struct FoundOrder {
     int recordNo = 0;
-    StoredOrder order;
+    data::OrderRecord order;
 };
 
 // True when the document date text names a day from firstDay to lastDay; false for
@@ -34,6 +34,6 @@ std::vector<FoundOrder> selectOrders(const OrderQueryFilter& filter);
 // The item texts of an order that hold goods, in field order: empty items and empty
 // grid rows (a leading run of eight backslashes) are left out, and so is the stored
 // total row of a three-part order (项目7), by its position, whatever it holds.
-QStringList statementItems(const StoredOrder& order);
+QStringList statementItems(const data::OrderRecord& order);
 
 } // namespace sales

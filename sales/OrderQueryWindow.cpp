@@ -1,11 +1,14 @@
 #include "sales/OrderQueryWindow.h"
 
+#include "data/OrderRecord.h"
 #include "data/Program.h"
+#include "data/Records.h"
 #include "data/Tables.h"
+#include "documents/CustomerCombo.h"
+#include "documents/DocumentPrint.h"
 #include "platform/Dialogs.h"
 #include "platform/DropDownComboBox.h"
 #include "platform/ItemGridControl.h"
-#include "platform/RecordDatabase.h"
 #include "platform/ResultGrid.h"
 #include "platform/TextServices.h"
 #include "platform/Windows.h"
@@ -83,11 +86,10 @@ QDateEdit* makeDateBox(const QString& name, QWidget* parent) {
 } // namespace
 
 OrderQueryWindow::OrderQueryWindow(QWidget* parent)
-    : QDialog(parent), grid_(new platform::ItemGridControl(this)) {
+    : platform::DocumentWindow(parent), grid_(new platform::ItemGridControl(this)) {
     setWindowTitle(QStringLiteral("订单查询"));
     buildControls();
     connectHandlers();
-    onOrderQueryCreated();
 }
 
 void OrderQueryWindow::buildControls() {
@@ -138,7 +140,7 @@ void OrderQueryWindow::connectHandlers() {
     platform::onKeyPressed(*grid_, [this](int keyCode) { return deleteQueryRow(keyCode); });
 }
 
-void OrderQueryWindow::onOrderQueryCreated() {
+void OrderQueryWindow::onWindowCreated() {
     grid_->gridSetRowCount(platform::resultGridStartRows);
     layoutOrderQueryGrid();
     statementButton_->setEnabled(false);
@@ -193,16 +195,7 @@ void OrderQueryWindow::onStatementToggled() {
 }
 
 void OrderQueryWindow::fillCustomerCombo() {
-    const QString typed = customerText();
-    platform::comboClear(*customerCombo_);
-    platform::selectTable(data::alias::customers);
-    const int count = platform::recordCount();
-    for (int recordNo = 1; recordNo <= count; ++recordNo) {
-        platform::gotoRecord(recordNo);
-        platform::comboAddItem(*customerCombo_,
-                               platform::readField(QStringLiteral("姓名")).toString());
-    }
-    platform::setComboText(*customerCombo_, typed);
+    documents::fillCustomerNames(*customerCombo_);
 }
 
 void OrderQueryWindow::runOrderQuery() {
@@ -229,18 +222,18 @@ void OrderQueryWindow::runOrderQuery() {
 
 void OrderQueryWindow::addOrderQueryRow(std::vector<platform::ResultRow>& rows,
                                         const FoundOrder& found) {
-    const StoredOrder& order = found.order;
+    const data::OrderRecord& order = found.order;
     rows.push_back(
-        {{orderNumberText(order.number), order.date, order.customerName, order.phone, order.total,
-          order.vatInvoice, order.settlement, QString::number(found.recordNo)},
+        {{data::orderNumberText(order.number), order.date, order.customerName, order.phone,
+          order.total, order.vatInvoice, order.settlement, QString::number(found.recordNo)},
          order.isVoided()});
 }
 
 void OrderQueryWindow::addStatementRow(std::vector<platform::ResultRow>& rows,
                                        const QString& itemText, const FoundOrder& found) {
-    const QStringList cells = itemCells(itemText);
+    const QStringList cells = data::itemCells(itemText);
     rows.push_back(
-        {{orderNumberText(found.order.number), found.order.date, cells[0], cells[1], cells[2],
+        {{data::orderNumberText(found.order.number), found.order.date, cells[0], cells[1], cells[2],
           cells[4], cells[5], cells[6], cells[7], cells[8], QString::number(found.recordNo)},
          found.order.isVoided()});
 }
@@ -266,13 +259,13 @@ void OrderQueryWindow::openOrderDetail(int row) {
     if (recordNoText.isEmpty() || !isNumber) {
         return; // the "合计" row or an empty row
     }
-    const int recordNo = locateOrder(recordNoText.toInt(), orderNumber);
+    const int recordNo = data::locateOrder(recordNoText.toInt(), orderNumber);
     if (recordNo == 0) {
         return;
     }
     data::program().orderDetailRecordNo = recordNo;
-    OrderDetailWindow window(this);
-    platform::openWindowModal(window);
+    const auto window = platform::createWindow<OrderDetailWindow>(this);
+    platform::openWindowModal(*window);
 }
 
 void OrderQueryWindow::printStatement() {
@@ -283,7 +276,7 @@ void OrderQueryWindow::printStatement() {
         return;
     }
     printSource_ = platform::PrintDataSource();
-    loadOrderTemplate(printSource_, statementTemplate);
+    documents::loadDocumentTemplate(printSource_, statementTemplate);
     fillStatementPrint(printSource_, *grid_, orderQueryRowCount_,
                        data::program().companyName + customer + QStringLiteral("对帐单"),
                        statementCaptions());

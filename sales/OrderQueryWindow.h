@@ -6,9 +6,8 @@
 
 #include "platform/Report.h"
 #include "platform/ResultGrid.h"
+#include "platform/WindowSeam.h"
 #include "sales/OrderQuery.h"
-
-#include <QDialog>
 
 class QCheckBox;
 class QDateEdit;
@@ -21,7 +20,7 @@ class ItemGridControl;
 
 namespace sales {
 
-class OrderQueryWindow : public QDialog {
+class OrderQueryWindow : public platform::DocumentWindow {
     Q_OBJECT
 public:
     explicit OrderQueryWindow(QWidget* parent = nullptr);
@@ -30,7 +29,7 @@ public:
     // row under them.
     void runOrderQuery();
     // 客户名称组合框 about to drop down: every 客户 姓名 in record order.
-    void fillCustomerCombo();
+    virtual void fillCustomerCombo();
     // 对账单选择框 clicked: clears the grid and lays it out for the ticked mode.
     void onStatementToggled();
     // 打印对账单: prints the grid rows through 对账单.grd; refused without a customer.
@@ -44,12 +43,14 @@ public:
     // Rows written by the last query plus the "合计" row, less the rows removed.
     int orderQueryRowCount() const { return orderQueryRowCount_; }
 
+protected:
+    void onWindowCreated() override;
+    virtual void layoutOrderQueryGrid();
+    virtual void layoutStatementGrid();
+
 private:
     void buildControls();
     void connectHandlers();
-    void onOrderQueryCreated();
-    void layoutOrderQueryGrid();
-    void layoutStatementGrid();
     void layoutForMode();
     // Add the result row of a kept order, or of one item of its statement, to the
     // rows the query fills the grid with at once.

@@ -7,42 +7,46 @@ namespace sales {
 namespace {
 
 struct StateRule {
-    QString StoredOrder::*field;
+    QString data::OrderRecord::*field;
     QString value;
-    std::vector<int> disabled;
+    std::vector<OrderAction> disabled;
 };
 
 const std::vector<StateRule>& stateRules() {
+    using enum OrderAction;
     static const std::vector<StateRule> rules{
-        {&StoredOrder::settlement, settlementSettled, {buttonVoid, buttonSettle, buttonCheck}},
-        {&StoredOrder::settlement, settlementChecked, {buttonCheck}},
-        {&StoredOrder::state, stateVoided, {buttonVoid, buttonSettle, buttonCheck}},
-        {&StoredOrder::vatInvoice, vatIssued, {buttonMarkVat, buttonVoid, buttonCheck}},
+        {&data::OrderRecord::settlement,
+         data::settlementSettled,
+         {voidOrder, settleOrder, markChecked}},
+        {&data::OrderRecord::settlement, data::settlementChecked, {markChecked}},
+        {&data::OrderRecord::state, data::stateVoided, {voidOrder, settleOrder, markChecked}},
+        {&data::OrderRecord::vatInvoice,
+         data::vatIssued,
+         {markVatInvoiced, voidOrder, markChecked}},
     };
     return rules;
 }
 
 } // namespace
 
-std::vector<int> disabledOrderButtons(const StoredOrder& order) {
-    std::vector<int> disabled;
+std::vector<OrderAction> disabledOrderActions(const data::OrderRecord& order) {
+    std::vector<OrderAction> disabled;
     for (const StateRule& rule : stateRules()) {
         if (order.*rule.field != rule.value) {
             continue;
         }
-        for (const int button : rule.disabled) {
-            if (std::find(disabled.begin(), disabled.end(), button) == disabled.end()) {
-                disabled.push_back(button);
+        for (const OrderAction action : rule.disabled) {
+            if (std::find(disabled.begin(), disabled.end(), action) == disabled.end()) {
+                disabled.push_back(action);
             }
         }
     }
-    std::sort(disabled.begin(), disabled.end());
     return disabled;
 }
 
-bool isOrderActionAllowed(const StoredOrder& order, int button) {
-    const std::vector<int> disabled = disabledOrderButtons(order);
-    return std::find(disabled.begin(), disabled.end(), button) == disabled.end();
+bool isOrderActionAllowed(const data::OrderRecord& order, OrderAction action) {
+    const std::vector<OrderAction> disabled = disabledOrderActions(order);
+    return std::find(disabled.begin(), disabled.end(), action) == disabled.end();
 }
 
 } // namespace sales

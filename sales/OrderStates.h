@@ -1,27 +1,19 @@
 #pragma once
-// Which actions of the order detail an order's stored state allows.
+// The actions of the order detail and which of them an order's stored state allows.
 
-#include "sales/StoredOrder.h"
+#include "data/OrderRecord.h"
 
 #include <vector>
 
 namespace sales {
 
-// The toolbar of the order detail, by event index.
-enum OrderDetailButton {
-    buttonMarkVat = 1,
-    buttonVoid = 3,
-    buttonReprint = 5,
-    buttonSettle = 7,
-    buttonCheck = 9,
-    buttonExit = 11,
-};
+enum class OrderAction { markVatInvoiced, voidOrder, reprintOrder, settleOrder, markChecked };
 
-// The buttons the stored state disables, each rule on its own (the union);
-// reprint and exit are never among them.
-std::vector<int> disabledOrderButtons(const StoredOrder& order);
+// The actions the stored state forbids, each rule on its own (the union); reprint
+// is never among them.
+std::vector<OrderAction> disabledOrderActions(const data::OrderRecord& order);
 
-// True when the stored state still allows the action of the button.
-bool isOrderActionAllowed(const StoredOrder& order, int button);
+// True when the stored state still allows the action.
+bool isOrderActionAllowed(const data::OrderRecord& order, OrderAction action);
 
 } // namespace sales

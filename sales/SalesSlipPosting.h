@@ -2,13 +2,16 @@
 // Posting one sales slip: customer, receivables, stock with movement rows and
 // the order record, stored whole or not at all.
 
+#include "data/OrderRecord.h"
+#include "platform/Message.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 namespace sales {
 
-inline const QString settlementUnsettled = QStringLiteral("未结算");
+using data::settlementUnsettled;
 
 // What the slip window holds at the save.
 struct SalesSlip {
@@ -42,12 +45,7 @@ enum class SaleFailure {
 // nothing is stored and the failed step is returned.
 SaleFailure postSalesSlip(const SalesSlip& slip, const QString& user);
 
-// The message, flags and caption shown for a failed step.
-struct SaleMessage {
-    QString text;
-    int flags;
-    QString caption;
-};
-SaleMessage saleFailureMessage(SaleFailure failure);
+// The message shown for a failed step.
+platform::Message saleFailureMessage(SaleFailure failure);
 
 } // namespace sales

@@ -1,24 +1,30 @@
 #include "sales/SalesSlipWindow.h"
 
-#include "data/TableBackup.h"
+#include "data/CustomerRecord.h"
+#include "data/EditionProfile.h"
+#include "data/ProductKey.h"
+#include "data/ProductRecord.h"
 #include "data/Program.h"
 #include "data/Records.h"
+#include "data/TableBackup.h"
 #include "data/Tables.h"
+#include "documents/CustomerCombo.h"
+#include "documents/DocumentPrint.h"
+#include "documents/ItemGridHelpers.h"
+#include "documents/ItemGridLayout.h"
+#include "documents/ProductLists.h"
 #include "platform/Amounts.h"
 #include "platform/Controls.h"
-#include "platform/DropDownComboBox.h"
 #include "platform/Dialogs.h"
+#include "platform/DropDownComboBox.h"
 #include "platform/ItemGridControl.h"
-#include "platform/RecordDatabase.h"
+#include "platform/Message.h"
 #include "platform/TextServices.h"
+#include "platform/WindowRegistry.h"
 #include "platform/Windows.h"
+#include "postings/DocumentNumbers.h"
 #include "sales/EarlierSalePrice.h"
-#include "documents/ItemGridHelpers.h"
-#include "data/ProductKey.h"
-#include "documents/ProductLists.h"
-#include "sales/SalesSlipLayout.h"
 #include "sales/SalesSlipPosting.h"
-#include "sales/SalesSlipPrint.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -35,24 +41,20 @@ namespace sales {
 
 namespace {
 
+using documents::amountColumn;
+using documents::keyColumns;
+using documents::piecesColumn;
+using documents::priceColumn;
+using documents::quantityColumn;
+using documents::unitsColumn;
+
 constexpr int buttonNew = 1;
 constexpr int buttonSave = 3;
 constexpr int buttonReturns = 5;
 constexpr int buttonExit = 7;
-constexpr int gridColumns = 9;
-constexpr int keyColumns = 3;
-constexpr int unitsColumn = 3;
-constexpr int piecesColumn = 4;
-constexpr int priceColumn = 6;
-constexpr int amountColumn = 7;
 constexpr int phoneLength = 11;
 
 const QString caption = QStringLiteral("Quarn企业自动化");
-
-ReturnWindowFactory& returnWindowFactory() {
-    static ReturnWindowFactory factory;
-    return factory;
-}
 
 data::Settings& settings() {
     return data::program().currentSettings;
@@ -77,36 +79,25 @@ void clearSlots(RowSlots& rowSlots) {
     rowSlots.fill(QString());
 }
 
-QString fieldText(const char* name) {
-    return platform::readField(QString::fromUtf8(name)).toString();
-}
-
-// First 客户 record whose field equals value; 0 when none.
-int findCustomerBy(const char* field, const QString& value) {
-    platform::selectTable(data::alias::customers);
-    platform::gotoFirstRecord();
-    const QString name = QString::fromUtf8(field);
-    const bool found = platform::findRecord(
-        [&](const platform::RecordView& record) { return record.field(name).toString() == value; });
-    return found ? platform::currentRecordNo() : 0;
-}
-
 QLineEdit* makeEdit(const char* name, QWidget* parent) {
     return platform::makeNamedEdit(parent, QString::fromUtf8(name));
 }
 
 } // namespace
 
-void registerReturnSlipWindow(ReturnWindowFactory factory) {
-    returnWindowFactory() = std::move(factory);
+namespace {
+
+int gridColumns() {
+    return data::currentProfile().itemGrid.columns;
 }
 
-SalesSlipWindow::SalesSlipWindow(QWidget* parent) : QDialog(parent) {
+} // namespace
+
+SalesSlipWindow::SalesSlipWindow(QWidget* parent) : platform::DocumentWindow(parent) {
     setWindowTitle(QStringLiteral("销货单窗口"));
-    resize(832, 560);
+    resize(data::currentProfile().itemGrid.slipWindowWidth, 560);
     buildControls();
     connectHandlers();
-    onSalesSlipWindowCreated();
 }
 
 void SalesSlipWindow::buildControls() {
@@ -164,7 +155,7 @@ void SalesSlipWindow::buildControls() {
 
     grid_ = new platform::ItemGridControl(this);
     grid_->setObjectName(QStringLiteral("订单高级表格"));
-    grid_->gridSetColumnCount(gridColumns);
+    grid_->gridSetColumnCount(gridColumns());
 
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(toolbar_);
@@ -182,12 +173,7 @@ void SalesSlipWindow::connectHandlers() {
     connect(suggestionList_, &QListWidget::itemClicked, this, [this] { onSuggestionChosen(); });
     connect(phoneBox_, &QLineEdit::textChanged, this, &SalesSlipWindow::onPhoneTyped);
     // The total is the item sum less the discount, kept so whenever either changes.
-    connect(discountBox_, &QLineEdit::textChanged, this, [this] {
-        refreshTotal();
-        if (const SalesSlipLayout* layout = currentLayout()) {
-            documents::refreshTotalWords(*grid_, layout->totalRow(), amountColumn);
-        }
-    });
+    connect(discountBox_, &QLineEdit::textChanged, this, [this] { refreshTotalAndWords(); });
     platform::onKeyPressed(*discountBox_, [this](int key) { return applyDiscount(key); });
     connect(grid_, &platform::ItemGridControl::cellEntered, this,
             &SalesSlipWindow::onSalesItemCellEntered);
@@ -195,12 +181,12 @@ void SalesSlipWindow::connectHandlers() {
             &SalesSlipWindow::onSalesItemEdited);
 }
 
-void SalesSlipWindow::onSalesSlipWindowCreated() {
+void SalesSlipWindow::onWindowCreated() {
     layoutSalesGrid();
     toolbar_->toolbarDisableButton(buttonSave);
-    if (const SalesSlipLayout* layout = currentLayout()) {
-        resize(width(), layout->windowHeight);
-        platform::setHeight(*grid_, layout->gridHeight);
+    if (const data::PaperLayout* layout = currentLayout()) {
+        resize(width(), layout->slipWindowHeight);
+        platform::setHeight(*grid_, layout->slipGridHeight);
     }
     platform::setChecked(*customerPriceBox_, settings().pricePerCustomer);
     for (QWidget* locked :
@@ -209,12 +195,12 @@ void SalesSlipWindow::onSalesSlipWindowCreated() {
     }
 }
 
-const SalesSlipLayout* SalesSlipWindow::currentLayout() const {
-    return findSalesSlipLayout(settings().paperLayout);
+const data::PaperLayout* SalesSlipWindow::currentLayout() const {
+    return data::findPaperLayout(settings().paperLayout);
 }
 
 void SalesSlipWindow::done(int result) {
-    restoreDeletedProducts();
+    data::restoreDeletedProducts();
     QDialog::done(result);
 }
 
@@ -236,10 +222,7 @@ void SalesSlipWindow::onSalesSlipToolbar(int index) {
 }
 
 void SalesSlipWindow::openReturnSlipWindow() {
-    if (returnWindowFactory()) {
-        const std::unique_ptr<QDialog> window = returnWindowFactory()(this);
-        platform::openWindowModal(*window);
-    }
+    platform::openRegisteredWindow(data::action::returnSlip, this);
 }
 
 void SalesSlipWindow::closeSalesSlipWindow() {
@@ -249,7 +232,7 @@ void SalesSlipWindow::closeSalesSlipWindow() {
 void SalesSlipWindow::startNewSalesSlip() {
     const QDate today = platform::currentDateTime().date();
     const std::optional<qint64> number =
-        data::nextDocumentNumber(data::alias::orders, QStringLiteral("订单编号"), today);
+        postings::nextDocumentNumber(data::alias::orders, QStringLiteral("订单编号"), today);
     if (!number) {
         // Today's serials are used up: a further number would repeat or spill
         // into the date digits.
@@ -259,7 +242,7 @@ void SalesSlipWindow::startNewSalesSlip() {
         return;
     }
     numberBox_->setText(QString::number(*number));
-    dateBox_->setText(data::documentDate(today));
+    dateBox_->setText(data::formatDocumentDate(today));
     operatorBox_->setText(data::program().currentUser);
     customerCombo_->setEnabled(true);
     toolbar_->toolbarDisableButton(buttonSave);
@@ -279,7 +262,7 @@ void SalesSlipWindow::saveSalesSlip() {
         platform::messageBox(QStringLiteral("客户名称能选择为空"), platform::boxQuestion, caption);
         return;
     }
-    const SalesSlipLayout* layout = currentLayout();
+    const data::PaperLayout* layout = currentLayout();
     if (!layout) {
         return;
     }
@@ -290,18 +273,16 @@ void SalesSlipWindow::saveSalesSlip() {
     }
     const SaleFailure failure = postSalesSlip(readSlip(*layout), data::program().currentUser);
     if (failure != SaleFailure::none) {
-        const SaleMessage message = saleFailureMessage(failure);
-        platform::messageBox(message.text, message.flags, message.caption);
+        platform::showMessage(saleFailureMessage(failure));
         return; // nothing is stored and the slip stays for another try
     }
-    platform::messageBox(QStringLiteral("订单数据保存成功"), platform::boxQuestion,
-                         QStringLiteral("Quarn自动化软件提醒"));
+    platform::showMessage(data::editionMessage(QStringLiteral("saleSaved")));
     printSlip(*layout);
     resetAfterSave();
     data::backupTables();
 }
 
-SalesSlip SalesSlipWindow::readSlip(const SalesSlipLayout& layout) const {
+SalesSlip SalesSlipWindow::readSlip(const data::PaperLayout& layout) const {
     SalesSlip slip;
     slip.numberText = numberBox_->text();
     slip.date = dateBox_->text();
@@ -311,14 +292,11 @@ SalesSlip SalesSlipWindow::readSlip(const SalesSlipLayout& layout) const {
     slip.operatorName = operatorBox_->text();
     slip.discountText = discountBox_->text();
     slip.settlement = settlementCombo_->currentText();
-    slip.paperLayout = layout.paperLayout;
+    slip.paperLayout = layout.paperWord;
     slip.total = platform::toNumber(grid_->gridGetCell(layout.totalRow(), amountColumn));
     const RowSlots& costs = data::program().rowCostPrices;
     for (int row = 1; row <= layout.storedRows; ++row) {
-        QStringList cells;
-        for (int column = 0; column < gridColumns; ++column) {
-            cells << grid_->gridGetCell(row, column);
-        }
+        QStringList cells = documents::itemRowCells(*grid_, row, gridColumns());
         if (row <= layout.itemRows) {
             slip.itemRows.push_back(cells);
         }
@@ -327,24 +305,16 @@ SalesSlip SalesSlipWindow::readSlip(const SalesSlipLayout& layout) const {
     return slip;
 }
 
-void SalesSlipWindow::printSlip(const SalesSlipLayout& layout) {
-    SalesSlipPrintout printout;
-    printout.title = settings().slipTitle;
-    printout.customerName = platform::getComboText(*customerCombo_);
-    printout.customerPhone = phoneBox_->text();
-    printout.date = dateBox_->text();
-    printout.number = numberBox_->text();
-    for (int row = 1; row <= layout.itemRows; ++row) {
-        QStringList cells;
-        for (int column = 0; column < gridColumns; ++column) {
-            cells << grid_->gridGetCell(row, column);
-        }
-        printout.itemRows.push_back(cells);
-    }
-    printout.totalText = grid_->gridGetCell(layout.totalRow(), amountColumn);
-    printout.settlement = settlementCombo_->currentText();
-    printout.operatorName = data::program().currentUser;
-    printSalesSlip(layout, printout);
+void SalesSlipWindow::printSlip(const data::PaperLayout& layout) {
+    documents::PrintHead head;
+    head.title = settings().slipTitle;
+    head.customerName = platform::getComboText(*customerCombo_);
+    head.customerPhone = phoneBox_->text();
+    head.date = dateBox_->text();
+    head.number = numberBox_->text();
+    head.settlement = settlementCombo_->currentText();
+    head.operatorName = data::program().currentUser;
+    documents::printThroughTemplate(layout, *grid_, head);
 }
 
 void SalesSlipWindow::resetAfterSave() {
@@ -365,50 +335,29 @@ void SalesSlipWindow::resetAfterSave() {
 // ---- Grid layout --------------------------------------------------------------
 
 void SalesSlipWindow::layoutSalesGrid() {
-    const SalesSlipLayout* layout = currentLayout();
+    const data::PaperLayout* layout = currentLayout();
     if (!layout) {
         return;
     }
-    const int total = layout->totalRow();
-    const int last = layout->itemRows;
     platform::ItemGridControl& grid = *grid_;
-    grid.gridSetRowCount(layout->gridRowCount());
-    static const std::array<std::pair<int, int>, 6> widths{
-        {{0, 100}, {1, 100}, {2, 100}, {3, 60}, {4, 60}, {6, 60}}};
-    for (const auto& [column, pixels] : widths) {
-        grid.gridSetColumnWidth(column, pixels);
-    }
-    grid.gridSetColumnWidth(5, 100);
-    grid.gridMergeCells(total, 0, total, 6);
-    grid.gridMergeCells(total, 7, total, 8);
+    documents::applyItemGridLayout(grid, documents::itemGridLayout(layout));
+    const int last = layout->itemRows;
     const data::Settings& s = settings();
-    const QStringList headers{s.productNameCaption,   s.modelCaption,
-                              s.specCaption,          s.unitCaption,
-                              s.stockUnitCaption,     QStringLiteral("总数量"),
-                              QStringLiteral("单价"), QStringLiteral("金额（元）"),
-                              QStringLiteral("备注")};
-    for (int column = 0; column < gridColumns; ++column) {
-        grid.gridSetCell(0, column, headers.at(column));
-    }
-    grid.gridSetAlignment(0, 0, 0, 8, platform::alignCentre);
-    grid.gridSetAlignment(1, 0, last, 4, platform::alignCentre);
-    grid.gridSetAlignment(1, 5, last, 7, platform::alignRight);
-    grid.gridSetCell(total, 0, QStringLiteral("合计金额（大写）"));
     for (int column = unitsColumn; column <= amountColumn; ++column) {
         grid.gridSetColumnKind(column, platform::columnKindNumber);
     }
-    grid.gridSetColumnDecimals(5, s.salesQuantityDecimals);
+    grid.gridSetColumnDecimals(quantityColumn, s.salesQuantityDecimals);
     grid.gridSetColumnDecimals(priceColumn, s.salesPriceDecimals);
     grid.gridSetColumnDecimals(amountColumn, s.salesAmountDecimals);
-    grid.gridSetColumnFormula(5, unitsColumn, piecesColumn, 1, last);
-    grid.gridSetColumnFormula(amountColumn, 5, priceColumn, 1, last);
+    grid.gridSetColumnFormula(quantityColumn, unitsColumn, piecesColumn, 1, last);
+    grid.gridSetColumnFormula(amountColumn, quantityColumn, priceColumn, 1, last);
     // The total cell is the item sum less the discount, kept by refreshTotal in
     // place of a plain column sum; a grid laid out afresh starts from it too.
     refreshTotal();
 }
 
 void SalesSlipWindow::refreshTotal() {
-    const SalesSlipLayout* layout = currentLayout();
+    const data::PaperLayout* layout = currentLayout();
     if (!layout) {
         return;
     }
@@ -420,6 +369,13 @@ void SalesSlipWindow::refreshTotal() {
     grid_->gridSetCell(layout->totalRow(), amountColumn, platform::toText(total));
 }
 
+void SalesSlipWindow::refreshTotalAndWords() {
+    refreshTotal();
+    if (const data::PaperLayout* layout = currentLayout()) {
+        documents::refreshTotalWords(*grid_, layout->totalRow(), amountColumn);
+    }
+}
+
 // ---- Customer entry -----------------------------------------------------------
 
 void SalesSlipWindow::suggestCustomers() {
@@ -427,56 +383,44 @@ void SalesSlipWindow::suggestCustomers() {
     suggestionList_->clear();
     const QString typed = platform::getComboText(*customerCombo_);
     if (!typed.isEmpty()) {
-        platform::selectTable(data::alias::customers);
-        const int count = platform::recordCount();
-        for (int i = 1; i <= count; ++i) {
-            platform::gotoRecord(i);
-            const QString name = fieldText("姓名");
-            if (name.startsWith(typed)) {
-                suggestionList_->addItem(name);
-            }
-        }
+        suggestionList_->addItems(data::customerNamesStartingWith(typed));
     }
     suggestionList_->setVisible(suggestionList_->count() > 0);
 }
 
 void SalesSlipWindow::fillCustomerCombo() {
-    // The typed text stays while the list is rebuilt.
-    const QSignalBlocker blocker(customerCombo_);
-    const QString typed = platform::getComboText(*customerCombo_);
-    platform::comboClear(*customerCombo_);
-    platform::selectTable(data::alias::customers);
-    const int count = platform::recordCount();
-    for (int i = 1; i <= count; ++i) {
-        platform::gotoRecord(i);
-        platform::comboAddItem(*customerCombo_, fieldText("姓名"));
-    }
-    platform::setComboText(*customerCombo_, typed);
+    documents::fillCustomerNames(*customerCombo_);
 }
 
 void SalesSlipWindow::fillCustomerBoxes(int customerRecordNo, bool fillName) {
-    platform::selectTable(data::alias::customers);
-    platform::gotoRecord(customerRecordNo);
+    const std::optional<data::CustomerRecord> customer = data::readCustomer(customerRecordNo);
+    if (!customer) {
+        return;
+    }
     // Boxes filled from a look-up do not start further look-ups of their own.
     const QSignalBlocker phoneBlocker(phoneBox_);
     const QSignalBlocker comboBlocker(customerCombo_);
     if (fillName) {
-        platform::setComboText(*customerCombo_, fieldText("姓名"));
+        platform::setComboText(*customerCombo_, customer->name);
     } else {
-        phoneBox_->setText(fieldText("联系电话"));
+        phoneBox_->setText(customer->phone);
     }
-    addressBox_->setText(fieldText("地址"));
+    addressBox_->setText(customer->address);
 }
 
-void SalesSlipWindow::onSalesCustomerChosen(int index) {
-    grid_->gridClear();
-    layoutSalesGrid();
-    const int found = findCustomerBy("姓名", platform::comboItemText(*customerCombo_, index));
+void SalesSlipWindow::chooseCustomer(const QString& name) {
+    const int found = data::findCustomerByName(name);
     if (found == 0) {
         return;
     }
     fillCustomerBoxes(found, false);
     customerCombo_->setEnabled(false);
+}
+
+void SalesSlipWindow::onSalesCustomerChosen(int index) {
+    grid_->gridClear();
+    layoutSalesGrid();
+    chooseCustomer(platform::comboItemText(*customerCombo_, index));
 }
 
 void SalesSlipWindow::onSuggestionChosen() {
@@ -487,26 +431,21 @@ void SalesSlipWindow::onSuggestionChosen() {
         platform::setComboText(*customerCombo_, name);
     }
     suggestionList_->hide();
-    const int found = findCustomerBy("姓名", name);
-    if (found == 0) {
-        return;
-    }
-    fillCustomerBoxes(found, false);
-    customerCombo_->setEnabled(false);
+    chooseCustomer(name);
 }
 
 void SalesSlipWindow::onPhoneTyped() {
     if (platform::textLength(phoneBox_->text()) != phoneLength) {
         return;
     }
-    const int found = findCustomerBy("联系电话", phoneBox_->text());
+    const int found = data::findCustomerByPhone(phoneBox_->text());
     if (found > 0) {
         fillCustomerBoxes(found, true);
     }
 }
 
 bool SalesSlipWindow::applyDiscount(int key) {
-    const SalesSlipLayout* layout = currentLayout();
+    const data::PaperLayout* layout = currentLayout();
     if (key != platform::keyEnter || !layout) {
         return false;
     }
@@ -515,24 +454,13 @@ bool SalesSlipWindow::applyDiscount(int key) {
     return false;
 }
 
-void SalesSlipWindow::restoreDeletedProducts() {
-    platform::selectTable(data::alias::products);
-    const int count = platform::recordCount();
-    for (int i = 1; i <= count; ++i) {
-        platform::gotoRecord(i);
-        if (platform::isRecordDeleted()) {
-            platform::undeleteRecord();
-        }
-    }
-}
-
 // ---- Item grid ----------------------------------------------------------------
 
 void SalesSlipWindow::onSalesItemCellEntered() {
     const int column = grid_->gridCursorColumn();
     const int row = grid_->gridCursorRow();
     grid_->gridCommitEdit();
-    const SalesSlipLayout* layout = currentLayout();
+    const data::PaperLayout* layout = currentLayout();
     if (!layout) {
         return;
     }
@@ -544,7 +472,9 @@ void SalesSlipWindow::onSalesItemCellEntered() {
         grid_->gridSetColumnKind(column, platform::columnKindList);
         using Filler = void (*)(platform::ItemGridControl&, int);
         static const std::array<Filler, keyColumns> fillers{
-            [](platform::ItemGridControl& grid, int r) { documents::fillProductColourList(grid, r); },
+            [](platform::ItemGridControl& grid, int r) {
+                documents::fillProductColourList(grid, r);
+            },
             &documents::fillProductNameList, &documents::fillProductSpecList};
         // The name list of the total row stays empty; its 规格型号 list is still built.
         if (itemRow || column == 2) {
@@ -552,10 +482,11 @@ void SalesSlipWindow::onSalesItemCellEntered() {
         }
         return;
     }
-    if (column == unitsColumn && data::findProductByKey(data::rowItemKey(*grid_, row)) > 0) {
-        grid_->gridSetCell(
-            row, unitsColumn,
-            platform::toText(platform::toNumber(platform::readField(QStringLiteral("单件数量")))));
+    if (column != unitsColumn) {
+        return;
+    }
+    if (const auto product = data::findProductRecordByKey(data::rowItemKey(*grid_, row))) {
+        grid_->gridSetCell(row, unitsColumn, platform::toText(product->unitsPerPiece));
         refreshTotal();
     }
 }
@@ -569,7 +500,7 @@ void SalesSlipWindow::onSalesItemEdited() {
     refreshTotal();
     using Step = void (SalesSlipWindow::*)(int);
     static const std::array<std::pair<int, Step>, 3> steps{{
-        {2, &SalesSlipWindow::onProductChosen},
+        {keyColumns - 1, &SalesSlipWindow::onProductChosen},
         {piecesColumn, &SalesSlipWindow::onPiecesEntered},
         {priceColumn, &SalesSlipWindow::onPriceEntered},
     }};
@@ -581,23 +512,22 @@ void SalesSlipWindow::onSalesItemEdited() {
 }
 
 void SalesSlipWindow::onProductChosen(int row) {
-    if (data::findProductByKey(data::rowItemKey(*grid_, row)) == 0) {
+    const std::optional<data::ProductRecord> product =
+        data::findProductRecordByKey(data::rowItemKey(*grid_, row));
+    if (!product) {
         return;
     }
-    const double units = platform::toNumber(platform::readField(QStringLiteral("单件数量")));
-    const QString salePrice = fieldText("销售价格");
-    const QString costPrice = fieldText("成本价格");
-    documents::showStockHint(*hintLabel_);
+    documents::showStockHint(*hintLabel_, product->stock);
     const bool warnsLow = settings().paperLayout == data::paperThirds || settings().warnBelowStock;
     if (warnsLow) {
-        documents::warnLowStock(settings().lowStockThreshold);
+        documents::warnLowStock(*product, settings().lowStockThreshold);
     }
-    grid_->gridSetCell(row, unitsColumn, platform::toText(units));
+    grid_->gridSetCell(row, unitsColumn, platform::toText(product->unitsPerPiece));
     if (settings().priceMode == data::priceFixed) {
-        grid_->gridSetCell(row, priceColumn, salePrice);
+        grid_->gridSetCell(row, priceColumn, product->salePrice);
     }
-    setRowSlot(data::program().rowCostPrices, row, costPrice);
-    setRowSlot(data::program().rowFixedPrices, row, salePrice);
+    setRowSlot(data::program().rowCostPrices, row, product->costPrice);
+    setRowSlot(data::program().rowFixedPrices, row, product->salePrice);
     refreshTotal();
 }
 
@@ -637,8 +567,7 @@ void SalesSlipWindow::warnBelowCost(int row) {
 void SalesSlipWindow::checkStock(int row) {
     const double pieces = platform::toNumber(grid_->gridGetCell(row, piecesColumn));
     for (const int recordNo : data::findProductsByKey(data::rowItemKey(*grid_, row))) {
-        platform::gotoRecord(recordNo);
-        const double stock = platform::toNumber(platform::readField(QStringLiteral("数量")));
+        const double stock = data::productStock(recordNo).value_or(0);
         if (platform::isAmountNegative(stock - pieces)) {
             grid_->gridSetCell(row, piecesColumn, QString());
             refreshTotal();

@@ -1,10 +1,11 @@
 #pragma once
 // 销货单窗口: one sales slip at a time is numbered, entered, posted and printed.
+// Created through platform::createWindow; an edition's own slip derives from it and
+// redefines the protected routines it does differently.
+
+#include "platform/WindowSeam.h"
 
 #include <QComboBox>
-#include <QDialog>
-#include <functional>
-#include <memory>
 
 class QCheckBox;
 class QGroupBox;
@@ -12,6 +13,9 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 
+namespace data {
+struct PaperLayout;
+}
 namespace platform {
 class DropDownComboBox;
 class EventToolbar;
@@ -20,15 +24,9 @@ class ItemGridControl;
 
 namespace sales {
 
-struct SalesSlipLayout;
 struct SalesSlip;
 
-// The return-slip window opened by the toolbar's "退货单" (registered by the
-// returns, which sit above the sales slip). Without one the button does nothing.
-using ReturnWindowFactory = std::function<std::unique_ptr<QDialog>(QWidget* parent)>;
-void registerReturnSlipWindow(ReturnWindowFactory factory);
-
-class SalesSlipWindow : public QDialog {
+class SalesSlipWindow : public platform::DocumentWindow {
     Q_OBJECT
 public:
     explicit SalesSlipWindow(QWidget* parent = nullptr);
@@ -38,48 +36,38 @@ public:
 
     // Toolbar: 1 new slip, 3 save and print, 5 returns, 7 close; others nothing.
     void onSalesSlipToolbar(int index);
-    // Next number, today's date, the user; opens the entry, disables saving. The
-    // older editions number and save their own way.
+
+    // Customer entry.
+    void suggestCustomers();
+    void onSuggestionChosen();
+    void onPhoneTyped();
+    // The drop-down list of every customer, the typed text kept.
+    virtual void fillCustomerCombo();
+    // Enter (13) in the discount box recomputes the total and its words.
+    virtual bool applyDiscount(int key);
+
+    // Item grid.
+    void onSalesItemCellEntered();
+
+protected:
+    void onWindowCreated() override;
+
+    // Next number, today's date, the user; opens the entry, disables saving.
     virtual void startNewSalesSlip();
     // Checks, posts everything in one posting, then prints, resets and backs up.
     // A refused check or a failed write leaves the tables and the window as they were.
     virtual void saveSalesSlip();
     // Rows, captions, merges, kinds, decimals and formulas of the paper layout;
     // cell values other than the header row and the total caption are kept.
-    void layoutSalesGrid();
+    virtual void layoutSalesGrid();
+    virtual void onSalesCustomerChosen(int index);
+    virtual void onSalesItemEdited();
+    virtual void lookupEarlierSalePrice(int row);
 
-    // Customer entry.
-    void suggestCustomers();
-    void fillCustomerCombo();
-    void onSalesCustomerChosen(int index);
-    void onSuggestionChosen();
-    void onPhoneTyped();
-    // Enter (13) in the discount box recomputes the total and its words.
-    bool applyDiscount(int key);
-
-    // Item grid.
-    void onSalesItemCellEntered();
-    void onSalesItemEdited();
-    void lookupEarlierSalePrice(int row);
-    void restoreDeletedProducts();
-
-private:
-    void buildControls();
-    void connectHandlers();
-    void onSalesSlipWindowCreated();
-    void openReturnSlipWindow();
-    void closeSalesSlipWindow();
-    const SalesSlipLayout* currentLayout() const;
-    void fillCustomerBoxes(int customerRecordNo, bool fillName);
-    void refreshTotal();
-    void onProductChosen(int row);
-    void onPiecesEntered(int row);
-    void onPriceEntered(int row);
-    void warnBelowCost(int row);
-    void checkStock(int row);
-    SalesSlip readSlip(const SalesSlipLayout& layout) const;
-    void printSlip(const SalesSlipLayout& layout);
-    void resetAfterSave();
+    // The paper layout of the current settings; nullptr for an unknown word.
+    const data::PaperLayout* currentLayout() const;
+    // Fills the boxes from the named customer and locks the choice.
+    void chooseCustomer(const QString& name);
 
     platform::EventToolbar* toolbar_ = nullptr;
     QLabel* hintLabel_ = nullptr;
@@ -95,6 +83,23 @@ private:
     QComboBox* settlementCombo_ = nullptr;
     QLineEdit* discountBox_ = nullptr;
     platform::ItemGridControl* grid_ = nullptr;
+
+private:
+    void buildControls();
+    void connectHandlers();
+    void openReturnSlipWindow();
+    void closeSalesSlipWindow();
+    void fillCustomerBoxes(int customerRecordNo, bool fillName);
+    void refreshTotal();
+    void refreshTotalAndWords();
+    void onProductChosen(int row);
+    void onPiecesEntered(int row);
+    void onPriceEntered(int row);
+    void warnBelowCost(int row);
+    void checkStock(int row);
+    SalesSlip readSlip(const data::PaperLayout& layout) const;
+    void printSlip(const data::PaperLayout& layout);
+    void resetAfterSave();
 };
 
 } // namespace sales

@@ -1,7 +1,5 @@
 #include "sales/StatementPrint.h"
 
-#include "platform/Dialogs.h"
-#include "platform/Files.h"
 #include "platform/ItemGridControl.h"
 #include "platform/Report.h"
 
@@ -19,16 +17,6 @@ void formatStatementRow(platform::PrintDataSource& source, int printRow) {
 }
 
 } // namespace
-
-bool loadOrderTemplate(platform::PrintDataSource& source, const QString& file) {
-    const QString path = platform::getRunDirectory() + QStringLiteral("/sover/") + file;
-    if (source.loadReportTemplate(path)) {
-        return true;
-    }
-    platform::messageBox(QStringLiteral("订单模板载入失败！"), platform::boxStop,
-                         QStringLiteral("错误"));
-    return false;
-}
 
 void fillStatementPrint(platform::PrintDataSource& source, const platform::ItemGridControl& grid,
                         int rowCount, const QString& title, const QStringList& captions) {

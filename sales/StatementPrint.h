@@ -12,10 +12,6 @@ class PrintDataSource;
 
 namespace sales {
 
-// Loads <run dir>/sover/<file> into the source; a template that will not load is
-// reported ("订单模板载入失败！") and false returned, the source then empty.
-bool loadOrderTemplate(platform::PrintDataSource& source, const QString& file);
-
 // Fills a loaded statement template: the title in (1, 1), the four captions in
 // (2, 3) … (2, 6), grid rows 1 … rowCount (the last one the "合计" row) as print rows
 // 3 … rowCount + 2 with columns 0 … 9, "合计：" over the total caption, and the

@@ -4,7 +4,7 @@
 #include "data/Tables.h"
 #include "platform/RecordDatabase.h"
 #include "platform/TextServices.h"
-#include "postings/SalesPostings.h"
+#include "postings/StockLeg.h"
 
 namespace stock {
 
@@ -85,9 +85,8 @@ StockInResult postProductStockIn(const StockInEntry& entry) {
     platform::Posting posting;
     const bool written =
         (stored.empty() ? addEmptyProduct(entry) : writeNamesAndPrices(stored, entry)) &&
-        postings::bookProductStockInMovement(
-            stockLineOf(entry), entry.unit, stockInKind(entry.salePrice), entry.date,
-            entry.operatorName) == postings::StockPostResult::posted;
+        postings::postStockLeg(stockLineOf(entry), entry.unit, stockInKind(entry.salePrice),
+                               entry.date, entry.operatorName) == postings::StockPostResult::posted;
     return written && posting.commit() ? StockInResult::booked : StockInResult::writeFailed;
 }
 

@@ -3,6 +3,7 @@
 // Makes a new installation; the administrator's password comes from the file or
 // from standard input, never from the command line (it would show in process lists).
 
+#include "data/EditionProfile.h"
 #include "data/Installation.h"
 
 #include <QCoreApplication>
@@ -18,9 +19,6 @@ namespace {
 
 constexpr int exitFailed = 1;
 constexpr int exitUsage = 2;
-
-const QStringList knownEditions{"2.2", "1.4", "1.2", "1.2b"};
-const QStringList installableEditions{"2.2"};
 
 void say(const QString& text) {
     QTextStream(stderr) << text << Qt::endl;
@@ -90,13 +88,16 @@ int main(int argc, char** argv) {
         return usage(problem);
     }
     const QString edition = options->value("--edition");
-    if (!knownEditions.contains(edition)) {
+    if (!data::knownEditions().contains(edition)) {
         return usage(QStringLiteral("Unknown edition %1").arg(edition));
     }
-    if (!installableEditions.contains(edition)) {
-        say(QStringLiteral("Edition %1 cannot be installed yet; only 2.2 can.").arg(edition));
+    const data::EditionProfile* profile = data::findEditionProfile(edition);
+    if (profile == nullptr) {
+        say(QStringLiteral("Edition %1 cannot be installed yet: this build has no profile for it.")
+                .arg(edition));
         return exitUsage;
     }
+    data::useEditionProfile(*profile);
     data::InstallationRequest request;
     request.edition = edition;
     request.directory = QDir(options->value("--dir")).absolutePath();

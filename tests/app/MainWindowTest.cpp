@@ -1,8 +1,9 @@
 #include "app/MainWindow.h"
 
-#include "data/TableBackup.h"
 #include "app/DocumentWindows.h"
+#include "app/Roles.h"
 #include "data/Program.h"
+#include "data/TableBackup.h"
 #include "fixture/Fixture.h"
 
 #include <QAction>
@@ -32,7 +33,7 @@ protected:
     void SetUp() override {
         InstallationTest::SetUp();
         for (const auto& [index, title] : documentTitles) {
-            app::registerDocumentWindow(index, [title](QWidget* parent) {
+            app::registerDocumentWindow(app::toolbarAction(index), [title](QWidget* parent) {
                 auto window = std::make_unique<QDialog>(parent);
                 window->setWindowTitle(title);
                 return window;
@@ -114,7 +115,8 @@ TEST_F(MainWindowTest, RoleIsCheckedWhereTheWindowIsOpened) {
         const auto window = mainWindow(role);
         for (const int index : refused) {
             window->onMainToolbar(index);
-            EXPECT_FALSE(app::openDocumentWindow(index, window.get())) << role << "/" << index;
+            EXPECT_FALSE(app::openDocumentWindow(app::toolbarAction(index), window.get()))
+                << role << "/" << index;
         }
         EXPECT_TRUE(openedWindows.isEmpty()) << role;
     }

@@ -2,6 +2,7 @@
 
 #include "data/Tables.h"
 #include "fixture/Fixture.h"
+#include "postings/DocumentNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -35,9 +36,9 @@ TEST(ItemText, ReadingDropsWhatFollowsTheLastBackslash) {
 }
 
 TEST(DocumentDate, MonthUnpaddedDayInTwoDigits) {
-    EXPECT_EQ(data::documentDate(QDate(2024, 1, 5)), QStringLiteral("2024年1月05日"));
-    EXPECT_EQ(data::documentDate(QDate(2024, 3, 11)), QStringLiteral("2024年3月11日"));
-    EXPECT_EQ(data::documentDate(QDate(2024, 11, 30)), QStringLiteral("2024年11月30日"));
+    EXPECT_EQ(data::formatDocumentDate(QDate(2024, 1, 5)), QStringLiteral("2024年1月05日"));
+    EXPECT_EQ(data::formatDocumentDate(QDate(2024, 3, 11)), QStringLiteral("2024年3月11日"));
+    EXPECT_EQ(data::formatDocumentDate(QDate(2024, 11, 30)), QStringLiteral("2024年11月30日"));
 }
 
 class DocumentNumbers : public testing_support::InstallationTest {
@@ -46,7 +47,7 @@ protected:
     const QString numberField = QStringLiteral("订单编号");
 
     std::optional<qint64> nextOrderNumber() {
-        return data::nextDocumentNumber(data::alias::orders, numberField, today);
+        return postings::nextDocumentNumber(data::alias::orders, numberField, today);
     }
     void addOrder(double number) { addRecord(data::alias::orders, {number}); }
 };
@@ -81,9 +82,10 @@ TEST_F(DocumentNumbers, TenThousandthOfADayIsRefused) {
 TEST_F(DocumentNumbers, PurchasesCountOnTheirOwn) {
     addOrder(202401050005.0);
     addRecord(data::alias::purchases, {202401050002.0});
-    EXPECT_EQ(data::nextDocumentNumber(data::alias::purchases, QStringLiteral("采购单编号"), today),
-              202401050003);
-    EXPECT_EQ(data::nextDocumentNumber(data::alias::returns, numberField, today), 202401050001);
+    EXPECT_EQ(
+        postings::nextDocumentNumber(data::alias::purchases, QStringLiteral("采购单编号"), today),
+        202401050003);
+    EXPECT_EQ(postings::nextDocumentNumber(data::alias::returns, numberField, today), 202401050001);
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 // The order selection tests its filter on the stored values; it must keep exactly
 // the orders that reading every order whole and its date as a date-time keeps.
 
+#include "data/OrderRecord.h"
 #include "data/Tables.h"
 #include "fixture/Fixture.h"
 #include "platform/RecordDatabase.h"
 #include "sales/OrderQuery.h"
-#include "sales/StoredOrder.h"
 
 #include <QDate>
 #include <random>
@@ -22,7 +22,7 @@ std::vector<FoundOrder> selectByReadingEveryOrder(const OrderQueryFilter& filter
     platform::selectTable(data::alias::orders);
     for (int recordNo = 1; recordNo <= platform::recordCount(); ++recordNo) {
         platform::gotoRecord(recordNo);
-        const sales::StoredOrder order = sales::readStoredOrder();
+        const data::OrderRecord order = *data::readOrder(recordNo);
         const bool kept =
             !(filter.skipVoided && order.isVoided()) &&
             sales::isWithinDayRange(order.date, filter.firstDay, filter.lastDay) &&

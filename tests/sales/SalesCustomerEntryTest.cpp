@@ -1,7 +1,7 @@
 // Customer entry of the sales slip: suggestions while typing, the drop-down list of
 // all customers, the look-up by phone, and the discount.
 
-#include "SalesSlipTestSupport.h"
+#include "SalesSlipFixture.h"
 
 namespace sales_tests {
 namespace {

@@ -1,9 +1,9 @@
 // The item grid of the sales slip: the cascading key lists, the units per piece,
 // and what ending an edit in the product, pieces and price columns does.
 
-#include "SalesSlipTestSupport.h"
-#include "sales/EarlierSalePrice.h"
+#include "SalesSlipFixture.h"
 #include "documents/ProductLists.h"
+#include "sales/EarlierSalePrice.h"
 
 namespace sales_tests {
 namespace {

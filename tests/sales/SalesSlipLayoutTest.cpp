@@ -1,7 +1,9 @@
 // The sales-slip window as it opens: grid rows, captions, merges, kinds, decimals,
 // formulas and the total for each paper layout, and the locked entry.
 
-#include "SalesSlipTestSupport.h"
+#include "SalesSlipFixture.h"
+#include "data/EditionProfile.h"
+#include "platform/WindowRegistry.h"
 
 namespace sales_tests {
 namespace {
@@ -140,13 +142,13 @@ TEST_F(SalesSlipTest, TheReturnsButtonOpensTheRegisteredReturnWindowModally) {
     toolbar().clickButton(5);
     EXPECT_TRUE(openedWindows.isEmpty()); // no return window yet: nothing happens
 
-    sales::registerReturnSlipWindow([](QWidget* parent) {
+    platform::registerWindow(data::action::returnSlip, [](QWidget* parent) {
         auto window = std::make_unique<QDialog>(parent);
         window->setWindowTitle(QStringLiteral("退货单窗口"));
         return window;
     });
     toolbar().clickButton(5);
-    sales::registerReturnSlipWindow({});
+    platform::clearRegisteredWindows();
     EXPECT_EQ(openedWindows, QStringList{QStringLiteral("退货单窗口")});
 }
 

@@ -2,9 +2,9 @@
 // postings field by field, all-or-nothing on a failed write, the printout and the
 // window afterwards.
 
-#include "SalesSlipTestSupport.h"
-#include "data/TableBackup.h"
+#include "SalesSlipFixture.h"
 #include "data/Records.h"
+#include "data/TableBackup.h"
 #include "platform/Files.h"
 #include "platform/Report.h"
 
@@ -226,7 +226,8 @@ TEST_F(SalesSlipSaveTest, AFailedWriteAtAnyStepLeavesNothingPostedAndTheSlipFill
         EXPECT_EQ(grid().gridGetCell(1, 0), QStringLiteral("红"));
     }
     // No backup is taken of a slip that was not stored.
-    EXPECT_FALSE(QFileInfo::exists(QDir(data::backupFolder()).filePath(QStringLiteral("ddan.edb"))));
+    EXPECT_FALSE(
+        QFileInfo::exists(QDir(data::backupFolder()).filePath(QStringLiteral("ddan.edb"))));
     reopenTables();
     EXPECT_EQ(stock(), (QStringList{"20", "5", "7"})); // nothing reached the files
     EXPECT_EQ(count(data::alias::orders), 0);

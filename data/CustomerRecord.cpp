@@ -1,0 +1,130 @@
+#include "data/CustomerRecord.h"
+
+#include "data/NamedValues.h"
+#include "data/RecordAccess.h"
+#include "data/Tables.h"
+#include "platform/RecordDatabase.h"
+#include "platform/TextServices.h"
+
+namespace data {
+
+namespace {
+
+const QString nameField = QStringLiteral("姓名");
+const QString phoneField = QStringLiteral("联系电话");
+
+// First customer for which matches holds; 0 when none.
+int findCustomer(const platform::Condition& matches) {
+    platform::selectTable(alias::customers);
+    platform::gotoFirstRecord();
+    return platform::findRecord(matches) ? platform::currentRecordNo() : 0;
+}
+
+int findCustomerBy(const QString& field, const QString& value) {
+    platform::selectTable(alias::customers);
+    const int index = platform::fieldIndex(field);
+    const QByteArray text = value.toUtf8();
+    return findCustomer([&](const platform::RecordView& customer) {
+        return customer.fieldEquals(index, QUtf8StringView(text));
+    });
+}
+
+bool selectCustomer(int recordNo) {
+    return selectRecord(alias::customers, recordNo);
+}
+
+QString text(const QString& field) {
+    return platform::readField(field).toString();
+}
+
+double number(const char* field) {
+    return platform::toNumber(platform::readField(QString::fromUtf8(field)));
+}
+
+} // namespace
+
+int findCustomerByName(const QString& name) {
+    return findCustomerBy(nameField, name);
+}
+
+int findCustomerByPhone(const QString& phone) {
+    return findCustomerBy(phoneField, phone);
+}
+
+int findCustomerByNameAndPhone(const QString& name, const QString& phone) {
+    platform::selectTable(alias::customers);
+    const int phoneIndex = platform::fieldIndex(phoneField);
+    const int nameIndex = platform::fieldIndex(nameField);
+    const QByteArray phoneText = phone.toUtf8();
+    const QByteArray nameText = name.toUtf8();
+    return findCustomer([&](const platform::RecordView& customer) {
+        return customer.fieldEquals(phoneIndex, QUtf8StringView(phoneText)) &&
+               customer.fieldEquals(nameIndex, QUtf8StringView(nameText));
+    });
+}
+
+std::optional<CustomerRecord> readCustomer(int recordNo) {
+    if (!selectCustomer(recordNo)) {
+        return std::nullopt;
+    }
+    return CustomerRecord{text(nameField),
+                          text(phoneField),
+                          text(QStringLiteral("地址")),
+                          number("账款数额"),
+                          static_cast<int>(number("订单数量")),
+                          text(QStringLiteral("最近日期"))};
+}
+
+QStringList customerNamesStartingWith(const QString& prefix) {
+    QStringList names;
+    platform::selectTable(alias::customers);
+    const int count = platform::recordCount();
+    for (int recordNo = 1; recordNo <= count; ++recordNo) {
+        platform::gotoRecord(recordNo);
+        const QString name = text(nameField);
+        if (name.startsWith(prefix)) {
+            names << name;
+        }
+    }
+    return names;
+}
+
+QStringList customerNames() {
+    return customerNamesStartingWith(QString());
+}
+
+bool writeCustomerAccount(int recordNo, double balance, std::optional<int> orderCount,
+                          const std::optional<QString>& lastDate) {
+    if (!selectCustomer(recordNo)) {
+        return false;
+    }
+    std::vector<NamedValue> values{{QStringLiteral("账款数额"), balance}};
+    if (orderCount) {
+        values.emplace_back(QStringLiteral("订单数量"), *orderCount);
+    }
+    if (lastDate) {
+        values.emplace_back(QStringLiteral("最近日期"), *lastDate);
+    }
+    if (platform::writeRecordPositional(valuesByName(alias::customers, values)) != 1) {
+        logRecordFailure(QStringLiteral("customer account write"));
+        return false;
+    }
+    return true;
+}
+
+bool addCustomer(const CustomerRecord& customer) {
+    platform::selectTable(alias::customers);
+    const std::vector<NamedValue> values{{nameField, customer.name},
+                                         {phoneField, customer.phone},
+                                         {QStringLiteral("地址"), customer.address},
+                                         {QStringLiteral("账款数额"), customer.balance},
+                                         {QStringLiteral("订单数量"), customer.orderCount},
+                                         {QStringLiteral("最近日期"), customer.lastDate}};
+    if (platform::addRecordPositional(valuesByName(alias::customers, values)) != 1) {
+        logRecordFailure(QStringLiteral("customer add"));
+        return false;
+    }
+    return true;
+}
+
+} // namespace data

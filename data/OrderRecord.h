@@ -1,0 +1,77 @@
+#pragma once
+// 订单: one sales order as stored. This module reads and writes the table, with
+// the item fields, the discount field and the state fields of the current edition.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace data {
+
+inline const QString stateVoided = QStringLiteral("已作废");
+inline const QString vatIssued = QStringLiteral("已开税票");
+inline const QString vatNotIssued = QStringLiteral("未开税票");
+inline const QString settlementChecked = QStringLiteral("已核对");
+inline const QString settlementSettled = QStringLiteral("已结算");
+inline const QString settlementUnsettled = QStringLiteral("未结算");
+
+struct OrderRecord {
+    double number = 0;    // 订单编号
+    QString customerName; // 姓名
+    QString phone;        // 联系电话
+    QString address;      // 地址
+    double total = 0;     // 订单总价格
+    QString date;         // 订货日期
+    QString operatorName; // 经手人
+    QStringList items;    // 项目1 …: as many as the edition's order has item fields
+    QString discount;     // the edition's discount field
+    QString documentType; // 单据类型
+    QString state;        // 订单状态
+    QString paperLayout;  // 单据份数
+    QString vatInvoice;   // 增值票
+    QString settlement;   // 结算情况
+
+    bool isVoided() const { return state == stateVoided; }
+    // Item text n (from 1); empty beyond the stored items.
+    QString item(int n) const { return items.value(n - 1); }
+};
+
+// The state fields an order action writes.
+enum class OrderStateField { orderState, vatInvoice, settlement };
+
+// Reads orders of 订单 with the field positions looked up once (many records of one
+// scan); read() takes the current record of 订单.
+class OrderReader {
+public:
+    OrderReader();
+    OrderRecord read() const;
+
+private:
+    std::vector<int> positions_;
+};
+
+// The order of the record; nullopt for a record that does not exist.
+std::optional<OrderRecord> readOrder(int recordNo);
+// Every order in record order, handed to visit with its record number.
+void forEachOrder(const std::function<void(int recordNo, OrderRecord&& order)>& visit);
+
+// The record that carries orderNumber: recordNo when it still does, else the first
+// from recordNo onward, else the first from the start; 0 when none does.
+int locateOrder(int recordNo, double orderNumber);
+
+// Overwrites one field (position from 1) of the record, every other position
+// unchanged. False for a record that does not exist or a refused write.
+bool writeOrderField(int recordNo, int position, const QString& value);
+// The same for one of the state fields, at the edition's position.
+bool writeOrderState(int recordNo, OrderStateField field, const QString& value);
+
+// Appends the order: every member at its field, items beyond the stored ones and
+// 备用1 empty, the spare 明细 fields as empty texts. False when the add failed.
+bool addOrderRecord(const OrderRecord& order);
+
+// The order number as the windows show it: digits without a fraction.
+QString orderNumberText(double number);
+
+} // namespace data

@@ -1,0 +1,90 @@
+#include "data/ProductRecord.h"
+
+#include "data/NamedValues.h"
+#include "data/ProductKey.h"
+#include "data/RecordAccess.h"
+#include "data/Tables.h"
+#include "platform/RecordDatabase.h"
+#include "platform/TextServices.h"
+
+namespace data {
+
+namespace {
+
+QString text(const char* field) {
+    return platform::readField(QString::fromUtf8(field)).toString();
+}
+
+double number(const char* field) {
+    return platform::toNumber(platform::readField(QString::fromUtf8(field)));
+}
+
+ProductRecord readCurrentProduct() {
+    return {text("产品颜色"), text("产品名称"), text("规格型号"), number("单件数量"), text("单位"),
+            number("数量"),   text("品名"),     text("销售价格"), text("成本价格"),   text("备注")};
+}
+
+bool selectProduct(int recordNo) {
+    return selectRecord(alias::products, recordNo);
+}
+
+} // namespace
+
+std::optional<ProductRecord> readProduct(int recordNo) {
+    if (!selectProduct(recordNo)) {
+        return std::nullopt;
+    }
+    return readCurrentProduct();
+}
+
+std::optional<ProductRecord> findProductRecordByKey(const QString& key) {
+    const int recordNo = findProductByKey(key);
+    return recordNo > 0 ? readProduct(recordNo) : std::nullopt;
+}
+
+std::optional<double> productStock(int recordNo) {
+    if (!selectProduct(recordNo)) {
+        return std::nullopt;
+    }
+    return number("数量");
+}
+
+bool writeProductStock(int recordNo, double stock) {
+    if (!selectProduct(recordNo)) {
+        return false;
+    }
+    const std::vector<NamedValue> values{{QStringLiteral("数量"), stock}};
+    if (platform::writeRecordPositional(valuesByName(alias::products, values)) != 1) {
+        logRecordFailure(QStringLiteral("product stock write"));
+        return false;
+    }
+    return true;
+}
+
+int addNewProduct(const QString& colour, const QString& name, const QString& sizeSpec,
+                  const QString& unit, double stock) {
+    platform::selectTable(alias::products);
+    const std::vector<NamedValue> values{{QStringLiteral("产品颜色"), colour},
+                                         {QStringLiteral("产品名称"), name},
+                                         {QStringLiteral("规格型号"), sizeSpec},
+                                         {QStringLiteral("单位"), unit},
+                                         {QStringLiteral("数量"), stock}};
+    if (platform::addRecordPositional(valuesByName(alias::products, values)) != 1) {
+        logRecordFailure(QStringLiteral("product add"));
+        return 0;
+    }
+    return platform::currentRecordNo();
+}
+
+void restoreDeletedProducts() {
+    platform::selectTable(alias::products);
+    const int count = platform::recordCount();
+    for (int recordNo = 1; recordNo <= count; ++recordNo) {
+        platform::gotoRecord(recordNo);
+        if (platform::isRecordDeleted()) {
+            platform::undeleteRecord();
+        }
+    }
+}
+
+} // namespace data

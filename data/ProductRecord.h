@@ -1,0 +1,38 @@
+#pragma once
+// 产品: one finished product with its stock. This module reads and writes the
+// table; look-ups return record numbers or records.
+
+#include <QString>
+#include <optional>
+
+namespace data {
+
+struct ProductRecord {
+    QString colour;           // 产品颜色
+    QString name;             // 产品名称
+    QString sizeSpec;         // 规格型号
+    double unitsPerPiece = 0; // 单件数量
+    QString unit;             // 单位
+    double stock = 0;         // 数量
+    QString itemName;         // 品名
+    QString salePrice;        // 销售价格, as stored
+    QString costPrice;        // 成本价格, as stored
+    QString remark;           // 备注
+};
+
+// The product of the record; nullopt for a record that does not exist.
+std::optional<ProductRecord> readProduct(int recordNo);
+// The first product with the ItemKey, as findProductByKey finds it; nullopt when none.
+std::optional<ProductRecord> findProductRecordByKey(const QString& key);
+// 数量 of the record alone (the postings read it often); nullopt for no record.
+std::optional<double> productStock(int recordNo);
+// Rewrites 数量 of the record, every other field unchanged; false when refused.
+bool writeProductStock(int recordNo, double stock);
+// Appends a product of the key with its 单位 and 数量, every other field empty; its
+// record number, 0 when the add was refused.
+int addNewProduct(const QString& colour, const QString& name, const QString& sizeSpec,
+                  const QString& unit, double stock);
+// Takes back the deletion mark of every product that has one.
+void restoreDeletedProducts();
+
+} // namespace data

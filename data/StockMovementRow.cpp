@@ -1,0 +1,33 @@
+#include "data/StockMovementRow.h"
+
+#include "data/NamedValues.h"
+#include "data/RecordAccess.h"
+#include "data/Tables.h"
+#include "platform/RecordDatabase.h"
+
+namespace data {
+
+bool addStockMovementRow(const StockMovementRow& row) {
+    platform::selectTable(alias::stockMoves);
+    std::vector<NamedValue> values{{QStringLiteral("产品颜色"), row.colour},
+                                   {QStringLiteral("产品名称"), row.name},
+                                   {QStringLiteral("规格型号"), row.sizeSpec},
+                                   {QStringLiteral("单件数量"), optionalNumber(row.unitsPerPiece)},
+                                   {QStringLiteral("出库数量"), optionalNumber(row.outQuantity)},
+                                   {QStringLiteral("入库数量"), optionalNumber(row.inQuantity)},
+                                   {QStringLiteral("库存"), row.stock},
+                                   {QStringLiteral("日期"), row.date},
+                                   {QStringLiteral("经手人"), row.user},
+                                   {QStringLiteral("出入库"), row.direction},
+                                   {QStringLiteral("备注"), row.reason}};
+    if (!row.unit.isEmpty()) {
+        values.emplace_back(QStringLiteral("单位"), row.unit);
+    }
+    if (platform::addRecordPositional(valuesByName(alias::stockMoves, values)) != 1) {
+        logRecordFailure(QStringLiteral("stock movement add"));
+        return false;
+    }
+    return true;
+}
+
+} // namespace data

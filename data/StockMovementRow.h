@@ -1,0 +1,27 @@
+#pragma once
+// 库记录: one movement of a finished product. This module appends the rows.
+
+#include <QString>
+#include <optional>
+
+namespace data {
+
+struct StockMovementRow {
+    QString colour;                      // 产品颜色
+    QString name;                        // 产品名称
+    QString sizeSpec;                    // 规格型号
+    std::optional<double> unitsPerPiece; // 单件数量 (purchased goods: none)
+    QString unit;                        // 单位 (empty: left empty)
+    std::optional<double> outQuantity;   // 出库数量
+    std::optional<double> inQuantity;    // 入库数量
+    double stock = 0;                    // 库存: the product's 数量 after the move
+    QString date;                        // 日期
+    QString user;                        // 经手人
+    QString direction;                   // 出入库: "出库" or "入库"
+    QString reason;                      // 备注
+};
+
+// Appends the row; false when the add failed.
+bool addStockMovementRow(const StockMovementRow& row);
+
+} // namespace data

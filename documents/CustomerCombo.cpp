@@ -1,0 +1,21 @@
+#include "documents/CustomerCombo.h"
+
+#include "data/CustomerRecord.h"
+#include "platform/Windows.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+
+namespace documents {
+
+void fillCustomerNames(QComboBox& combo) {
+    const QSignalBlocker blocker(&combo);
+    const QString typed = platform::getComboText(combo);
+    platform::comboClear(combo);
+    for (const QString& name : data::customerNames()) {
+        platform::comboAddItem(combo, name);
+    }
+    platform::setComboText(combo, typed);
+}
+
+} // namespace documents

@@ -1,0 +1,46 @@
+#pragma once
+// The item grid of a document (sales slip, order detail; purchases and returns
+// alike) as one value, and the one routine that lays a grid out by it.
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace data {
+struct PaperLayout;
+}
+namespace platform {
+class ItemGridControl;
+}
+
+namespace documents {
+
+// Columns of the nine-column item grid.
+inline constexpr int unitsColumn = 3;
+inline constexpr int piecesColumn = 4;
+inline constexpr int quantityColumn = 5;
+inline constexpr int priceColumn = 6;
+inline constexpr int amountColumn = 7;
+inline constexpr int keyColumns = 3;
+
+struct ItemGridLayout {
+    int columns = 0;
+    std::vector<int> columnWidths; // from column 0
+    QStringList headers;           // row 0
+    int itemRows = 0;              // rows 1 … itemRows; the total row follows
+    QString totalCaption;          // cell (total row, 0)
+
+    int totalRow() const { return itemRows + 1; }
+};
+
+// The edition's item grid with the captions of the settings, for the paper layout
+// (none: no item rows).
+ItemGridLayout itemGridLayout(const data::PaperLayout* paper);
+
+// Rows, columns, widths, header row, total-row merges, alignment and total caption.
+void applyItemGridLayout(platform::ItemGridControl& grid, const ItemGridLayout& layout);
+
+// The cells of item row `row`, one per column.
+QStringList itemRowCells(const platform::ItemGridControl& grid, int row, int columns);
+
+} // namespace documents

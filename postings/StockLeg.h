@@ -1,0 +1,79 @@
+#pragma once
+// The finished-goods stock leg: each product of an item row lowered or raised, one
+// 库记录 row per changed product. Works inside the caller's platform::Posting.
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace postings {
+
+// The 出入库 / 备注 pair of a 库记录 row. "出库" lowers the stock and fills
+// 出库数量; any other direction raises it and fills 入库数量.
+struct StockMovementKind {
+    QString direction; // 出入库: "出库" or "入库"
+    QString reason;    // 备注
+};
+inline const StockMovementKind saleStockOut{QStringLiteral("出库"), QStringLiteral("销售出库")};
+inline const StockMovementKind voidStockIn{QStringLiteral("入库"), QStringLiteral("作废单入库")};
+inline const StockMovementKind purchaseStockIn{QStringLiteral("入库"), QStringLiteral("采购入库")};
+// A purchase modification taking back the old quantity and booking the new one.
+inline const StockMovementKind revisedStockOut{QStringLiteral("出库"), QStringLiteral("采购修改")};
+inline const StockMovementKind revisedStockIn{QStringLiteral("入库"), QStringLiteral("采购修改")};
+
+// One item row as the stock leg needs it.
+struct StockLine {
+    QString colour;           // 产品颜色 (item column 0)
+    QString name;             // 产品名称 (item column 1)
+    QString sizeSpec;         // 规格型号 (item column 2)
+    double unitsPerPiece = 0; // 单件数量 (column 3), copied into the movement row
+    double pieces = 0;        // 件数 (column 4): the quantity moved
+};
+
+// The line of the first five cells of an item row.
+StockLine stockLineOf(const QStringList& cells);
+
+// One purchased item row: key, 单位 (column 3) and 数量 (column 4). Its movement
+// rows carry the unit and no 单件数量.
+struct PurchasedProductLine {
+    QString colour;
+    QString name;
+    QString sizeSpec;
+    QString unit;
+    double quantity = 0;
+};
+
+enum class MissingProduct {
+    skip,   // a key no product has changes nothing
+    create, // it is added: key, 单位 and the quantity as 数量, with its movement row
+};
+
+enum class StockPostResult {
+    posted,              // every product with the key changed (or none has it)
+    productWriteFailed,  // a 数量 write failed; nothing after it was written
+    movementWriteFailed, // a 库记录 add failed
+    productAddFailed,    // adding a new product was refused (purchases)
+};
+
+// Changes 数量 of EVERY 产品 record whose ItemKey equals the line's by the pieces
+// (lowered for "出库", raised otherwise) and appends one 库记录 row per changed
+// record: key, 单件数量, 出库数量 or 入库数量, 库存 = the new 数量, date, user, kind.
+// A key that no product has changes nothing. Stops at the first failed write.
+StockPostResult postStockLeg(const StockLine& line, const StockMovementKind& kind,
+                             const QString& date, const QString& user);
+// postStockLeg for the stock-in: the movement rows carry the unit as well as the
+// units per piece. A key no product has changes nothing.
+StockPostResult postStockLeg(const StockLine& line, const QString& unit,
+                             const StockMovementKind& kind, const QString& date,
+                             const QString& user);
+// postStockLeg for each line in turn, with the products of every line's key found
+// in one pass over 产品 before the first write.
+StockPostResult postStockLeg(const std::vector<StockLine>& lines, const StockMovementKind& kind,
+                             const QString& date, const QString& user);
+// The same for purchased rows. A key created by one line is raised by a later line
+// with the same key.
+StockPostResult postStockLeg(const std::vector<PurchasedProductLine>& lines,
+                             const StockMovementKind& kind, const QString& date,
+                             const QString& user, MissingProduct whenMissing);
+
+} // namespace postings
