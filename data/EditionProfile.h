@@ -7,6 +7,7 @@
 #include "data/AccountsProfile.h"
 #include "data/PurchaseProfile.h"
 #include "data/ReturnProfile.h"
+#include "data/StatisticsProfile.h"
 #include "data/StockProfile.h"
 #include "data/Tables.h"
 
@@ -38,6 +39,7 @@ struct EditionProfile {
     ReturnProfile returns;
     PurchaseProfile purchase;
     StockProfile stock;
+    StatisticsProfile statistics;
 };
 
 // The profile of an edition word ("2.2" …); nullptr for an edition not built.

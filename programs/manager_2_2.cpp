@@ -12,6 +12,7 @@
 #include "returns/ReturnActions.h"
 #include "sales/OrderQueryWindow.h"
 #include "sales/SalesSlipWindow.h"
+#include "statistics/StatisticsWindow.h"
 #include "stock/MaterialStockWindow.h"
 #include "stock/ProductStockInWindow.h"
 #include "stock/StockViewWindow.h"
@@ -48,6 +49,7 @@ void registerDocumentWindows() {
     app::registerDocumentWindow(15, documentWindowOf<stock::MaterialStockWindow>());
     app::registerDocumentWindow(17, documentWindowOf<stock::ProductStockInWindow>());
     app::registerDocumentWindow(19, documentWindowOf<stock::StockViewWindow>());
+    app::registerDocumentWindow(21, documentWindowOf<statistics::StatisticsWindow>());
 }
 
 } // namespace
