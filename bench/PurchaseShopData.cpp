@@ -13,7 +13,8 @@ namespace bench {
 
 namespace {
 
-constexpr const char* materials[] = {"牛皮", "羊皮", "帆布", "橡胶底", "鞋带", "胶水", "内里布", "海绵"};
+constexpr const char* materials[] = {"牛皮", "羊皮", "帆布",   "橡胶底",
+                                     "鞋带", "胶水", "内里布", "海绵"};
 constexpr const char* colours[] = {"黑", "白", "棕", "红", "蓝"};
 
 QString materialName(int i) {
@@ -31,15 +32,17 @@ QString supplierName(int i) {
 
 class PurchaseGenerator {
 public:
-    int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    int uniform(int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random_);
+    }
 
     std::vector<QVariant> supplier(int i) {
-        return {supplierName(i), QStringLiteral("工业区%1号").arg(i), QStringLiteral("0571-%1").arg(i),
-                QString(), double(-uniform(0, 900000)) / 100.0};
+        return {supplierName(i), QStringLiteral("工业区%1号").arg(i),
+                QStringLiteral("0571-%1").arg(i), QString(), double(-uniform(0, 900000)) / 100.0};
     }
     std::vector<QVariant> material(int i) {
-        return {materialName(i), materialSpec(i), materialColour(i), QStringLiteral("米"),
-                double(uniform(0, 2000)), QVariant()};
+        return {materialName(i),      materialSpec(i),          materialColour(i),
+                QStringLiteral("米"), double(uniform(0, 2000)), QVariant()};
     }
     std::vector<QVariant> purchase(int i) {
         const int day = i * 3650 / purchaseCount;
@@ -57,7 +60,8 @@ public:
         double total = 0;
         for (int k = 0; k < 12; ++k) {
             if (k >= lines) {
-                values.emplace_back(lines <= 6 && k < 6 ? QString(8, QLatin1Char('\\')) : QString());
+                values.emplace_back(lines <= 6 && k < 6 ? QString(8, QLatin1Char('\\'))
+                                                        : QString());
                 continue;
             }
             const int m = uniform(0, materialCount - 1);
@@ -71,9 +75,10 @@ public:
                                     .join(QLatin1Char('\\')) +
                                 QLatin1Char('\\'));
         }
-        values.insert(values.end(), {total, QVariant(), QStringLiteral("原料"),
-                                     lines <= 6 ? QStringLiteral("三等分") : QStringLiteral("二等分"),
-                                     QStringLiteral("未结算")});
+        values.insert(values.end(),
+                      {total, QVariant(), QStringLiteral("原料"),
+                       lines <= 6 ? QStringLiteral("三等分") : QStringLiteral("二等分"),
+                       QStringLiteral("未结算")});
         return values;
     }
     std::vector<QVariant> materialMove(int i) {
@@ -121,9 +126,12 @@ void fillTable(const QString& sover, const QString& alias, int count,
 
 void fillPurchaseTables(const QString& sover) {
     PurchaseGenerator shop;
-    fillTable(sover, data::alias::suppliers, supplierCount, [&](int i) { return shop.supplier(i); });
-    fillTable(sover, data::alias::materials, materialCount, [&](int i) { return shop.material(i); });
-    fillTable(sover, data::alias::purchases, purchaseCount, [&](int i) { return shop.purchase(i); });
+    fillTable(sover, data::alias::suppliers, supplierCount,
+              [&](int i) { return shop.supplier(i); });
+    fillTable(sover, data::alias::materials, materialCount,
+              [&](int i) { return shop.material(i); });
+    fillTable(sover, data::alias::purchases, purchaseCount,
+              [&](int i) { return shop.purchase(i); });
     fillTable(sover, data::alias::materialMoves, materialMoveCount,
               [&](int i) { return shop.materialMove(i); });
 }

@@ -65,15 +65,15 @@ StatisticsShop& shop() {
     return installed;
 }
 
-
 // ---- The plain side ------------------------------------------------------------
 
 // yyyymmdd of a stored DocumentDate column, in SQL.
 QString dayOf(const QString& field) {
     const QString f = QStringLiteral("\"%1\"").arg(field);
-    return QStringLiteral("(CAST(substr(%1,1,4) AS INTEGER)*10000"
-                          "+CAST(substr(%1,6,instr(%1,'月')-6) AS INTEGER)*100"
-                          "+CAST(substr(%1,instr(%1,'月')+1,instr(%1,'日')-instr(%1,'月')-1) AS INTEGER))")
+    return QStringLiteral(
+               "(CAST(substr(%1,1,4) AS INTEGER)*10000"
+               "+CAST(substr(%1,6,instr(%1,'月')-6) AS INTEGER)*100"
+               "+CAST(substr(%1,instr(%1,'月')+1,instr(%1,'日')-instr(%1,'月')-1) AS INTEGER))")
         .arg(f);
 }
 QString inRange(const QString& field) {
@@ -97,7 +97,8 @@ QString itemByNumber(const QString& stem) {
     return cases + QStringLiteral(" END");
 }
 QString keptItemLine() {
-    return QStringLiteral("item<>'' AND substr(item,1,8)<>'\\\\\\\\\\\\\\\\' AND instr(item,'合计')=0");
+    return QStringLiteral(
+        "item<>'' AND substr(item,1,8)<>'\\\\\\\\\\\\\\\\' AND instr(item,'合计')=0");
 }
 
 struct PlainKind {
@@ -108,26 +109,28 @@ struct PlainKind {
 };
 
 std::vector<PlainKind> plainKinds() {
-    const QString items = QStringLiteral(
-        "WITH k(k) AS (VALUES (1),(2),(3),(4),(5),(6),(7),(8),(9),(10),(11),(12)) ");
+    const QString items =
+        QStringLiteral("WITH k(k) AS (VALUES (1),(2),(3),(4),(5),(6),(7),(8),(9),(10),(11),(12)) ");
     const QString notVoided = QStringLiteral("ifnull(\"订单状态\",'')<>'已作废'");
-    const QStringList productMove{"产品颜色", "产品名称", "规格型号", "单位", "出库数量", "入库数量",
-                                  "库存", "日期", "经手人", "出入库", "备注", "id"};
-    const QStringList materialMove{"原料名称", "原料型号", "颜色", "单位", "出库数量", "入库数量",
-                                   "剩余数量", "记录日期", "经手人", "出入库", "备注", "id"};
+    const QStringList productMove{"产品颜色", "产品名称", "规格型号", "单位",
+                                  "出库数量", "入库数量", "库存",     "日期",
+                                  "经手人",   "出入库",   "备注",     "id"};
+    const QStringList materialMove{"原料名称", "原料型号", "颜色",     "单位",
+                                   "出库数量", "入库数量", "剩余数量", "记录日期",
+                                   "经手人",   "出入库",   "备注",     "id"};
     return {
         {data::ReportKind::productStock, data::alias::products,
          QStringLiteral("SELECT %1, \"单件数量\"*\"数量\"*CAST(\"成本价格\" AS REAL) FROM records "
                         "ORDER BY id")
-             .arg(columns({"产品颜色", "产品名称", "规格型号", "单位", "数量", "单件数量",
-                           "成本价格"}))},
+             .arg(columns(
+                 {"产品颜色", "产品名称", "规格型号", "单位", "数量", "单件数量", "成本价格"}))},
         {data::ReportKind::materialStock, data::alias::materials,
          QStringLiteral("SELECT %1 FROM records ORDER BY id")
              .arg(columns({"原料名称", "规格型号", "颜色", "单位", "数量", "备注"}))},
         {data::ReportKind::salesAmount, data::alias::orders,
          QStringLiteral("SELECT %1 FROM records WHERE %2 AND %3 ORDER BY id")
-             .arg(columns({"订单编号", "订货日期", "姓名", "联系电话", "地址", "订单总价格",
-                           "经手人"}),
+             .arg(columns(
+                      {"订单编号", "订货日期", "姓名", "联系电话", "地址", "订单总价格", "经手人"}),
                   inRange(QStringLiteral("订货日期")), notVoided)},
         {data::ReportKind::productMove, data::alias::stockMoves,
          QStringLiteral("SELECT %1 FROM records WHERE %2 ORDER BY id")
@@ -175,9 +178,9 @@ std::size_t plainRows(sqlite3_stmt* select, int splitParts) {
                 cells << platform::toText(sqlite3_column_double(select, c));
                 continue;
             }
-            const QString text = QString::fromUtf8(
-                reinterpret_cast<const char*>(sqlite3_column_text(select, c)),
-                sqlite3_column_bytes(select, c));
+            const QString text =
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select, c)),
+                                  sqlite3_column_bytes(select, c));
             if (splitParts > 0 && c == width - 1)
                 cells << text.split(QLatin1Char('\\')).mid(0, splitParts);
             else
@@ -211,7 +214,9 @@ void reportKind(benchmark::State& state, const PlainKind& plain) {
     sqlite3_finalize(select);
     sqlite3_close(db);
     if (ours != theirs)
-        state.SkipWithError(("the plain query found other rows: " + std::to_string(ours) + " / " + std::to_string(theirs)).c_str());
+        state.SkipWithError(("the plain query found other rows: " + std::to_string(ours) + " / " +
+                             std::to_string(theirs))
+                                .c_str());
     const double runs = double(state.iterations());
     state.counters["rows"] = double(ours);
     state.counters["ours_ms"] = oursMs / runs;

@@ -28,16 +28,19 @@ ReportFilterList customerNames() {
     return {true, QStringLiteral("客户名称："), {}, alias::customers, QStringLiteral("姓名")};
 }
 ReportFilterList directions() {
-    return {true, QStringLiteral("出库入库："), {QStringLiteral("出库"), QStringLiteral("入库")}, {}, {}};
+    return {true,
+            QStringLiteral("出库入库："),
+            {QStringLiteral("出库"), QStringLiteral("入库")},
+            {},
+            {}};
 }
 
 // Column heads of the two movement reports: the item key captions, then the same.
 std::vector<ReportColumn> moveColumns(QString Settings::*first, QString Settings::*second,
                                       QString Settings::*third) {
-    return {captioned(first, 50),  captioned(second, 50),  captioned(third, 50),
-            fixed("单位", 50),     fixed("出库数量", 70),  fixed("入库数量", 70),
-            fixed("库存数量", 70), fixed("日期", 140),     fixed("经手人", 50),
-            fixed("出入库", 50),   fixed("备注", 70),      fixed("编码", 70)};
+    return {captioned(first, 50),  captioned(second, 50), captioned(third, 50),  fixed("单位", 50),
+            fixed("出库数量", 70), fixed("入库数量", 70), fixed("库存数量", 70), fixed("日期", 140),
+            fixed("经手人", 50),   fixed("出入库", 50),   fixed("备注", 70),     fixed("编码", 70)};
 }
 
 // Growth of the kinds with totals: the row and the total row under it stay inside.
@@ -54,22 +57,36 @@ std::vector<ReportLayout> edition22Reports() {
                     captioned(&Settings::stockUnitCaption), captioned(&Settings::unitCaption),
                     fixed("单价"), summed("合计")},
                    100),
-         true, false, totalsGrowFrom, totalsSecondRowAt, true, {}});
+         true,
+         false,
+         totalsGrowFrom,
+         totalsSecondRowAt,
+         true,
+         {}});
+    reports.push_back({ReportKind::materialStock,
+                       QStringLiteral("原材料库存统计表"),
+                       widthEach({captioned(&Settings::materialNameCaption),
+                                  captioned(&Settings::materialSpecCaption),
+                                  captioned(&Settings::materialModelCaption), fixed("单位"),
+                                  fixed("数量"), fixed("备注")},
+                                 133),
+                       true,
+                       false,
+                       17,
+                       0,
+                       false,
+                       {}});
     reports.push_back(
-        {ReportKind::materialStock,
-         QStringLiteral("原材料库存统计表"),
-         widthEach({captioned(&Settings::materialNameCaption),
-                    captioned(&Settings::materialSpecCaption),
-                    captioned(&Settings::materialModelCaption), fixed("单位"), fixed("数量"),
-                    fixed("备注")},
-                   133),
-         true, false, 17, 0, false, {}});
-    reports.push_back({ReportKind::salesAmount,
-                       QStringLiteral("销货单金额统计表"),
-                       {fixed("销货单编号"), fixed("单据日期"), fixed("客户姓名"),
-                        fixed("联系电话"), fixed("单位地址"), summed("销货单总价"),
-                        fixed("经 手 人")},
-                       true, true, totalsGrowFrom, totalsSecondRowAt, false, customerNames()});
+        {ReportKind::salesAmount,
+         QStringLiteral("销货单金额统计表"),
+         {fixed("销货单编号"), fixed("单据日期"), fixed("客户姓名"), fixed("联系电话"),
+          fixed("单位地址"), summed("销货单总价"), fixed("经 手 人")},
+         true,
+         true,
+         totalsGrowFrom,
+         totalsSecondRowAt,
+         false,
+         customerNames()});
     reports.push_back({ReportKind::productMove, QStringLiteral("成品出入库库存统计表"),
                        moveColumns(&Settings::productNameCaption, &Settings::modelCaption,
                                    &Settings::specCaption),
@@ -85,7 +102,12 @@ std::vector<ReportLayout> edition22Reports() {
           captioned(&Settings::modelCaption, 60), captioned(&Settings::specCaption, 60),
           captioned(&Settings::unitCaption, 60), captioned(&Settings::stockUnitCaption, 60),
           fixed("总数量", 60), fixed("单价", 60), summed("金额（元）"), fixed("备注")},
-         true, true, totalsGrowFrom, totalsSecondRowAt, false, customerNames()});
+         true,
+         true,
+         totalsGrowFrom,
+         totalsSecondRowAt,
+         false,
+         customerNames()});
     reports.push_back(
         {ReportKind::materialPurchase,
          QStringLiteral("原材料采购数量金额统计"),
@@ -94,7 +116,11 @@ std::vector<ReportLayout> edition22Reports() {
                     captioned(&Settings::materialModelCaption), fixed("单位"), fixed("数量"),
                     fixed("单价"), summed("总价")},
                    90),
-         true, false, totalsGrowFrom, totalsSecondRowAt, false,
+         true,
+         false,
+         totalsGrowFrom,
+         totalsSecondRowAt,
+         false,
          {true, QStringLiteral("客户名称："), {}, alias::suppliers, QStringLiteral("供方名称")}});
     reports.push_back(
         {ReportKind::grossProfit,
@@ -103,14 +129,23 @@ std::vector<ReportLayout> edition22Reports() {
                     fixed("总数量"), fixed("单价"), summed("金额（元）"), fixed("成本"),
                     summed("毛利润"), fixed("备注")},
                    80),
-         true, true, totalsGrowFrom, totalsSecondRowAt, false,
+         true,
+         true,
+         totalsGrowFrom,
+         totalsSecondRowAt,
+         false,
          {true, QString(), {}, alias::products, QStringLiteral("产品颜色")}});
     reports.push_back({ReportKind::contract,
                        QStringLiteral("销售合同统计"),
                        widthEach({fixed("公司名称"), fixed("订货时间"), fixed("交货时间"),
                                   fixed("联系电话"), fixed("合同价格")},
                                  160),
-                       false, false, 18, 0, false, {}});
+                       false,
+                       false,
+                       18,
+                       0,
+                       false,
+                       {}});
     return reports;
 }
 

@@ -35,10 +35,10 @@ struct ReportColumn {
 
 // What choosing a kind does to the filter combo and its label.
 struct ReportFilterList {
-    bool touched = false;    // enabled and emptied; false leaves it as it was
-    QString labelCaption;    // empty: the label keeps its caption
-    QStringList fixedItems;  // items put in, or
-    QString itemsAlias;      // the field of every record of this table, in record order
+    bool touched = false;   // enabled and emptied; false leaves it as it was
+    QString labelCaption;   // empty: the label keeps its caption
+    QStringList fixedItems; // items put in, or
+    QString itemsAlias;     // the field of every record of this table, in record order
     QString itemsField;
 };
 
@@ -46,8 +46,8 @@ struct ReportLayout {
     ReportKind kind;
     QString text; // the kind's item in 搜索条件组合框
     std::vector<ReportColumn> columns;
-    bool setsRowCount = true;  // the layout sets the start row count (else keeps it)
-    bool totalLabel = false;   // "合计" under the last row
+    bool setsRowCount = true; // the layout sets the start row count (else keeps it)
+    bool totalLabel = false;  // "合计" under the last row
     // Growth while rows are written: one row appended for each row a >= growFrom,
     // and one more when a reaches secondRowAt (0: never).
     int growFrom = 0;

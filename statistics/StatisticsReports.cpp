@@ -2,6 +2,7 @@
 
 #include "data/EditionProfile.h"
 #include "data/Program.h"
+#include "data/PurchaseRecord.h"
 #include "data/Tables.h"
 #include "platform/Amounts.h"
 #include "platform/RecordDatabase.h"
@@ -115,8 +116,8 @@ Rows productStockRows(const ReportQuery&) {
 
 // ---- 原材料库存统计表 ----
 
-void addMaterialStockReportRow(Rows& rows, int name, int spec, int colour, int unit,
-                               int quantity, int remark) {
+void addMaterialStockReportRow(Rows& rows, int name, int spec, int colour, int unit, int quantity,
+                               int remark) {
     QStringList cells = textsAt({name, spec, colour, unit});
     cells << numberTextAt(quantity) << textAt(remark);
     rows.push_back({std::move(cells)});
@@ -149,8 +150,8 @@ struct OrderFields {
 
 // An order the order kinds keep: dated in the range, not voided, of the filter's
 // customer.
-bool keepsOrder(const platform::RecordView& record, const OrderFields& fields,
-                const DayRange& days, const QString& customer) {
+bool keepsOrder(const platform::RecordView& record, const OrderFields& fields, const DayRange& days,
+                const QString& customer) {
     return days.contains(record.fieldUtf8(fields.date)) &&
            !record.fieldEquals(fields.state, voidedState) &&
            passesEqualFilter(record, fields.customer, customer);
@@ -226,8 +227,8 @@ Rows moveRows(const ReportQuery& query, const QString& alias, const MoveFields& 
 Rows productMoveRows(const ReportQuery& query) {
     platform::selectTable(data::alias::stockMoves);
     return moveRows(query, data::alias::stockMoves,
-                    moveFields({"产品颜色", "产品名称", "规格型号", "单位", "出库数量",
-                                "入库数量", "库存", "日期", "经手人", "出入库", "备注"},
+                    moveFields({"产品颜色", "产品名称", "规格型号", "单位", "出库数量", "入库数量",
+                                "库存", "日期", "经手人", "出入库", "备注"},
                                "日期"));
 }
 
@@ -241,13 +242,13 @@ Rows materialMoveRows(const ReportQuery& query) {
 
 // ---- the item kinds: 销售数量金额统计, 原材料采购数量金额统计, 销售毛利统计 ----
 
-// The item fields of the current record that hold goods (and, with a needle, hold
-// it), in field order.
+// Which of the item fields (by their place in items) hold goods in the current
+// record and, with a needle, hold it; in field order.
 void collectItemLines(const platform::RecordView& record, const std::vector<int>& items,
-                      const QByteArray& needle, std::vector<int>& kept) {
+                      const QByteArray& needle, std::vector<std::size_t>& kept) {
     kept.clear();
-    for (int index : items) {
-        const QByteArrayView text = record.fieldUtf8(index);
+    for (std::size_t line = 0; line < items.size(); ++line) {
+        const QByteArrayView text = record.fieldUtf8(items[line]);
         if (isEmptyItemLine(text))
             continue;
         if (!needle.isEmpty() &&
@@ -255,7 +256,7 @@ void collectItemLines(const platform::RecordView& record, const std::vector<int>
                     .find(std::string_view(needle.constData(), std::size_t(needle.size()))) ==
                 std::string_view::npos)
             continue;
-        kept.push_back(index);
+        kept.push_back(line);
     }
 }
 
@@ -271,7 +272,7 @@ Rows salesQuantityRows(const ReportQuery& query) {
     const DayRange days(query.firstDay, query.lastDay);
     platform::selectTable(data::alias::orders);
     const OrderFields fields;
-    std::vector<int> lines;
+    std::vector<std::size_t> lines;
     scanTable(
         data::alias::orders,
         [&](const platform::RecordView& record) {
@@ -283,8 +284,8 @@ Rows salesQuantityRows(const ReportQuery& query) {
         [&](int) {
             const QString customer = textAt(fields.customer);
             const QString date = textAt(fields.date);
-            for (int line : lines)
-                addSalesQuantityReportRow(rows, textAt(line), customer, date);
+            for (std::size_t line : lines)
+                addSalesQuantityReportRow(rows, textAt(fields.items[line]), customer, date);
         });
     return rows;
 }
@@ -302,7 +303,7 @@ Rows materialPurchaseRows(const ReportQuery& query) {
     platform::selectTable(data::alias::purchases);
     const int supplier = field("供方名称"), date = field("单据日期");
     const std::vector<int> items = numberedFields(QStringLiteral("产品"));
-    std::vector<int> lines;
+    std::vector<std::size_t> lines;
     scanTable(
         data::alias::purchases,
         [&](const platform::RecordView& record) {
@@ -312,11 +313,11 @@ Rows materialPurchaseRows(const ReportQuery& query) {
             collectItemLines(record, items, {}, lines);
             return !lines.empty();
         },
-        [&](int) {
-            const QString supplierName = textAt(supplier);
-            const QString dateText = textAt(date);
-            for (int line : lines)
-                addMaterialPurchaseReportRow(rows, textAt(line), supplierName, dateText);
+        [&](int recordNo) {
+            const std::optional<data::PurchaseRecord> purchase = data::readPurchase(recordNo);
+            for (std::size_t line : lines)
+                addMaterialPurchaseReportRow(rows, purchase->items.value(qsizetype(line)),
+                                             purchase->supplierName, purchase->date);
         });
     return rows;
 }
@@ -338,7 +339,7 @@ Rows grossProfitRows(const ReportQuery& query) {
     platform::selectTable(data::alias::orders);
     const OrderFields fields;
     const QByteArray needle = query.filterText.toUtf8();
-    std::vector<int> lines;
+    std::vector<std::size_t> lines;
     scanTable(
         data::alias::orders,
         [&](const platform::RecordView& record) {
@@ -348,8 +349,8 @@ Rows grossProfitRows(const ReportQuery& query) {
             return !lines.empty();
         },
         [&](int) {
-            for (int line : lines)
-                addGrossProfitReportRow(rows, textAt(line));
+            for (std::size_t line : lines)
+                addGrossProfitReportRow(rows, textAt(fields.items[line]));
         });
     return rows;
 }
@@ -405,7 +406,9 @@ std::vector<ReportRow> productStockRowsOfColour(const QString& colour) {
     const ProductFields fields;
     scanTable(
         data::alias::products,
-        [&](const platform::RecordView& record) { return record.fieldEquals(fields.colour, colour); },
+        [&](const platform::RecordView& record) {
+            return record.fieldEquals(fields.colour, colour);
+        },
         [&](int) { addProductStockReportRow(rows, fields); });
     return rows;
 }

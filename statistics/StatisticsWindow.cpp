@@ -47,8 +47,8 @@ void StatisticsWindow::buildControls() {
     filterCombo_->setEditable(true);
     filterCombo_->setInsertPolicy(QComboBox::NoInsert);
     filterCombo_->setCompleter(nullptr); // the filter compares the text exactly
-    filterLabel_ = platform::makeNamedLabel(group, QStringLiteral("标签1"),
-                                            QStringLiteral("客户名称："));
+    filterLabel_ =
+        platform::makeNamedLabel(group, QStringLiteral("标签1"), QStringLiteral("客户名称："));
     firstDayBox_ = makeDayBox(group, QStringLiteral("启日期框"));
     lastDayBox_ = makeDayBox(group, QStringLiteral("止日期框"));
     queryButton_ = platform::makeNamedButton(group, QStringLiteral("开始查询按钮"),
@@ -62,20 +62,20 @@ void StatisticsWindow::buildControls() {
     grid_->gridSetColumnCount(profile.startColumns);
 
     auto* controls = new QGridLayout(group);
-    controls->addWidget(platform::makeNamedLabel(group, QStringLiteral("标签5"),
-                                                 QStringLiteral("搜索名称：")),
-                        0, 0);
+    controls->addWidget(
+        platform::makeNamedLabel(group, QStringLiteral("标签5"), QStringLiteral("搜索名称：")), 0,
+        0);
     controls->addWidget(kindCombo_, 0, 1);
     controls->addWidget(filterLabel_, 0, 2);
     controls->addWidget(filterCombo_, 0, 3);
     controls->addWidget(queryButton_, 0, 4);
-    controls->addWidget(platform::makeNamedLabel(group, QStringLiteral("标签2"),
-                                                 QStringLiteral("日期（启）：")),
-                        1, 0);
+    controls->addWidget(
+        platform::makeNamedLabel(group, QStringLiteral("标签2"), QStringLiteral("日期（启）：")), 1,
+        0);
     controls->addWidget(firstDayBox_, 1, 1);
-    controls->addWidget(platform::makeNamedLabel(group, QStringLiteral("标签3"),
-                                                 QStringLiteral("日期（止）：")),
-                        1, 2);
+    controls->addWidget(
+        platform::makeNamedLabel(group, QStringLiteral("标签3"), QStringLiteral("日期（止）：")), 1,
+        2);
     controls->addWidget(lastDayBox_, 1, 3);
     controls->addWidget(printButton_, 1, 4);
     auto* layout = new QVBoxLayout(this);

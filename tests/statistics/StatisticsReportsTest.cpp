@@ -2,24 +2,13 @@
 // raw-material writers: rows, columns, totals, colours, filters and day ranges.
 
 #include "statistics/StatisticsReports.h"
+
 #include "StatisticsTestSupport.h"
 
 namespace statistics_tests {
 namespace {
 
 using testing_support::materialMoveRecord;
-using testing_support::materialRecord;
-using testing_support::purchaseItemText;
-using testing_support::purchaseRecord;
-
-const QString productStock = QStringLiteral("成品库存统计表");
-const QString materialStock = QStringLiteral("原材料库存统计表");
-const QString salesAmount = QStringLiteral("销货单金额统计表");
-const QString productMove = QStringLiteral("成品出入库库存统计表");
-const QString materialMove = QStringLiteral("原料出入库库存统计表");
-const QString salesQuantity = QStringLiteral("销售数量金额统计");
-const QString materialPurchase = QStringLiteral("原材料采购数量金额统计");
-const QString grossProfit = QStringLiteral("销售毛利统计");
 
 class StatisticsReportsTest : public StatisticsTest {
 protected:
@@ -30,12 +19,18 @@ protected:
                    QStringLiteral("12.5"));
     }
     SaleLine shoeA(double pieces, double price, const QString& cost = QStringLiteral("30")) {
-        return {QStringLiteral("A100"), QStringLiteral("黑色"), QStringLiteral("40"), 2, pieces,
-                price, cost};
+        return {QStringLiteral("A100"),
+                QStringLiteral("黑色"),
+                QStringLiteral("40"),
+                2,
+                pieces,
+                price,
+                cost};
     }
     SaleLine shoeB(double pieces, double price) {
-        return {QStringLiteral("B200"), QStringLiteral("白色"), QStringLiteral("38"), 1, pieces,
-                price, QStringLiteral("12.5")};
+        return {
+            QStringLiteral("B200"), QStringLiteral("白色"), QStringLiteral("38"), 1, pieces, price,
+            QStringLiteral("12.5")};
     }
 };
 
@@ -44,12 +39,10 @@ TEST_F(StatisticsReportsTest, ProductStockListsEveryProductWithValueAtCostAndTot
     open();
     run(productStock, QDate(2030, 1, 1), QDate(2030, 1, 2), QStringLiteral("whatever"));
 
-    EXPECT_EQ(rowTexts(0), (QStringList{"货号", "颜色名", "尺码", "单位", "件数", "每件双数",
-                                        "单价", "合计"}));
-    EXPECT_EQ(rowTexts(1),
-              (QStringList{"A100", "黑色", "40", "双", "50", "2", "30", "3000.00"}));
-    EXPECT_EQ(rowTexts(2),
-              (QStringList{"B200", "白色", "38", "双", "20", "1", "12.5", "250.00"}));
+    EXPECT_EQ(rowTexts(0),
+              (QStringList{"货号", "颜色名", "尺码", "单位", "件数", "每件双数", "单价", "合计"}));
+    EXPECT_EQ(rowTexts(1), (QStringList{"A100", "黑色", "40", "双", "50", "2", "30", "3000.00"}));
+    EXPECT_EQ(rowTexts(2), (QStringList{"B200", "白色", "38", "双", "20", "1", "12.5", "250.00"}));
     EXPECT_EQ(grid().gridGetCell(3, 7), QStringLiteral("3250.00"));
     EXPECT_EQ(grid().gridGetCell(3, 0), QString());
 }
@@ -64,12 +57,12 @@ struct ColourCase {
 TEST_F(StatisticsReportsTest, ProductStockColoursAboveMaximumAndAtOrBelowMinimum) {
     constexpr int grey = 12632256, green = 8445952, none = -1;
     const std::vector<ColourCase> cases{
-        {100, 100, 5, none},           // at the maximum: not grey
-        {100.000001, 100, 5, grey},    // just above it
-        {5, 100, 5, green},            // at the minimum
-        {5 + 5e-8, 100, 5, green},     // within the tolerance above it
-        {5.000001, 100, 5, none},      // above it
-        {50, 10, 60, green},           // levels overlap: green wins
+        {100, 100, 5, none},        // at the maximum: not grey
+        {100.000001, 100, 5, grey}, // just above it
+        {5, 100, 5, green},         // at the minimum
+        {5 + 5e-8, 100, 5, green},  // within the tolerance above it
+        {5.000001, 100, 5, none},   // above it
+        {50, 10, 60, green},        // levels overlap: green wins
     };
     for (const ColourCase& c : cases) {
         addProduct(QStringLiteral("K"), QStringLiteral("N"), QStringLiteral("S"), 1, c.stock,
@@ -107,8 +100,8 @@ TEST_F(StatisticsReportsTest, SalesAmountKeepsOrdersOfTheRangeNotVoidedAndOfTheC
     EXPECT_EQ(grid().gridGetCell(3, 5), QStringLiteral("80.00"));
 
     run(salesAmount, QDate(2024, 3, 1), QDate(2024, 3, 31), QStringLiteral("张三"));
-    EXPECT_EQ(columnTexts(1, 4), (QStringList{"2024年3月04日", "2024年3月05日",
-                                              "2024年3月09日", ""}));
+    EXPECT_EQ(columnTexts(1, 4),
+              (QStringList{"2024年3月04日", "2024年3月05日", "2024年3月09日", ""}));
     EXPECT_EQ(grid().gridGetCell(4, 5), QStringLiteral("110.00"));
 }
 
@@ -133,7 +126,8 @@ TEST_F(StatisticsReportsTest, MovementDayRangeCountsWholeDaysBothEndsIncluded) {
     open();
     const std::vector<DayCase> cases{
         {QDate(2024, 3, 5), QDate(2024, 3, 5), {"2024年3月05日23时59分"}},
-        {QDate(2024, 3, 2), QDate(2024, 3, 5),
+        {QDate(2024, 3, 2),
+         QDate(2024, 3, 5),
          {"2024年3月02日10时30分", "2024年3月04日", "2024年3月05日23时59分"}},
         {QDate(2024, 3, 3), QDate(2024, 3, 4), {"2024年3月04日"}},
         {QDate(2024, 3, 6), QDate(2024, 3, 5), {}},
@@ -157,8 +151,8 @@ TEST_F(StatisticsReportsTest, ProductMovesOfTheSalesPostingWithDirectionFilterAn
     run(productMove);
     EXPECT_EQ(rowTexts(0), (QStringList{"货号", "颜色名", "尺码", "单位", "出库数量", "入库数量",
                                         "库存数量", "日期", "经手人", "出入库", "备注", "编码"}));
-    EXPECT_EQ(rowTexts(1), (QStringList{"B200", "白色", "38", "双", "", "7", "27",
-                                        "2024年3月01日", "老板", "入库", "采购入库", "1"}));
+    EXPECT_EQ(rowTexts(1), (QStringList{"B200", "白色", "38", "双", "", "7", "27", "2024年3月01日",
+                                        "老板", "入库", "采购入库", "1"}));
     EXPECT_EQ(rowTexts(2), (QStringList{"A100", "黑色", "40", "", "4", "", "46", "2024年3月05日",
                                         "老板", "出库", "销售出库", "2"}));
     EXPECT_EQ(grid().gridGetCell(3, 0), QString()); // no total, no label
@@ -167,13 +161,9 @@ TEST_F(StatisticsReportsTest, ProductMovesOfTheSalesPostingWithDirectionFilterAn
     EXPECT_EQ(columnTexts(11, 2), (QStringList{"2", ""}));
 }
 
-TEST_F(StatisticsReportsTest, MaterialStockAndMaterialMoves) {
-    addRecord(data::alias::materials, materialRecord(QStringLiteral("牛皮"), QStringLiteral("1.2mm"),
-                                                     QStringLiteral("棕"), QStringLiteral("米"), 80));
-    addRecord(data::alias::materialMoves,
-              materialMoveRecord(QStringLiteral("牛皮"), QStringLiteral("1.2mm"),
-                                 QStringLiteral("棕"), 100, false, 100,
-                                 QStringLiteral("2024年3月01日")));
+TEST_F(StatisticsReportsTest, MaterialStockAndMaterialMovesOfAPostedPurchase) {
+    postPurchase(QStringLiteral("2024年3月01日"), QStringLiteral("皮革厂"),
+                 {{"牛皮", "1.2mm", "棕", "米", "100", "8", "800", ""}});
     addRecord(data::alias::materialMoves,
               materialMoveRecord(QStringLiteral("牛皮"), QStringLiteral("1.2mm"),
                                  QStringLiteral("棕"), 20, true, 80,
@@ -182,10 +172,13 @@ TEST_F(StatisticsReportsTest, MaterialStockAndMaterialMoves) {
 
     run(materialStock);
     EXPECT_EQ(rowTexts(0), (QStringList{"品名", "规格", "型号", "单位", "数量", "备注"}));
-    EXPECT_EQ(rowTexts(1), (QStringList{"牛皮", "1.2mm", "棕", "米", "80", ""}));
+    EXPECT_EQ(rowTexts(1), (QStringList{"牛皮", "1.2mm", "棕", "米", "100", ""}));
 
-    run(materialMove, QDate(2000, 1, 1), QDate(2100, 1, 1), QStringLiteral("出库"));
+    run(materialMove);
     EXPECT_EQ(rowTexts(0).mid(0, 3), (QStringList{"品名", "规格", "型号"}));
+    EXPECT_EQ(rowTexts(1), (QStringList{"牛皮", "1.2mm", "棕", "米", "", "100", "100",
+                                        "2024年3月01日", "老板", "入库", "采购入库", "1"}));
+    run(materialMove, QDate(2000, 1, 1), QDate(2100, 1, 1), QStringLiteral("出库"));
     EXPECT_EQ(rowTexts(1), (QStringList{"牛皮", "1.2mm", "棕", "米", "20", "", "80",
                                         "2024年3月02日", "老板", "出库", "生产出库", "2"}));
     EXPECT_EQ(grid().gridGetCell(2, 0), QString());
@@ -202,9 +195,8 @@ TEST_F(StatisticsReportsTest, SalesQuantityListsItemLinesWithoutEmptyRowsOrTheSt
     open();
 
     run(salesQuantity);
-    EXPECT_EQ(rowTexts(0), (QStringList{"客户名称", "日期", "货号", "颜色名", "尺码",
-                                        "每件双数", "件数", "总数量", "单价", "金额（元）",
-                                        "备注"}));
+    EXPECT_EQ(rowTexts(0), (QStringList{"客户名称", "日期", "货号", "颜色名", "尺码", "每件双数",
+                                        "件数", "总数量", "单价", "金额（元）", "备注"}));
     EXPECT_EQ(rowTexts(1), (QStringList{"张三", "2024年3月05日", "A100", "黑色", "40", "2", "3",
                                         "6", "10", "60.00", ""}));
     EXPECT_EQ(columnTexts(0, 4), (QStringList{"张三", "张三", "李四", "合计"}));
@@ -215,26 +207,18 @@ TEST_F(StatisticsReportsTest, SalesQuantityListsItemLinesWithoutEmptyRowsOrTheSt
 }
 
 TEST_F(StatisticsReportsTest, MaterialPurchaseListsEveryItemLineOfThePurchasesWithTotal) {
-    const QString leather = purchaseItemText({QStringLiteral("牛皮"), QStringLiteral("1.2mm"),
-                                              QStringLiteral("棕"), QStringLiteral("米"),
-                                              QStringLiteral("100"), QStringLiteral("8"),
-                                              QStringLiteral("800"), QString()});
-    const QString glue = purchaseItemText({QStringLiteral("胶水"), QStringLiteral("5kg"),
-                                           QStringLiteral("白"), QStringLiteral("桶"),
-                                           QStringLiteral("2"), QStringLiteral("60"),
-                                           QStringLiteral("120"), QStringLiteral("急")});
-    const QString emptyRow(8, QLatin1Char('\\'));
-    addRecord(data::alias::purchases,
-              purchaseRecord(202403010001.0, QStringLiteral("2024年3月01日"),
-                             QStringLiteral("皮革厂"), {leather, emptyRow, glue}, 920));
-    addRecord(data::alias::purchases,
-              purchaseRecord(202403090001.0, QStringLiteral("2024年3月09日"),
-                             QStringLiteral("化工厂"), {glue}, 120));
+    const std::vector<QStringList> leatherAndGlue{
+        {"牛皮", "1.2mm", "棕", "米", "100", "8", "800", ""},
+        {"", "", "", "", "", "", "", ""},
+        {"胶水", "5kg", "白", "桶", "2", "60", "120", "急"}};
+    postPurchase(QStringLiteral("2024年3月01日"), QStringLiteral("皮革厂"), leatherAndGlue);
+    postPurchase(QStringLiteral("2024年3月09日"), QStringLiteral("化工厂"),
+                 {{"胶水", "5kg", "白", "桶", "2", "60", "120", ""}});
     open();
 
     run(materialPurchase, QDate(2024, 3, 1), QDate(2024, 3, 8));
-    EXPECT_EQ(rowTexts(0), (QStringList{"客户名称", "日期", "品名", "规格", "型号", "单位",
-                                        "数量", "单价", "总价"}));
+    EXPECT_EQ(rowTexts(0), (QStringList{"客户名称", "日期", "品名", "规格", "型号", "单位", "数量",
+                                        "单价", "总价"}));
     EXPECT_EQ(rowTexts(1), (QStringList{"皮革厂", "2024年3月01日", "牛皮", "1.2mm", "棕", "米",
                                         "100", "8", "800.00"}));
     EXPECT_EQ(rowTexts(2).mid(2, 3), (QStringList{"胶水", "5kg", "白"}));
@@ -250,15 +234,14 @@ TEST_F(StatisticsReportsTest, GrossProfitFromQuantityPriceAndStoredCostWithSubst
     postSale(QStringLiteral("2024年3月05日"), QStringLiteral("张三"),
              {shoeA(5, 5, QStringLiteral("3")), shoeB(4, 10)});
     // A line stored without a cost shows its whole amount as profit.
-    postSale(QStringLiteral("2024年3月06日"), QStringLiteral("李四"),
-             {shoeA(1, 7, QString())});
+    postSale(QStringLiteral("2024年3月06日"), QStringLiteral("李四"), {shoeA(1, 7, QString())});
     open();
 
     run(grossProfit);
     EXPECT_EQ(rowTexts(0), (QStringList{"货号", "颜色", "尺码", "单位", "件数", "总数量", "单价",
                                         "金额（元）", "成本", "毛利润", "备注"}));
-    EXPECT_EQ(rowTexts(1), (QStringList{"A100", "黑色", "40", "2", "5", "10", "5", "50.00", "3",
-                                        "20.00", ""}));
+    EXPECT_EQ(rowTexts(1),
+              (QStringList{"A100", "黑色", "40", "2", "5", "10", "5", "50.00", "3", "20.00", ""}));
     EXPECT_EQ(rowTexts(2).mid(7, 3), (QStringList{"40.00", "12.5", "-10.00"}));
     EXPECT_EQ(rowTexts(3).mid(7, 3), (QStringList{"14.00", "", "14.00"}));
     EXPECT_EQ(rowTexts(4).mid(7, 3), (QStringList{"104.00", "", "24.00"}));

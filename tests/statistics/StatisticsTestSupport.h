@@ -10,8 +10,9 @@
 #include "fixture/StatisticsBuilders.h"
 #include "platform/ItemGridControl.h"
 #include "platform/TextServices.h"
-#include "platform/Windows.h"
 #include "platform/WindowSeam.h"
+#include "platform/Windows.h"
+#include "purchasing/PurchasePosting.h"
 #include "sales/SalesSlipPosting.h"
 #include "sales/StoredOrder.h"
 #include "statistics/StatisticsWindow.h"
@@ -23,6 +24,16 @@
 #include <memory>
 
 namespace statistics_tests {
+
+// The report kinds by their item text.
+inline const QString productStock = QStringLiteral("成品库存统计表");
+inline const QString materialStock = QStringLiteral("原材料库存统计表");
+inline const QString salesAmount = QStringLiteral("销货单金额统计表");
+inline const QString productMove = QStringLiteral("成品出入库库存统计表");
+inline const QString materialMove = QStringLiteral("原料出入库库存统计表");
+inline const QString salesQuantity = QStringLiteral("销售数量金额统计");
+inline const QString materialPurchase = QStringLiteral("原材料采购数量金额统计");
+inline const QString grossProfit = QStringLiteral("销售毛利统计");
 
 // One item row of a sale: key, units per piece, pieces, price and the cost stored
 // with the line.
@@ -58,8 +69,8 @@ protected:
         InstallationTest::TearDown();
     }
 
-    void addProduct(const QString& colour, const QString& name, const QString& spec,
-                    double units, double stock, const QString& cost) {
+    void addProduct(const QString& colour, const QString& name, const QString& spec, double units,
+                    double stock, const QString& cost) {
         addRecord(data::alias::products, {colour, name, spec, units, QStringLiteral("双"), stock,
                                           name, QStringLiteral("0"), cost});
     }
@@ -72,16 +83,21 @@ protected:
         slip.date = date;
         slip.customerName = customer;
         slip.phone = QStringLiteral("1390000") + QString::number(orderSerial);
-        slip.address = QStringLiteral("人民路") + QString::number(orderSerial) + QStringLiteral("号");
+        slip.address =
+            QStringLiteral("人民路") + QString::number(orderSerial) + QStringLiteral("号");
         slip.operatorName = QStringLiteral("老板");
         slip.settlement = QStringLiteral("已结算");
         slip.paperLayout = data::paperThirds;
         for (const SaleLine& line : lines) {
             const double amount = line.units * line.pieces * line.price;
-            const QStringList cells{line.colour, line.name, line.spec,
-                                    platform::toText(line.units), platform::toText(line.pieces),
+            const QStringList cells{line.colour,
+                                    line.name,
+                                    line.spec,
+                                    platform::toText(line.units),
+                                    platform::toText(line.pieces),
                                     platform::toText(line.units * line.pieces),
-                                    platform::toText(line.price), platform::toText(amount),
+                                    platform::toText(line.price),
+                                    platform::toText(amount),
                                     QString()};
             slip.itemRows.push_back(cells);
             slip.storedItems << data::buildItemText(QStringList(cells) << line.cost);
@@ -89,16 +105,43 @@ protected:
         }
         while (slip.storedItems.size() < 6)
             slip.storedItems << QString(10, QLatin1Char('\\'));
-        slip.storedItems << data::buildItemText({QStringLiteral("合计（大写）：壹佰元整"), {}, {},
-                                                 {}, {}, {}, {}, platform::toText(slip.total),
-                                                 {}, {}});
+        slip.storedItems << data::buildItemText({QStringLiteral("合计（大写）：壹佰元整"),
+                                                 {},
+                                                 {},
+                                                 {},
+                                                 {},
+                                                 {},
+                                                 {},
+                                                 platform::toText(slip.total),
+                                                 {},
+                                                 {}});
         EXPECT_EQ(sales::postSalesSlip(slip, QStringLiteral("老板")), sales::SaleFailure::none);
         platform::selectTable(data::alias::orders);
         return platform::recordCount();
     }
+    // Posts a three-part raw-material purchase through the purchase posting.
+    void postPurchase(const QString& date, const QString& supplier,
+                      const std::vector<QStringList>& rows) {
+        purchasing::PurchaseEntry entry;
+        entry.numberText = QString::number(20240000'0000LL + ++purchaseSerial);
+        entry.date = date;
+        entry.buyerName = QStringLiteral("鞋业公司");
+        entry.supplier.name = supplier;
+        entry.goodsKind = QStringLiteral("原料");
+        entry.settlement = QStringLiteral("未结算");
+        entry.paperLayout = data::paperThirds;
+        for (const QStringList& row : rows) {
+            entry.total += platform::toNumber(row.value(6));
+            entry.itemRows.push_back(row);
+        }
+        while (entry.itemRows.size() < 6)
+            entry.itemRows.push_back(QStringList(8, QString()));
+        EXPECT_EQ(purchasing::postPurchase(entry, QStringLiteral("老板")),
+                  purchasing::PurchaseFailure::none);
+    }
     void voidOrder(int recordNo) {
-        ASSERT_TRUE(sales::writeOrderField(recordNo, sales::orderStatePosition,
-                                           sales::stateVoided));
+        ASSERT_TRUE(
+            sales::writeOrderField(recordNo, sales::orderStatePosition, sales::stateVoided));
     }
 
     statistics::StatisticsWindow& open() {
@@ -146,6 +189,7 @@ protected:
 
     std::unique_ptr<statistics::StatisticsWindow> window;
     int orderSerial = 0;
+    int purchaseSerial = 0;
 };
 
 } // namespace statistics_tests

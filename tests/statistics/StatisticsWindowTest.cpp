@@ -6,12 +6,6 @@
 namespace statistics_tests {
 namespace {
 
-const QString productStock = QStringLiteral("成品库存统计表");
-const QString salesAmount = QStringLiteral("销货单金额统计表");
-const QString productMove = QStringLiteral("成品出入库库存统计表");
-const QString materialStock = QStringLiteral("原材料库存统计表");
-const QString grossProfit = QStringLiteral("销售毛利统计");
-
 class StatisticsWindowTest : public StatisticsTest {
 protected:
     QStringList comboItems(QComboBox& combo) {
@@ -53,8 +47,8 @@ TEST_F(StatisticsWindowTest, KindChoiceFillsTheFilterFromItsTableAndLaysTheGridO
                                        QStringLiteral("a"), 0.0, 0, QString()});
     addRecord(data::alias::customers, {QStringLiteral("张三"), QStringLiteral("2"),
                                        QStringLiteral("b"), 0.0, 0, QString()});
-    addRecord(data::alias::suppliers, {QStringLiteral("皮革厂"), QString(), QString(), QString(),
-                                       0.0});
+    addRecord(data::alias::suppliers,
+              {QStringLiteral("皮革厂"), QString(), QString(), QString(), 0.0});
     addProduct(QStringLiteral("A100"), QStringLiteral("黑"), QStringLiteral("40"), 1, 1,
                QStringLiteral("1"));
     addProduct(QStringLiteral("A100"), QStringLiteral("白"), QStringLiteral("41"), 1, 1,
@@ -98,9 +92,9 @@ TEST_F(StatisticsWindowTest, GridGrowsSoThatEveryRowAndTheTotalRowFit) {
                    QStringLiteral("双"), 1.0, QVariant(), 1.0, QStringLiteral("2024年3月05日"),
                    QStringLiteral("老板"), i < 17 ? QStringLiteral("出库") : QStringLiteral("入库"),
                    QString()});
-        addRecord(data::alias::materials, testing_support::materialRecord(
-                                              QStringLiteral("M"), QString(), QString(),
-                                              QString(), i < 16 ? 1.0 : 2.0));
+        addRecord(data::alias::materials,
+                  testing_support::materialRecord(QStringLiteral("M"), QString(), QString(),
+                                                  QString(), i < 16 ? 1.0 : 2.0));
     }
     open();
     const QDate day(2024, 3, 5);
@@ -120,9 +114,8 @@ TEST_F(StatisticsWindowTest, GridGrowsSoThatEveryRowAndTheTotalRowFit) {
     }
 
     // The kinds with totals: 16 rows fit, 17 give 19 grid rows, 18 give 21.
-    for (const GrowthCase& c : std::vector<GrowthCase>{{productStock, 16, 18, 17},
-                                                       {productStock, 17, 19, 18},
-                                                       {productStock, 18, 21, 19}}) {
+    for (const GrowthCase& c : std::vector<GrowthCase>{
+             {productStock, 16, 18, 17}, {productStock, 17, 19, 18}, {productStock, 18, 21, 19}}) {
         platform::selectTable(data::alias::products);
         while (platform::recordCount() < c.rows)
             addProduct(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), 1, 1,
