@@ -59,7 +59,7 @@ void fillReportGrid(platform::ItemGridControl& grid, const data::ReportLayout& l
         return;
     const int lastRow = int(rows.size());
     const int lastColumn = int(layout.columns.size()) - 1;
-    grid.setRecalculationSuspended(true);
+    const platform::ItemGridControl::BulkUpdate bulk(grid);
     grid.gridSetRowCount(grownRowCount(layout, grid.gridRowCount(), lastRow));
     for (int row = 1; row <= lastRow; ++row) {
         const ReportRow& cells = rows[std::size_t(row - 1)];
@@ -69,8 +69,6 @@ void fillReportGrid(platform::ItemGridControl& grid, const data::ReportLayout& l
             grid.gridSetBackColour(row, 0, row, lastColumn, cells.colour);
     }
     writeTotals(grid, layout, lastRow);
-    grid.setRecalculationSuspended(false);
-    grid.gridRecalculate();
 }
 
 } // namespace statistics
