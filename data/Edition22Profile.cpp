@@ -316,6 +316,7 @@ EditionProfile makeEdition22Profile() {
     profile.returns = edition22ReturnProfile();
     profile.purchase = edition22PurchaseProfile();
     profile.stock = edition22StockProfile();
+    profile.statistics = edition22StatisticsProfile();
     return profile;
 }
 

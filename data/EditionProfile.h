@@ -7,6 +7,7 @@
 #include "data/AccountsProfile.h"
 #include "data/PurchaseProfile.h"
 #include "data/ReturnProfile.h"
+#include "data/StatisticsProfile.h"
 #include "data/StockProfile.h"
 #include "data/Tables.h"
 #include "platform/Message.h"
@@ -110,6 +111,7 @@ struct EditionProfile {
     StockProfile stock;
     ItemGridGeometry itemGrid;
     EditionTexts texts;
+    StatisticsProfile statistics;
 };
 
 // The profile of an edition word ("2.2" …); nullptr for an edition not built.

@@ -12,6 +12,7 @@
 #include "returns/ReturnActions.h"
 #include "sales/OrderQueryWindow.h"
 #include "sales/SalesSlipWindow.h"
+#include "statistics/StatisticsWindow.h"
 #include "stock/MaterialStockWindow.h"
 #include "stock/ProductStockInWindow.h"
 #include "stock/StockViewWindow.h"
@@ -42,6 +43,7 @@ void registerDocumentWindows() {
                                 windowOf<stock::ProductStockInWindow>());
     app::registerDocumentWindow(QStringLiteral("库房查询"), windowOf<stock::StockViewWindow>());
     returns::registerReturnWindows();
+    app::registerDocumentWindow(QStringLiteral("统计表"), windowOf<statistics::StatisticsWindow>());
 }
 
 } // namespace

@@ -1,0 +1,63 @@
+#pragma once
+// The statistics window (系统统计窗口): read-only reports over the stock, order,
+// movement and purchase tables. The user picks a report kind, may narrow it by a day
+// range and a filter text, runs it into the grid, prints the grid, or double-clicks
+// a 产品颜色 in column 0 to see the finished-goods stock of that colour.
+
+#include "platform/WindowSeam.h"
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QPushButton;
+
+namespace data {
+struct ReportLayout;
+}
+
+namespace platform {
+class ItemGridControl;
+}
+
+namespace statistics {
+
+class StatisticsWindow : public platform::DocumentWindow {
+    Q_OBJECT
+public:
+    explicit StatisticsWindow(QWidget* parent = nullptr);
+
+    // Kind chosen in 搜索条件组合框: the grid cleared and laid out for the kind, the
+    // filter combo and its label set as the kind wants them.
+    void onReportKindChosen();
+    // 开始查询: the kind's rows from row 1, its totals under them; no kind chosen
+    // leaves the grid empty.
+    void runStatistics();
+    // Double-click on cell (row, column): column 0 shows the finished-goods stock of
+    // the 产品颜色 the cell holds; other columns do nothing.
+    void drillDownStock(int row, int column);
+    // 打印: the grid as shown, titled with the company name and the kind.
+    void printStatistics();
+
+protected:
+    void onWindowCreated() override;
+    // The window's created handler: filter combo off, the kinds listed, none chosen.
+    virtual void fillReportKinds();
+
+private:
+    void buildControls();
+    void connectHandlers();
+    // The selected kind's item text; empty when none is selected.
+    QString selectedKindText() const;
+    void fillFilterList(const data::ReportLayout& layout);
+
+    QComboBox* kindCombo_ = nullptr;
+    QComboBox* filterCombo_ = nullptr;
+    QLabel* filterLabel_ = nullptr;
+    QDateEdit* firstDayBox_ = nullptr;
+    QDateEdit* lastDayBox_ = nullptr;
+    QPushButton* queryButton_ = nullptr;
+    QPushButton* printButton_ = nullptr;
+    platform::ItemGridControl* grid_ = nullptr;
+};
+
+} // namespace statistics
