@@ -14,7 +14,7 @@
 #include "platform/Windows.h"
 #include "purchasing/PurchasePosting.h"
 #include "sales/SalesSlipPosting.h"
-#include "sales/StoredOrder.h"
+#include "data/OrderRecord.h"
 #include "statistics/StatisticsWindow.h"
 
 #include <QComboBox>
@@ -140,8 +140,8 @@ protected:
                   purchasing::PurchaseFailure::none);
     }
     void voidOrder(int recordNo) {
-        ASSERT_TRUE(
-            sales::writeOrderField(recordNo, sales::orderStatePosition, sales::stateVoided));
+        ASSERT_TRUE(data::writeOrderState(recordNo, data::OrderStateField::orderState,
+                                          data::stateVoided));
     }
 
     statistics::StatisticsWindow& open() {
