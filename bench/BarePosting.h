@@ -7,6 +7,7 @@
 #include "platform/RecordDatabase.h"
 
 #include <QString>
+#include <sqlite3.h>
 
 namespace bench {
 
@@ -30,5 +31,28 @@ QStringList postingAliases();
 void openPostingTables(const QString& folder);
 // Posts slip n on the open tables in one posting; ends the benchmark on a failure.
 void postBareSlip(int n);
+
+// The same writes as postBareSlip with plain SQLite, in one transaction over the
+// posting's files in folder attached to one connection.
+class PlainSlipPosting {
+public:
+    explicit PlainSlipPosting(const QString& folder);
+    ~PlainSlipPosting();
+    PlainSlipPosting(const PlainSlipPosting&) = delete;
+    PlainSlipPosting& operator=(const PlainSlipPosting&) = delete;
+
+    void post(int n);
+
+private:
+    void run(sqlite3_stmt* statement);
+
+    sqlite3* db_;
+    sqlite3_stmt* customer_;
+    sqlite3_stmt* receivable_;
+    sqlite3_stmt* stockRead_;
+    sqlite3_stmt* product_;
+    sqlite3_stmt* movement_;
+    sqlite3_stmt* order_;
+};
 
 } // namespace bench
