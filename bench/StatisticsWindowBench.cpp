@@ -2,7 +2,6 @@
 // beside a plain SQLite query that selects the same rows (with the same day range
 // and filters) and turns them into the same cell texts, timed in the same
 // iteration: counter `ratio` is ours / plain per kind.
-//
 
 #include "PlainSqlite.h"
 #include "ShopData.h"
