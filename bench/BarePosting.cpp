@@ -108,79 +108,43 @@ void postBareSlip(int n) {
 
 namespace {
 
-void bindAll(sqlite3_stmt* statement, const platform::PositionalValues& values,
-             const QString& alias) {
+QVariantList valuesOf(const platform::PositionalValues& values, const QString& alias) {
+    QVariantList bound;
     for (size_t f = 0; f < layoutOf(alias).fields.size(); ++f)
-        bind(statement, int(f + 1),
-             f < values.size() && !values[f].isOmitted() ? values[f].value() : QVariant());
+        bound << (f < values.size() && !values[f].isOmitted() ? values[f].value() : QVariant());
+    return bound;
 }
 
 } // namespace
 
 PlainSlipPosting::PlainSlipPosting(const QString& folder)
-    : db_(openPlain(filePath(folder, layoutOf(data::alias::customers)))) {
-    const std::pair<QString, const char*> schemas[] = {{data::alias::receivables, "p1"},
-                                                       {data::alias::products, "p2"},
-                                                       {data::alias::stockMoves, "p3"},
-                                                       {data::alias::orders, "p4"}};
-    for (const auto& [alias, schema] : schemas) {
-        sqlite3_stmt* attach = prepare(db_, QStringLiteral("ATTACH ? AS ") + QLatin1String(schema));
-        const QByteArray path = filePath(folder, layoutOf(alias)).toUtf8();
-        sqlite3_bind_text(attach, 1, path.constData(), int(path.size()), SQLITE_TRANSIENT);
-        if (sqlite3_step(attach) != SQLITE_DONE)
-            die("attach", db_);
-        sqlite3_finalize(attach);
-        execOrDie(db_, QStringLiteral("PRAGMA %1.synchronous=FULL")
-                           .arg(QLatin1String(schema))
-                           .toUtf8()
-                           .constData());
-    }
-    customer_ = prepare(db_, QStringLiteral("UPDATE main.records SET \"账款数额\"=?, "
-                                            "\"订单数量\"=?, \"最近日期\"=? WHERE id=?"));
-    receivable_ = prepare(db_, insertSql(layoutOf(data::alias::receivables), QStringLiteral("p1")));
-    stockRead_ = prepare(db_, QStringLiteral("SELECT \"数量\" FROM p2.records WHERE id=?"));
-    product_ = prepare(db_, QStringLiteral("UPDATE p2.records SET \"数量\"=? WHERE id=?"));
-    movement_ = prepare(db_, insertSql(layoutOf(data::alias::stockMoves), QStringLiteral("p3")));
-    order_ = prepare(db_, insertSql(layoutOf(data::alias::orders), QStringLiteral("p4")));
-}
-
-PlainSlipPosting::~PlainSlipPosting() {
-    for (sqlite3_stmt* statement :
-         {customer_, receivable_, stockRead_, product_, movement_, order_})
-        sqlite3_finalize(statement);
-    sqlite3_close(db_);
-}
-
-void PlainSlipPosting::run(sqlite3_stmt* statement) {
-    if (sqlite3_step(statement) != SQLITE_DONE)
-        die("write", db_);
-    sqlite3_reset(statement);
-}
+    : plain_(folder, {data::alias::customers, data::alias::receivables, data::alias::products,
+                      data::alias::stockMoves, data::alias::orders}),
+      customer_(plain_.statement(QStringLiteral("UPDATE main.records SET \"账款数额\"=?, "
+                                                "\"订单数量\"=?, \"最近日期\"=? WHERE id=?"))),
+      receivable_(
+          plain_.statement(insertSql(layoutOf(data::alias::receivables), QStringLiteral("shouk")))),
+      stockRead_(plain_.statement(QStringLiteral("SELECT \"数量\" FROM cping.records WHERE id=?"))),
+      product_(plain_.statement(QStringLiteral("UPDATE cping.records SET \"数量\"=? WHERE id=?"))),
+      movement_(
+          plain_.statement(insertSql(layoutOf(data::alias::stockMoves), QStringLiteral("kujilu")))),
+      order_(plain_.statement(insertSql(layoutOf(data::alias::orders), QStringLiteral("ddan")))) {}
 
 void PlainSlipPosting::post(int n) {
     const Slip slip = slipNumber(n);
-    execOrDie(db_, "BEGIN");
-    bind(customer_, 1, -4321.0);
-    bind(customer_, 2, qint64(n));
-    bind(customer_, 3, QStringLiteral("2024年6月01日"));
-    sqlite3_bind_int64(customer_, 4, slip.customer);
-    run(customer_);
-    bindAll(receivable_, receivableValues(n), data::alias::receivables);
-    run(receivable_);
+    plain_.exec("BEGIN");
+    plain_.run(customer_, {-4321.0, qint64(n), QStringLiteral("2024年6月01日"), slip.customer});
+    plain_.run(receivable_, valuesOf(receivableValues(n), data::alias::receivables));
     for (int r = 0; r < slipRows; ++r) {
         sqlite3_bind_int64(stockRead_, 1, slip.products[r]);
         const double stock =
             sqlite3_step(stockRead_) == SQLITE_ROW ? sqlite3_column_double(stockRead_, 0) - 3 : 0;
         sqlite3_reset(stockRead_);
-        bind(product_, 1, stock);
-        sqlite3_bind_int64(product_, 2, slip.products[r]);
-        run(product_);
-        bindAll(movement_, movementValues(r), data::alias::stockMoves);
-        run(movement_);
+        plain_.run(product_, {stock, slip.products[r]});
+        plain_.run(movement_, valuesOf(movementValues(r), data::alias::stockMoves));
     }
-    bindAll(order_, orderValues(n), data::alias::orders);
-    run(order_);
-    execOrDie(db_, "COMMIT");
+    plain_.run(order_, valuesOf(orderValues(n), data::alias::orders));
+    plain_.exec("COMMIT");
 }
 
 } // namespace bench

@@ -4,10 +4,10 @@
 // row, 12 products' stock with 12 movement rows, and the order. The yardstick
 // for what a posting of that size costs on the shop's data.
 
+#include "PlainSqlite.h"
 #include "platform/RecordDatabase.h"
 
 #include <QString>
-#include <sqlite3.h>
 
 namespace bench {
 
@@ -37,16 +37,10 @@ void postBareSlip(int n);
 class PlainSlipPosting {
 public:
     explicit PlainSlipPosting(const QString& folder);
-    ~PlainSlipPosting();
-    PlainSlipPosting(const PlainSlipPosting&) = delete;
-    PlainSlipPosting& operator=(const PlainSlipPosting&) = delete;
-
     void post(int n);
 
 private:
-    void run(sqlite3_stmt* statement);
-
-    sqlite3* db_;
+    PlainConnection plain_;
     sqlite3_stmt* customer_;
     sqlite3_stmt* receivable_;
     sqlite3_stmt* stockRead_;

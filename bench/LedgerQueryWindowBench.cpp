@@ -17,7 +17,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <benchmark/benchmark.h>
-#include <map>
 #include <vector>
 
 using namespace bench;
@@ -109,91 +108,44 @@ accounts::ReceiptSlip receiptSlip() {
 // known, on a copy of the files.
 class PlainReceiptPosting {
 public:
-    PlainReceiptPosting() {
-        const QStringList aliases{data::alias::customers, data::alias::receivables,
-                                  data::alias::accountBalances, data::alias::journal};
-        const QString folder = freshShopCopy(QStringLiteral("receipt-plain"), aliases);
-        db_ = openPlain(filePath(folder, layoutOf(data::alias::customers)));
-        const std::map<QString, QString> schemas = {
-            {data::alias::receivables, QStringLiteral("p1")},
-            {data::alias::accountBalances, QStringLiteral("p2")},
-            {data::alias::journal, QStringLiteral("p3")}};
-        for (const auto& [alias, schema] : schemas) {
-            execOrDie(db_, QStringLiteral("ATTACH '%1' AS %2")
-                               .arg(filePath(folder, layoutOf(alias)), schema)
-                               .toUtf8()
-                               .constData());
-            execOrDie(
-                db_, QStringLiteral("PRAGMA %1.synchronous=FULL").arg(schema).toUtf8().constData());
-        }
-        customer_ = prepare(
-            db_, QStringLiteral("UPDATE main.records SET \"账款数额\"=\"账款数额\"+? WHERE id=?"));
-        receivable_ =
-            prepare(db_, insertSql(layoutOf(data::alias::receivables), QStringLiteral("p1")));
-        account_ = prepare(
-            db_, QStringLiteral("UPDATE p2.records SET \"账户余额\"=\"账户余额\"+? WHERE id=2"));
-        journal_ = prepare(db_, insertSql(layoutOf(data::alias::journal), QStringLiteral("p3")));
-    }
-    ~PlainReceiptPosting() {
-        for (sqlite3_stmt* statement : {customer_, receivable_, account_, journal_})
-            sqlite3_finalize(statement);
-        sqlite3_close(db_);
-    }
-    PlainReceiptPosting(const PlainReceiptPosting&) = delete;
-    PlainReceiptPosting& operator=(const PlainReceiptPosting&) = delete;
+    PlainReceiptPosting()
+        : plain_(freshShopCopy(QStringLiteral("receipt-plain"), aliases()), aliases()),
+          customer_(plain_.statement(
+              QStringLiteral("UPDATE main.records SET \"账款数额\"=\"账款数额\"+? WHERE id=?"))),
+          receivable_(plain_.statement(
+              insertSql(layoutOf(data::alias::receivables), QStringLiteral("shouk")))),
+          account_(plain_.statement(
+              QStringLiteral("UPDATE zmyuer.records SET \"账户余额\"=\"账户余额\"+? WHERE id=2"))),
+          journal_(plain_.statement(
+              insertSql(layoutOf(data::alias::journal), QStringLiteral("zhangmu")))) {}
 
     void post(int n) {
-        execOrDie(db_, "BEGIN");
-        bind(customer_, 1, 100.0);
-        sqlite3_bind_int64(customer_, 2, 4001 + n % 900);
-        run(customer_);
-        const QVariant row[] = {20240601001.0,
-                                QStringLiteral("2024年6月01日"),
-                                ShopNames::customerName(4000 + n % 900),
-                                QString(),
-                                QString(),
-                                adminName,
-                                QStringLiteral("工商银行"),
-                                100.0,
-                                0.0,
-                                QVariant(),
-                                -50.0,
-                                QStringLiteral("收款"),
-                                QStringLiteral("借"),
-                                QVariant()};
-        for (int f = 0; f < 14; ++f)
-            bind(receivable_, f + 1, row[f]);
-        run(receivable_);
-        bind(account_, 1, 100.0);
-        run(account_);
-        const QVariant line[] = {QStringLiteral("工商银行"),
-                                 QStringLiteral("2024年6月01日"),
-                                 20240601001.0,
-                                 QStringLiteral("收款"),
-                                 100.0,
-                                 QVariant(),
-                                 QStringLiteral("借"),
-                                 90100.0};
-        for (int f = 0; f < 8; ++f)
-            bind(journal_, f + 1, line[f]);
-        run(journal_);
-        execOrDie(db_, "COMMIT");
+        plain_.exec("BEGIN");
+        plain_.run(customer_, {100.0, 4001 + n % 900});
+        plain_.run(receivable_, {20240601001.0, QStringLiteral("2024年6月01日"),
+                                 ShopNames::customerName(4000 + n % 900), QString(), QString(),
+                                 adminName, QStringLiteral("工商银行"), 100.0, 0.0, QVariant(),
+                                 -50.0, QStringLiteral("收款"), QStringLiteral("借"), QVariant()});
+        plain_.run(account_, {100.0});
+        plain_.run(journal_,
+                   {QStringLiteral("工商银行"), QStringLiteral("2024年6月01日"), 20240601001.0,
+                    QStringLiteral("收款"), 100.0, QVariant(), QStringLiteral("借"), 90100.0});
+        plain_.exec("COMMIT");
         platform::writeTextFile(platform::getRunDirectory() + QStringLiteral("/ftime-plain.txt"),
                                 QStringLiteral("20240601001"));
     }
 
 private:
-    void run(sqlite3_stmt* statement) {
-        if (sqlite3_step(statement) != SQLITE_DONE)
-            die("write", db_);
-        sqlite3_reset(statement);
+    static QStringList aliases() {
+        return {data::alias::customers, data::alias::receivables, data::alias::accountBalances,
+                data::alias::journal};
     }
 
-    sqlite3* db_ = nullptr;
-    sqlite3_stmt* customer_ = nullptr;
-    sqlite3_stmt* receivable_ = nullptr;
-    sqlite3_stmt* account_ = nullptr;
-    sqlite3_stmt* journal_ = nullptr;
+    PlainConnection plain_;
+    sqlite3_stmt* customer_;
+    sqlite3_stmt* receivable_;
+    sqlite3_stmt* account_;
+    sqlite3_stmt* journal_;
 };
 
 void receiptPosting(benchmark::State& state) {

@@ -88,41 +88,28 @@ purchasing::PurchaseEntry purchaseEntry(int n) {
 // movement rows, the 采购 record.
 class PlainPurchasePosting {
 public:
-    PlainPurchasePosting() {
-        const QString folder = freshShopCopy(QStringLiteral("purchase-plain"), aliases());
-        db_ = openPlain(filePath(folder, layoutOf(data::alias::suppliers)));
-        for (const QString& alias : aliases())
-            if (alias != data::alias::suppliers)
-                execOrDie(db_, qPrintable(QStringLiteral("ATTACH '%1' AS %2")
-                                              .arg(filePath(folder, layoutOf(alias)),
-                                                   layoutOf(alias).file)));
-        supplier_ = prepare(db_, QStringLiteral("UPDATE main.records SET \"账款数量\" = "
-                                                "\"账款数量\" - ?1 WHERE rowid = ?2"));
-        payable_ = prepare(db_, insertSql(layoutOf(data::alias::payables), QStringLiteral("fuk")));
-        product_ = prepare(db_, QStringLiteral("UPDATE cping.records SET \"数量\" = \"数量\" + ?1 "
-                                               "WHERE rowid = ?2"));
-        movement_ =
-            prepare(db_, insertSql(layoutOf(data::alias::stockMoves), QStringLiteral("kujilu")));
-        purchase_ =
-            prepare(db_, insertSql(layoutOf(data::alias::purchases), QStringLiteral("caigou")));
-    }
-    ~PlainPurchasePosting() {
-        for (sqlite3_stmt* statement : {supplier_, payable_, product_, movement_, purchase_})
-            sqlite3_finalize(statement);
-        sqlite3_close(db_);
-    }
-    PlainPurchasePosting(const PlainPurchasePosting&) = delete;
-    PlainPurchasePosting& operator=(const PlainPurchasePosting&) = delete;
+    PlainPurchasePosting()
+        : plain_(freshShopCopy(QStringLiteral("purchase-plain"), aliases()), aliases()),
+          supplier_(plain_.statement(QStringLiteral("UPDATE main.records SET \"账款数量\" = "
+                                                    "\"账款数量\" - ?1 WHERE rowid = ?2"))),
+          payable_(
+              plain_.statement(insertSql(layoutOf(data::alias::payables), QStringLiteral("fuk")))),
+          product_(plain_.statement(QStringLiteral(
+              "UPDATE cping.records SET \"数量\" = \"数量\" + ?1 WHERE rowid = ?2"))),
+          movement_(plain_.statement(
+              insertSql(layoutOf(data::alias::stockMoves), QStringLiteral("kujilu")))),
+          purchase_(plain_.statement(
+              insertSql(layoutOf(data::alias::purchases), QStringLiteral("caigou")))) {}
 
     void post(int n) {
         const purchasing::PurchaseEntry entry = purchaseEntry(n);
-        execOrDie(db_, "BEGIN");
-        run(supplier_, {entry.total, n % supplierCount + 1});
-        run(payable_,
-            {entry.numberText.toDouble(), entry.date, entry.arrivalDate, entry.supplier.name,
-             QString(), QString(), QString(), adminName, QVariant(), QVariant(), entry.total,
-             -entry.total, purchasing::purchaseSummary(entry.itemRows), QStringLiteral("贷"),
-             QVariant()});
+        plain_.exec("BEGIN");
+        plain_.run(supplier_, {entry.total, n % supplierCount + 1});
+        plain_.run(payable_,
+                   {entry.numberText.toDouble(), entry.date, entry.arrivalDate, entry.supplier.name,
+                    QString(), QString(), QString(), adminName, QVariant(), QVariant(), entry.total,
+                    -entry.total, purchasing::purchaseSummary(entry.itemRows), QStringLiteral("贷"),
+                    QVariant()});
         QVariantList record{entry.numberText.toDouble(),
                             entry.date,
                             entry.arrivalDate,
@@ -135,16 +122,16 @@ public:
                             QVariant()};
         for (int r = 0; r < purchaseRows; ++r) {
             const QStringList& cells = entry.itemRows[size_t(r)];
-            run(product_, {20.0, (n * 131 + r * 787) % productCount + 1});
-            run(movement_,
-                {cells[0], cells[1], cells[2], QVariant(), cells[3], QVariant(), 20.0, 100.0,
-                 entry.date, adminName, QStringLiteral("入库"), QStringLiteral("采购入库")});
+            plain_.run(product_, {20.0, (n * 131 + r * 787) % productCount + 1});
+            plain_.run(movement_,
+                       {cells[0], cells[1], cells[2], QVariant(), cells[3], QVariant(), 20.0, 100.0,
+                        entry.date, adminName, QStringLiteral("入库"), QStringLiteral("采购入库")});
             record << cells.join(QLatin1Char('\\')) + QLatin1Char('\\');
         }
         record << entry.total << QVariant() << entry.goodsKind << entry.paperLayout
                << entry.settlement;
-        run(purchase_, record);
-        execOrDie(db_, "COMMIT");
+        plain_.run(purchase_, record);
+        plain_.exec("COMMIT");
     }
 
 private:
@@ -152,20 +139,13 @@ private:
         return {data::alias::suppliers, data::alias::payables, data::alias::products,
                 data::alias::stockMoves, data::alias::purchases};
     }
-    void run(sqlite3_stmt* statement, const QVariantList& values) {
-        for (int i = 0; i < values.size(); ++i)
-            bind(statement, i + 1, values.at(i));
-        if (sqlite3_step(statement) != SQLITE_DONE)
-            die("plain purchase", db_);
-        sqlite3_reset(statement);
-    }
 
-    sqlite3* db_ = nullptr;
-    sqlite3_stmt* supplier_ = nullptr;
-    sqlite3_stmt* payable_ = nullptr;
-    sqlite3_stmt* product_ = nullptr;
-    sqlite3_stmt* movement_ = nullptr;
-    sqlite3_stmt* purchase_ = nullptr;
+    PlainConnection plain_;
+    sqlite3_stmt* supplier_;
+    sqlite3_stmt* payable_;
+    sqlite3_stmt* product_;
+    sqlite3_stmt* movement_;
+    sqlite3_stmt* purchase_;
 };
 
 void purchasePosting(benchmark::State& state) {

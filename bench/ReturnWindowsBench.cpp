@@ -107,38 +107,35 @@ returns::ReturnSlip returnSlip(int n) {
 // of the files.
 class PlainReturnPosting {
 public:
-    PlainReturnPosting() {
-        const QString folder = freshShopCopy(QStringLiteral("returns-plain"), aliases());
-        db_ = openPlain(filePath(folder, layoutOf(data::alias::customers)));
-        for (const QString& alias : aliases()) {
-            const QString file = layoutOf(alias).file;
-            if (alias != data::alias::customers)
-                execOrDie(db_, qPrintable(QStringLiteral("ATTACH '%1' AS %2")
-                                              .arg(filePath(folder, layoutOf(alias)), file)));
-        }
+    PlainReturnPosting()
+        : plain_(freshShopCopy(QStringLiteral("returns-plain"), aliases()), aliases()),
+          customer_(plain_.statement(QStringLiteral(
+              "UPDATE main.records SET \"账款数额\" = \"账款数额\" + 720, "
+              "\"订单数量\" = \"订单数量\" + 1, \"最近日期\" = ?1 WHERE rowid = ?2"))),
+          receivable_(plain_.statement(
+              insertSql(layoutOf(data::alias::receivables), QStringLiteral("shouk")))),
+          product_(plain_.statement(
+              QStringLiteral("UPDATE cping.records SET \"数量\" = \"数量\" + 1 WHERE rowid = ?1"))),
+          movement_(plain_.statement(
+              insertSql(layoutOf(data::alias::stockMoves), QStringLiteral("kujilu")))),
+          return_(
+              plain_.statement(insertSql(layoutOf(data::alias::returns), QStringLiteral("tdan")))) {
     }
-    ~PlainReturnPosting() { sqlite3_close(db_); }
-    PlainReturnPosting(const PlainReturnPosting&) = delete;
-    PlainReturnPosting& operator=(const PlainReturnPosting&) = delete;
 
     void post(int n) {
         const returns::ReturnSlip slip = returnSlip(n);
-        execOrDie(db_, "BEGIN");
-        run(QStringLiteral("UPDATE main.records SET \"账款数额\" = \"账款数额\" + 720, "
-                           "\"订单数量\" = \"订单数量\" + 1, \"最近日期\" = ?1 WHERE rowid = ?2"),
-            {slip.date, n % customerCount + 1});
-        run(insertSql(layoutOf(data::alias::receivables), QStringLiteral("shouk")),
-            {202406010000LL + n, slip.date, slip.customerName, slip.phone, slip.address,
-             slip.operatorName, QVariant(), QVariant(), QVariant(), 720.0, 1.0,
-             QStringLiteral("退货") + slip.customerName, QStringLiteral("贷"), QVariant()});
+        plain_.exec("BEGIN");
+        plain_.run(customer_, {slip.date, n % customerCount + 1});
+        plain_.run(receivable_,
+                   {202406010000LL + n, slip.date, slip.customerName, slip.phone, slip.address,
+                    slip.operatorName, QVariant(), QVariant(), QVariant(), 720.0, 1.0,
+                    QStringLiteral("退货") + slip.customerName, QStringLiteral("贷"), QVariant()});
         for (int r = 0; r < returnRows; ++r) {
-            const int product = (n * returnRows + r) % productCount;
-            run(QStringLiteral("UPDATE cping.records SET \"数量\" = \"数量\" + 1 WHERE rowid = ?1"),
-                {product + 1});
             const QStringList& cells = slip.itemRows[size_t(r)];
-            run(insertSql(layoutOf(data::alias::stockMoves), QStringLiteral("kujilu")),
-                {cells[0], cells[1], cells[2], 6.0, QVariant(), QVariant(), 1.0, 9.0, slip.date,
-                 slip.operatorName, QStringLiteral("入库"), QStringLiteral("退单单入库")});
+            plain_.run(product_, {(n * returnRows + r) % productCount + 1});
+            plain_.run(movement_, {cells[0], cells[1], cells[2], 6.0, QVariant(), QVariant(), 1.0,
+                                   9.0, slip.date, slip.operatorName, QStringLiteral("入库"),
+                                   QStringLiteral("退单单入库")});
         }
         QVariantList record{202406010000LL + n, slip.customerName, slip.phone,
                             slip.address,       QVariant(),        720.0,
@@ -150,8 +147,8 @@ public:
                << ""
                << ""
                << "" << QStringLiteral("入库") << QVariant();
-        run(insertSql(layoutOf(data::alias::returns), QStringLiteral("tdan")), record);
-        execOrDie(db_, "COMMIT");
+        plain_.run(return_, record);
+        plain_.exec("COMMIT");
     }
 
 private:
@@ -159,16 +156,13 @@ private:
         return {data::alias::customers, data::alias::receivables, data::alias::products,
                 data::alias::stockMoves, data::alias::returns};
     }
-    void run(const QString& sql, const QVariantList& values) {
-        sqlite3_stmt* statement = prepare(db_, sql);
-        for (int i = 0; i < values.size(); ++i)
-            bind(statement, i + 1, values.at(i));
-        if (sqlite3_step(statement) != SQLITE_DONE)
-            die("plain posting", db_);
-        sqlite3_finalize(statement);
-    }
 
-    sqlite3* db_ = nullptr;
+    PlainConnection plain_;
+    sqlite3_stmt* customer_;
+    sqlite3_stmt* receivable_;
+    sqlite3_stmt* product_;
+    sqlite3_stmt* movement_;
+    sqlite3_stmt* return_;
 };
 
 void returnSlipPosting(benchmark::State& state) {

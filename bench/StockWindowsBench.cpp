@@ -38,6 +38,7 @@ public:
     sqlite3* open(const QString& alias) const {
         return openPlain(filePath(folder_, layoutOf(alias)));
     }
+    const QString& folder() const { return folder_; }
 
 private:
     QString folder_;
@@ -75,38 +76,24 @@ void stockViewAllProducts(benchmark::State& state) {
 }
 
 // One plain transaction: 数量 of one record rewritten and one movement row added.
-struct PlainMove {
-    sqlite3* stock;
-    sqlite3* moves;
-    sqlite3_stmt* update;
-    sqlite3_stmt* insert;
-
+class PlainMove {
+public:
     PlainMove(const QString& stockAlias, const QString& movesAlias)
-        : stock(plainFiles().open(stockAlias)), moves(plainFiles().open(movesAlias)) {
-        execOrDie(stock,
-                  qPrintable(QStringLiteral("ATTACH '%1' AS moves")
-                                 .arg(QString::fromUtf8(sqlite3_db_filename(moves, "main")))));
-        update =
-            prepare(stock, QStringLiteral("UPDATE records SET \"数量\"=\"数量\"+1 WHERE rowid=?"));
-        insert = prepare(stock, insertSql(layoutOf(movesAlias), QStringLiteral("moves")));
+        : plain_(plainFiles().folder(), {stockAlias, movesAlias}),
+          update_(plain_.statement(
+              QStringLiteral("UPDATE main.records SET \"数量\"=\"数量\"+1 WHERE rowid=?"))),
+          insert_(plain_.statement(insertSql(layoutOf(movesAlias), layoutOf(movesAlias).file))) {}
+    void run(int recordNo, const QVariantList& row) {
+        plain_.exec("BEGIN");
+        plain_.run(update_, {recordNo});
+        plain_.run(insert_, row);
+        plain_.exec("COMMIT");
     }
-    ~PlainMove() {
-        sqlite3_finalize(update);
-        sqlite3_finalize(insert);
-        sqlite3_close(stock);
-        sqlite3_close(moves);
-    }
-    void run(int recordNo, const std::vector<QVariant>& row) {
-        execOrDie(stock, "BEGIN");
-        sqlite3_bind_int(update, 1, recordNo);
-        sqlite3_step(update);
-        sqlite3_reset(update);
-        for (int i = 0; i < int(row.size()); ++i)
-            bind(insert, i + 1, row[size_t(i)]);
-        sqlite3_step(insert);
-        sqlite3_reset(insert);
-        execOrDie(stock, "COMMIT");
-    }
+
+private:
+    PlainConnection plain_;
+    sqlite3_stmt* update_;
+    sqlite3_stmt* insert_;
 };
 
 void productStockInOne(benchmark::State& state) {

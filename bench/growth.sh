@@ -5,11 +5,12 @@
 # exponent k in time ~ size^k (k <= 1: linear or better), and for the result
 # lists the time per listed row.
 #
-#   bench/growth.sh [build folder] [benchmark filter]
+#   bench/growth.sh [build folder [benchmark filter [speed_bench options …]]]
 set -eu
 cd "$(dirname "$0")/.."
 build=${1:-build}
 filter=${2:-.}
+shift $(($# < 2 ? $# : 2))
 cmake -S . -B "$build" -G Ninja -DMANAGER_BENCH=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target speed_bench
 mkdir -p "$build/growth"
@@ -17,7 +18,7 @@ for years in 1 3 10 30; do
     echo "== $years years" >&2
     MANAGER_BENCH_YEARS=$years "$build/bench/speed_bench" --benchmark_filter="$filter" \
         --benchmark_format=json --benchmark_out="$build/growth/$years.json" \
-        --benchmark_out_format=json >/dev/null
+        --benchmark_out_format=json "$@" >/dev/null
 done
 python3 - "$build/growth" <<'PY'
 import json, math, sys
