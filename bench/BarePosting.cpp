@@ -57,7 +57,8 @@ platform::PositionalValues orderValues(int n) {
     for (int k = 0; k < slipRows; ++k)
         values.push_back(
             QStringLiteral("黑色\\运动鞋\\型号%1\\12\\3\\件\\88.00\\264.00\\\\55.00\\").arg(k));
-    values.push_back(QStringLiteral("10"));
+    // 项目13: the total row, as the window stores it.
+    values.push_back(QStringLiteral("合计：\\\\\\\\\\\\\\1234.50\\\\\\"));
     values.push_back(QStringLiteral("销售单"));
     values.push_back(omitted);
     values.push_back(QStringLiteral("二等分"));

@@ -2,8 +2,10 @@
 # Growth run: builds the benchmarks and runs speed_bench on 1, 3, 10 and 30 years
 # of the shop's data (each size generated once into build/bench-cache/<years>y),
 # then prints per benchmark the project's time at each size and its growth
-# exponent k in time ~ size^k (k <= 1: linear or better), and for the result
-# lists the time per listed row.
+# exponent k in time ~ size^k, fitted over all sizes and between the two largest
+# (the verdict: k from 10 to 30 years <= 1.15 is linear or better; small sizes
+# are dominated by fixed costs), and for the result lists whose rows grow with
+# the data the time per listed row and its exponent in the rows.
 #
 #   bench/growth.sh [build folder [benchmark filter [speed_bench options …]]]
 set -eu
@@ -42,17 +44,18 @@ def exponent(points):
     den = sum((x - mx) ** 2 for x in xs)
     return sum((x - mx) * (y - my) for x, y in zip(xs, ys)) / den if den else 0.0
 
-print(f"{'benchmark':40} " + " ".join(f"{str(y)+'y ms':>10}" for y in sizes) + f" {'k':>6}  verdict")
+print(f"{'benchmark':40} " + " ".join(f"{str(y)+'y ms':>10}" for y in sizes) + f" {'k':>6} {'k10-30':>6}  verdict")
 for name, by in runs.items():
     k = exponent([(y, by[y][0]) for y in sizes if y in by])
+    top = exponent([(y, by[y][0]) for y in sizes[-2:] if y in by])
     cells = " ".join(f"{by[y][0]:10.2f}" if y in by else f"{'-':>10}" for y in sizes)
-    print(f"{name:40} {cells} {k:6.2f}  {'linear or better' if k <= 1.15 else 'GROWS FASTER'}")
+    print(f"{name:40} {cells} {k:6.2f} {top:6.2f}  {'linear or better' if top <= 1.15 else 'GROWS FASTER'}")
 
 print(f"\n{'result list':40} " + " ".join(f"{str(y)+'y µs/row':>12}" for y in sizes) + f" {'k(rows)':>8}  verdict")
 for name, by in runs.items():
     points = [(by[y][1], by[y][0]) for y in sizes if y in by and by[y][1]]
-    if len(points) < 2 or len({r for r, _ in points}) < 2:
-        continue
+    if len(points) < 2 or max(r for r, _ in points) < 3 * min(r for r, _ in points):
+        continue  # a list whose rows do not grow with the data (a day, a year)
     k = exponent(points)
     cells = " ".join(f"{1000 * by[y][0] / by[y][1]:12.2f}" if y in by and by[y][1] else f"{'-':>12}" for y in sizes)
     print(f"{name:40} {cells} {k:8.2f}  {'linear in rows' if k <= 1.15 else 'GROWS FASTER'}")
