@@ -6,7 +6,7 @@
 #include "PlainSqlite.h"
 #include "ShopData.h"
 #include "ShopInstallation.h"
-#include "data/Installation.h"
+#include "SideBySide.h"
 #include "data/TableBackup.h"
 #include "data/Tables.h"
 #include "platform/Files.h"
@@ -14,9 +14,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -24,34 +22,9 @@ using namespace bench;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point from) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+QString plainFolder() {
+    return shop().directory() + QStringLiteral("/plain");
 }
-
-// An installation whose sover/ holds the shop's tables, the backup drive inside it.
-class BackupShop {
-public:
-    BackupShop() {
-        if (!directory_.isValid())
-            die("no temporary folder");
-        installShop(directory_.path());
-        openPostingTables(sover());
-    }
-    ~BackupShop() {
-        data::waitForBackup();
-        platform::closeAllTables();
-    }
-    BackupShop(const BackupShop&) = delete;
-    BackupShop& operator=(const BackupShop&) = delete;
-
-    QString sover() const { return directory_.path() + QStringLiteral("/sover"); }
-    QString plainFolder() const { return directory_.path() + QStringLiteral("/plain"); }
-
-private:
-    QTemporaryDir directory_;
-};
 
 // Copies the file with read and write, then makes it and its name durable.
 void plainCopy(const QString& source, const QString& target) {
@@ -66,22 +39,23 @@ void plainCopy(const QString& source, const QString& target) {
     ::fsync(output.handle());
 }
 
-double plainCopyOfSlipFiles(const BackupShop& shop) {
-    QDir().mkpath(shop.plainFolder());
+double plainCopyOfSlipFiles() {
+    QDir().mkpath(plainFolder());
     const Clock::time_point start = Clock::now();
     for (const QString& alias : postingAliases()) {
         const QString file = layoutOf(alias).file + QStringLiteral(".edb");
-        plainCopy(shop.sover() + QLatin1Char('/') + file,
-                  shop.plainFolder() + QLatin1Char('/') + file);
+        plainCopy(shop().sover() + QLatin1Char('/') + file,
+                  plainFolder() + QLatin1Char('/') + file);
     }
-    const int folder = ::open(QFile::encodeName(shop.plainFolder()).constData(), O_RDONLY);
+    const int folder = ::open(QFile::encodeName(plainFolder()).constData(), O_RDONLY);
     ::fsync(folder);
     ::close(folder);
     return msSince(start);
 }
 
 void backupAfterSave(benchmark::State& state) {
-    BackupShop shop;
+    openShop();
+    data::waitForBackup();
     data::backupTables(); // the run's first backup copies everything
     double clickMs = 0;
     double backupMs = 0;
@@ -97,16 +71,13 @@ void backupAfterSave(benchmark::State& state) {
         data::waitForBackup();
         backupMs += msSince(start);
         state.PauseTiming();
-        plainMs += plainCopyOfSlipFiles(shop);
+        plainMs += plainCopyOfSlipFiles();
         state.ResumeTiming();
     }
-    const double runs = double(state.iterations());
-    state.counters["clickMs"] = clickMs / runs;
-    state.counters["backupMs"] = backupMs / runs;
-    state.counters["plainMs"] = plainMs / runs;
-    state.counters["ratio"] = backupMs / plainMs;
+    setSideBySideCounters(state, backupMs, plainMs);
+    state.counters["click_ms"] = clickMs / double(state.iterations());
 }
 
 } // namespace
 
-BENCHMARK(backupAfterSave)->Name("Backup/AfterSave")->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(backupAfterSave)->Name("Backup/AfterSave")->Unit(benchmark::kMillisecond);

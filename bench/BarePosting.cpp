@@ -57,7 +57,8 @@ platform::PositionalValues orderValues(int n) {
     for (int k = 0; k < slipRows; ++k)
         values.push_back(
             QStringLiteral("黑色\\运动鞋\\型号%1\\12\\3\\件\\88.00\\264.00\\\\55.00\\").arg(k));
-    values.push_back(QStringLiteral("10"));
+    // 项目13: the total row, as the window stores it.
+    values.push_back(QStringLiteral("合计：\\\\\\\\\\\\\\1234.50\\\\\\"));
     values.push_back(QStringLiteral("销售单"));
     values.push_back(omitted);
     values.push_back(QStringLiteral("二等分"));
@@ -104,6 +105,47 @@ void postBareSlip(int n) {
     ok &= platform::addRecordPositional(orderValues(n)) == 1;
     if (!ok || !posting.commit())
         dieWithRecordError("posting");
+}
+
+namespace {
+
+QVariantList valuesOf(const platform::PositionalValues& values, const QString& alias) {
+    QVariantList bound;
+    for (size_t f = 0; f < layoutOf(alias).fields.size(); ++f)
+        bound << (f < values.size() && !values[f].isOmitted() ? values[f].value() : QVariant());
+    return bound;
+}
+
+} // namespace
+
+PlainSlipPosting::PlainSlipPosting(const QString& folder)
+    : plain_(folder, {data::alias::customers, data::alias::receivables, data::alias::products,
+                      data::alias::stockMoves, data::alias::orders}),
+      customer_(plain_.statement(QStringLiteral("UPDATE main.records SET \"账款数额\"=?, "
+                                                "\"订单数量\"=?, \"最近日期\"=? WHERE id=?"))),
+      receivable_(
+          plain_.statement(insertSql(layoutOf(data::alias::receivables), QStringLiteral("shouk")))),
+      stockRead_(plain_.statement(QStringLiteral("SELECT \"数量\" FROM cping.records WHERE id=?"))),
+      product_(plain_.statement(QStringLiteral("UPDATE cping.records SET \"数量\"=? WHERE id=?"))),
+      movement_(
+          plain_.statement(insertSql(layoutOf(data::alias::stockMoves), QStringLiteral("kujilu")))),
+      order_(plain_.statement(insertSql(layoutOf(data::alias::orders), QStringLiteral("ddan")))) {}
+
+void PlainSlipPosting::post(int n) {
+    const Slip slip = slipNumber(n);
+    plain_.exec("BEGIN");
+    plain_.run(customer_, {-4321.0, qint64(n), QStringLiteral("2024年6月01日"), slip.customer});
+    plain_.run(receivable_, valuesOf(receivableValues(n), data::alias::receivables));
+    for (int r = 0; r < slipRows; ++r) {
+        sqlite3_bind_int64(stockRead_, 1, slip.products[r]);
+        const double stock =
+            sqlite3_step(stockRead_) == SQLITE_ROW ? sqlite3_column_double(stockRead_, 0) - 3 : 0;
+        sqlite3_reset(stockRead_);
+        plain_.run(product_, {stock, slip.products[r]});
+        plain_.run(movement_, valuesOf(movementValues(r), data::alias::stockMoves));
+    }
+    plain_.run(order_, valuesOf(orderValues(n), data::alias::orders));
+    plain_.exec("COMMIT");
 }
 
 } // namespace bench

@@ -4,6 +4,7 @@
 // row, 12 products' stock with 12 movement rows, and the order. The yardstick
 // for what a posting of that size costs on the shop's data.
 
+#include "PlainSqlite.h"
 #include "platform/RecordDatabase.h"
 
 #include <QString>
@@ -30,5 +31,22 @@ QStringList postingAliases();
 void openPostingTables(const QString& folder);
 // Posts slip n on the open tables in one posting; ends the benchmark on a failure.
 void postBareSlip(int n);
+
+// The same writes as postBareSlip with plain SQLite, in one transaction over the
+// posting's files in folder attached to one connection.
+class PlainSlipPosting {
+public:
+    explicit PlainSlipPosting(const QString& folder);
+    void post(int n);
+
+private:
+    PlainConnection plain_;
+    sqlite3_stmt* customer_;
+    sqlite3_stmt* receivable_;
+    sqlite3_stmt* stockRead_;
+    sqlite3_stmt* product_;
+    sqlite3_stmt* movement_;
+    sqlite3_stmt* order_;
+};
 
 } // namespace bench

@@ -5,6 +5,8 @@
 
 #include "PlainSqlite.h"
 #include "ShopData.h"
+#include "ShopInstallation.h"
+#include "SideBySide.h"
 #include "data/Tables.h"
 #include "platform/ItemGridControl.h"
 #include "platform/RecordDatabase.h"
@@ -13,51 +15,17 @@
 
 #include <QDateEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <chrono>
-#include <memory>
 
 using namespace bench;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// A new edition 2.2 installation whose orders and customers are the shop's.
-class QueryInstallation {
-public:
-    QueryInstallation() {
-        if (!directory_.isValid())
-            die("no temporary folder");
-        openShopInstallation(directory_.path(), QStringLiteral(MANAGER_TEMPLATE_DIR),
-                             {data::alias::orders, data::alias::customers});
-    }
-    ~QueryInstallation() { platform::closeAllTables(); }
-    QueryInstallation(const QueryInstallation&) = delete;
-    QueryInstallation& operator=(const QueryInstallation&) = delete;
-
-    QString sover() const { return directory_.path() + QStringLiteral("/sover"); }
-
-private:
-    QTemporaryDir directory_;
-};
-
-QueryInstallation& installation() {
-    static QueryInstallation shop;
-    return shop;
-}
-
 // Plain SQLite: the 24 fields the query reads, of the orders whose date (the text
 // "2014年1月05日") lies in the range, parsed by SQL itself.
 class PlainOrderQuery {
 public:
-    PlainOrderQuery()
-        : db_(openPlain(filePath(installation().sover(), layoutOf(data::alias::orders)))) {
+    PlainOrderQuery() : db_(openPlain(filePath(shop().sover(), layoutOf(data::alias::orders)))) {
         const QString day = QStringLiteral("\"订货日期\"");
         const QString afterYear = QStringLiteral("substr(%1, 6)").arg(day);
         const QString afterMonth = QStringLiteral("substr(%1, instr(%1, '月') + 1)").arg(afterYear);
@@ -119,7 +87,7 @@ struct DayRange {
 enum RangeKind { day, month, year, allYears };
 
 DayRange rangeOf(RangeKind kind) {
-    const QDate worked = platform::toDateTime(ShopNames::date(1825)).date();
+    const QDate worked = platform::toDateTime(ShopNames::date(shopYears() * 365 / 2)).date();
     switch (kind) {
     case RangeKind::day:
         return {worked, worked};
@@ -131,34 +99,23 @@ DayRange rangeOf(RangeKind kind) {
     case RangeKind::allYears:
         break;
     }
-    return {QDate(2000, 1, 1), QDate(2030, 12, 31)};
+    return {QDate(2000, 1, 1), QDate(2100, 12, 31)};
 }
 
 void orderQuery(benchmark::State& state, RangeKind kind) {
-    installation();
+    openShop();
     const DayRange range = rangeOf(kind);
     sales::OrderQueryWindow window;
     window.findChild<QDateEdit*>(QStringLiteral("启日期框"))->setDate(range.first);
     window.findChild<QDateEdit*>(QStringLiteral("止日期框"))->setDate(range.last);
     QPushButton* query = window.findChild<QPushButton*>(QStringLiteral("开始查询按钮"));
     PlainOrderQuery plain;
-    double projectSeconds = 0;
-    double plainSeconds = 0;
     int rows = 0;
-    for (auto _ : state) {
-        Clock::time_point start = Clock::now();
-        query->click();
-        projectSeconds += secondsSince(start);
-        start = Clock::now();
-        rows = plain.run(range.first, range.last);
-        plainSeconds += secondsSince(start);
-    }
+    sideBySide(
+        state, [query] { query->click(); }, [&] { rows = plain.run(range.first, range.last); });
     if (window.orderQueryRowCount() - 1 != rows || rows == 0)
         state.SkipWithError("the project and plain SQLite listed different orders");
     state.counters["rows"] = rows;
-    state.counters["ratio"] = projectSeconds / plainSeconds;
-    state.counters["project_ms"] = projectSeconds * 1e3 / double(state.iterations());
-    state.counters["sqlite_ms"] = plainSeconds * 1e3 / double(state.iterations());
 }
 
 } // namespace

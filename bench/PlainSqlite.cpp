@@ -80,4 +80,37 @@ QString insertSql(const data::TableLayout& layout, const QString& schema) {
     return sql + QLatin1Char(')');
 }
 
+PlainConnection::PlainConnection(const QString& folder, const QStringList& aliases)
+    : db_(openPlain(folder + QLatin1Char('/') + layoutOf(aliases.front()).file +
+                    QStringLiteral(".edb"))) {
+    for (const QString& alias : aliases.mid(1)) {
+        const QString file = layoutOf(alias).file;
+        sqlite3_stmt* attach = prepare(db_, QStringLiteral("ATTACH ? AS ") + file);
+        bind(attach, 1, folder + QLatin1Char('/') + file + QStringLiteral(".edb"));
+        if (sqlite3_step(attach) != SQLITE_DONE)
+            die("attach", db_);
+        sqlite3_finalize(attach);
+        execOrDie(db_, qPrintable(QStringLiteral("PRAGMA %1.synchronous=FULL").arg(file)));
+    }
+}
+
+PlainConnection::~PlainConnection() {
+    for (sqlite3_stmt* statement : statements_)
+        sqlite3_finalize(statement);
+    sqlite3_close(db_);
+}
+
+sqlite3_stmt* PlainConnection::statement(const QString& sql) {
+    statements_.push_back(prepare(db_, sql));
+    return statements_.back();
+}
+
+void PlainConnection::run(sqlite3_stmt* statement, const QVariantList& values) {
+    for (int i = 0; i < values.size(); ++i)
+        bind(statement, i + 1, values.at(i));
+    if (sqlite3_step(statement) != SQLITE_DONE)
+        die("plain write", db_);
+    sqlite3_reset(statement);
+}
+
 } // namespace bench

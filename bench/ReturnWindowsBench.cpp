@@ -1,11 +1,12 @@
-// The return windows on a busy shop's ten years: the return query listing every
-// return (10,000, one for every ten sales) through the real window beside a plain
-// SQLite SELECT of the same rows, and the posting of a 12-row restocked return
-// beside one plain SQLite transaction with the same writes. Counters: ratio.
+// The return windows on the shop's data: the return query listing every return
+// (one for every ten sales) through the real window beside a plain SQLite SELECT
+// of the same rows, and the posting of a 12-row restocked return beside one
+// plain SQLite transaction with the same writes. Counter: ratio.
 
 #include "PlainSqlite.h"
 #include "ShopData.h"
-#include "data/Installation.h"
+#include "ShopInstallation.h"
+#include "SideBySide.h"
 #include "data/Program.h"
 #include "data/Records.h"
 #include "data/SettingsRecord.h"
@@ -18,93 +19,27 @@
 #include "returns/ReturnPosting.h"
 #include "returns/ReturnQuery.h"
 
-#include <QApplication>
 #include <QDateEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <memory>
 
 using namespace bench;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr int returnCount = orderCount / 10;
 constexpr int returnRows = 12;
 
-double msSince(Clock::time_point from) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+void openReturnWindows() {
+    openShop();
+    static const bool registered = (returns::registerReturnWindows(), true);
+    (void)registered;
+    data::program().currentSettings.paperLayout = data::paperHalves;
 }
-
-QString returnNumber(int i) {
-    return QString::number(20140101LL * 10000 + i);
-}
-
-// The shop's customers, products, receivables and movements, with its returns.
-class ReturnShop {
-public:
-    ReturnShop() {
-        data::InstallationRequest request;
-        request.directory = directory_.path();
-        request.adminName = QStringLiteral("老板");
-        request.adminPassword = QStringLiteral("bench-admin-1");
-        request.templateSourceDirectory = QStringLiteral(MANAGER_TEMPLATE_DIR);
-        QString error;
-        if (!data::createInstallation(request, &error))
-            die(qPrintable(error));
-        copyShopTables(sover(), {data::alias::customers, data::alias::products,
-                                 data::alias::receivables, data::alias::stockMoves});
-        platform::setRunDirectory(directory_.path());
-        data::resetProgram();
-        data::openAllTables(directory_.path());
-        data::loadSettings();
-        data::program().currentUser = QStringLiteral("老板");
-        data::program().currentSettings.paperLayout = data::paperHalves;
-        addReturns();
-    }
-    ~ReturnShop() { platform::closeAllTables(); }
-    QString sover() const { return directory_.path() + QStringLiteral("/sover"); }
-
-private:
-    static void addReturns() {
-        platform::Posting posting;
-        platform::selectTable(data::alias::returns);
-        for (int i = 0; i < returnCount; ++i) {
-            const int customer = i % customerCount;
-            platform::PositionalValues values{returnNumber(i).toDouble(),
-                                              ShopNames::customerName(customer),
-                                              ShopNames::customerPhone(customer),
-                                              QStringLiteral("地址"),
-                                              platform::omitted,
-                                              123.0,
-                                              ShopNames::date(i * 3650 / returnCount),
-                                              QStringLiteral("老板")};
-            for (int item = 0; item < 12; ++item)
-                values.emplace_back(QStringLiteral("红\\皮鞋\\40\\6\\1\\6\\10\\60\\\\"));
-            values.insert(values.end(),
-                          {platform::omitted, QStringLiteral("退货单"),
-                           i % 50 == 0 ? QStringLiteral("已作废") : QString(), data::paperHalves});
-            for (int spare = 0; spare < 5; ++spare)
-                values.emplace_back(QString(""));
-            values.emplace_back(i % 2 ? QStringLiteral("入库") : QStringLiteral("不入库"));
-            if (platform::addRecordPositional(values) != 1)
-                dieWithRecordError("return");
-        }
-        if (!posting.commit())
-            dieWithRecordError("returns");
-    }
-
-    QTemporaryDir directory_;
-};
-
-std::unique_ptr<ReturnShop> shop;
 
 // Plain SQLite reading every listed field of every return, as the query lists them.
-double plainQueryMs() {
-    sqlite3* db = openPlain(shop->sover() + QStringLiteral("/tdan.edb"));
-    const auto start = Clock::now();
+int plainQuery() {
+    sqlite3* db = openPlain(filePath(shop().sover(), layoutOf(data::alias::returns)));
     sqlite3_stmt* select =
         prepare(db, QStringLiteral(
                         "SELECT \"订单编号\", \"订货日期\", \"姓名\", \"联系电话\", "
@@ -120,33 +55,23 @@ double plainQueryMs() {
         ++rows;
     }
     sqlite3_finalize(select);
-    const double ms = msSince(start);
     sqlite3_close(db);
-    if (rows != returnCount || sum <= 0)
+    if (sum <= 0)
         die("plain select");
-    return ms;
+    return rows;
 }
 
-void ReturnQueryWindow(benchmark::State& state) {
+void returnQueryWindow(benchmark::State& state) {
+    openReturnWindows();
     const std::unique_ptr<QDialog> window =
         platform::makeRegisteredWindow(returns::returnQueryAction, nullptr);
-    window->findChild<QDateEdit*>(QStringLiteral("启日期框"))->setDate(QDate(2014, 1, 1));
-    window->findChild<QDateEdit*>(QStringLiteral("止日期框"))->setDate(QDate(2025, 1, 1));
+    window->findChild<QDateEdit*>(QStringLiteral("启日期框"))->setDate(QDate(2000, 1, 1));
+    window->findChild<QDateEdit*>(QStringLiteral("止日期框"))->setDate(QDate(2100, 12, 31));
     auto* button = window->findChild<QPushButton*>(QStringLiteral("开始查询按钮"));
-    double windowMs = 0;
-    double plainMs = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        button->click();
-        windowMs += msSince(start);
-        plainMs += plainQueryMs();
-    }
-    const auto selectStart = Clock::now();
-    const auto found = returns::selectReturns({QDate(2014, 1, 1), QDate(2025, 1, 1), QString()});
-    state.counters["select ms"] = msSince(selectStart);
-    state.counters["listed"] = double(found.size());
-    state.counters["ratio"] = windowMs / plainMs;
-    state.counters["ms"] = benchmark::Counter(windowMs, benchmark::Counter::kAvgIterations);
+    int rows = 0;
+    sideBySide(
+        state, [button] { button->click(); }, [&rows] { rows = plainQuery(); });
+    state.counters["rows"] = rows;
 }
 
 returns::ReturnSlip returnSlip(int n) {
@@ -178,89 +103,82 @@ returns::ReturnSlip returnSlip(int n) {
     return slip;
 }
 
-// The same writes in one plain transaction, every row number known.
-double plainPostingMs(sqlite3* db, int n) {
-    const returns::ReturnSlip slip = returnSlip(n);
-    const auto start = Clock::now();
-    execOrDie(db, "BEGIN");
-    const auto run = [&](const QString& sql, const QVariantList& values) {
-        sqlite3_stmt* statement = prepare(db, sql);
-        for (int i = 0; i < values.size(); ++i)
-            bind(statement, i + 1, values.at(i));
-        if (sqlite3_step(statement) != SQLITE_DONE)
-            die("plain posting", db);
-        sqlite3_finalize(statement);
-    };
-    run(QStringLiteral("UPDATE kehu.records SET \"账款数额\" = \"账款数额\" + 720, \"订单数量\" = "
-                       "\"订单数量\" + 1, \"最近日期\" = ?1 WHERE rowid = ?2"),
-        {slip.date, n % customerCount + 1});
-    run(insertSql(layoutOf(data::alias::receivables), QStringLiteral("shouk")),
-        {202406010000LL + n, slip.date, slip.customerName, slip.phone, slip.address,
-         slip.operatorName, QVariant(), QVariant(), QVariant(), 720.0, 1.0,
-         QStringLiteral("退货") + slip.customerName, QStringLiteral("贷"), QVariant()});
-    for (int r = 0; r < returnRows; ++r) {
-        const int product = (n * returnRows + r) % productCount;
-        run(QStringLiteral("UPDATE cping.records SET \"数量\" = \"数量\" + 1 WHERE rowid = ?1"),
-            {product + 1});
-        run(insertSql(layoutOf(data::alias::stockMoves), QStringLiteral("kujilu")),
-            {slip.itemRows[size_t(r)][0], slip.itemRows[size_t(r)][1], slip.itemRows[size_t(r)][2],
-             6.0, QVariant(), QVariant(), 1.0, 9.0, slip.date, slip.operatorName,
-             QStringLiteral("入库"), QStringLiteral("退单单入库")});
+// The same writes in one plain transaction, every row number known, on a copy
+// of the files.
+class PlainReturnPosting {
+public:
+    PlainReturnPosting()
+        : plain_(freshShopCopy(QStringLiteral("returns-plain"), aliases()), aliases()),
+          customer_(plain_.statement(QStringLiteral(
+              "UPDATE main.records SET \"账款数额\" = \"账款数额\" + 720, "
+              "\"订单数量\" = \"订单数量\" + 1, \"最近日期\" = ?1 WHERE rowid = ?2"))),
+          receivable_(plain_.statement(
+              insertSql(layoutOf(data::alias::receivables), QStringLiteral("shouk")))),
+          product_(plain_.statement(
+              QStringLiteral("UPDATE cping.records SET \"数量\" = \"数量\" + 1 WHERE rowid = ?1"))),
+          movement_(plain_.statement(
+              insertSql(layoutOf(data::alias::stockMoves), QStringLiteral("kujilu")))),
+          return_(
+              plain_.statement(insertSql(layoutOf(data::alias::returns), QStringLiteral("tdan")))) {
     }
-    QVariantList record{202406010000LL + n, slip.customerName, slip.phone,
-                        slip.address,       QVariant(),        720.0,
-                        slip.date,          slip.operatorName};
-    for (const QString& item : slip.storedItems)
-        record << item;
-    record << QVariant() << QStringLiteral("退货单") << QVariant() << data::paperHalves << ""
-           << ""
-           << ""
-           << ""
-           << "" << QStringLiteral("入库") << QVariant();
-    run(insertSql(layoutOf(data::alias::returns), QStringLiteral("tdan")), record);
-    execOrDie(db, "COMMIT");
-    return msSince(start);
-}
 
-void ReturnSlipWindowPosting(benchmark::State& state) {
-    const QString plainFolder = freshShopCopy(QStringLiteral("returns-plain"));
-    sqlite3* db = openPlain(plainFolder + QStringLiteral("/ddan.edb"));
-    for (const char* file : {"kehu", "shouk", "cping", "kujilu", "tdan"})
-        execOrDie(db, qPrintable(QStringLiteral("ATTACH '%1/%2.edb' AS %2")
-                                     .arg(plainFolder, QString::fromUtf8(file))));
-    double postingMs = 0;
-    double plainMs = 0;
-    int n = 0;
-    for (auto _ : state) {
+    void post(int n) {
         const returns::ReturnSlip slip = returnSlip(n);
-        const auto start = Clock::now();
-        if (returns::postReturnSlip(slip, QStringLiteral("老板")) != returns::ReturnFailure::none)
-            dieWithRecordError("return posting");
-        postingMs += msSince(start);
-        plainMs += plainPostingMs(db, n);
-        ++n;
+        plain_.exec("BEGIN");
+        plain_.run(customer_, {slip.date, n % customerCount + 1});
+        plain_.run(receivable_,
+                   {202406010000LL + n, slip.date, slip.customerName, slip.phone, slip.address,
+                    slip.operatorName, QVariant(), QVariant(), QVariant(), 720.0, 1.0,
+                    QStringLiteral("退货") + slip.customerName, QStringLiteral("贷"), QVariant()});
+        for (int r = 0; r < returnRows; ++r) {
+            const QStringList& cells = slip.itemRows[size_t(r)];
+            plain_.run(product_, {(n * returnRows + r) % productCount + 1});
+            plain_.run(movement_, {cells[0], cells[1], cells[2], 6.0, QVariant(), QVariant(), 1.0,
+                                   9.0, slip.date, slip.operatorName, QStringLiteral("入库"),
+                                   QStringLiteral("退单单入库")});
+        }
+        QVariantList record{202406010000LL + n, slip.customerName, slip.phone,
+                            slip.address,       QVariant(),        720.0,
+                            slip.date,          slip.operatorName};
+        for (const QString& item : slip.storedItems)
+            record << item;
+        record << QVariant() << QStringLiteral("退货单") << QVariant() << data::paperHalves << ""
+               << ""
+               << ""
+               << ""
+               << "" << QStringLiteral("入库") << QVariant();
+        plain_.run(return_, record);
+        plain_.exec("COMMIT");
     }
-    sqlite3_close(db);
-    state.counters["ratio"] = postingMs / plainMs;
-    state.counters["ms"] = benchmark::Counter(postingMs, benchmark::Counter::kAvgIterations);
+
+private:
+    static QStringList aliases() {
+        return {data::alias::customers, data::alias::receivables, data::alias::products,
+                data::alias::stockMoves, data::alias::returns};
+    }
+
+    PlainConnection plain_;
+    sqlite3_stmt* customer_;
+    sqlite3_stmt* receivable_;
+    sqlite3_stmt* product_;
+    sqlite3_stmt* movement_;
+    sqlite3_stmt* return_;
+};
+
+void returnSlipPosting(benchmark::State& state) {
+    openReturnWindows();
+    PlainReturnPosting plain;
+    int n = 0;
+    sideBySide(
+        state,
+        [&n] {
+            if (returns::postReturnSlip(returnSlip(n), adminName) != returns::ReturnFailure::none)
+                dieWithRecordError("return posting");
+        },
+        [&n, &plain] { plain.post(n++); });
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    generateShopData();
-    shop = std::make_unique<ReturnShop>();
-    returns::registerReturnWindows();
-    benchmark::RegisterBenchmark("ReturnQueryWindow", ReturnQueryWindow)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(5);
-    benchmark::RegisterBenchmark("ReturnSlipWindow/posting", ReturnSlipWindowPosting)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(50);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    shop.reset();
-    return 0;
-}
+BENCHMARK(returnQueryWindow)->Name("ReturnQueryWindow/AllYears")->Unit(benchmark::kMillisecond);
+BENCHMARK(returnSlipPosting)->Name("ReturnSlipWindow/Posting")->Unit(benchmark::kMillisecond);

@@ -1,28 +1,22 @@
 #include "ShopData.h"
 
 #include "PlainSqlite.h"
-#include "data/Installation.h"
-#include "data/Program.h"
-#include "data/SettingsRecord.h"
-#include "platform/Files.h"
 #include "platform/RecordDatabase.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHash>
 #include <cstdio>
+#include <random>
 
 namespace bench {
 
 namespace {
 
-const QString cacheMarker = QStringLiteral("complete-v1");
-
-const QString orders = data::alias::orders;
-const QString customers = data::alias::customers;
-const QString products = data::alias::products;
-const QString movements = data::alias::stockMoves;
-const QString receivables = data::alias::receivables;
+// v2: the returns, purchases, payables, suppliers, raw materials and journal
+// joined the tables of v1, whose rows stay as they were.
+const QString cacheMarker = QStringLiteral("complete-v2");
+constexpr int daysPerYear = 365;
 
 using Row = QHash<QString, QVariant>;
 
@@ -36,28 +30,236 @@ constexpr const char* goods[] = {"运动鞋", "皮鞋",   "凉鞋", "T恤",  "�
                                  "牛仔裤", "休闲裤", "卫衣", "毛衣", "羽绒服", "围巾", "帽子"};
 constexpr const char* streets[] = {"人民路", "解放路", "中山路", "建设路", "和平街", "新华街"};
 constexpr const char* clerks[] = {"老板", "小王", "小李", "阿芳", "会计"};
+constexpr const char* cities[] = {"温州", "泉州", "东莞", "广州", "莆田", "成都", "杭州", "义乌"};
+constexpr const char* trades[] = {"鞋材厂", "皮革厂", "鞋底厂", "纺织厂", "五金厂"};
+constexpr const char* materials[] = {"牛皮",   "羊皮", "PU革", "网布",
+                                     "橡胶底", "鞋带", "胶水", "线"};
 
-// The generated records, drawn from one seeded sequence so every cache is the same.
+int shopDays() {
+    return daysPerYear * shopYears();
+}
+
+// The day of row i of count rows spread evenly over the shop's days.
+int spreadDay(int i, int count) {
+    return int(qint64(i) * shopDays() / count);
+}
+
+double numberOfDay(int day, int serial) {
+    return double(20140101 + day) * 10000 + serial;
+}
+
+// The generated records. The tables of the first cache draw from one seeded
+// sequence in table order, so their rows stay the same; each later table draws
+// from a sequence of its own.
 class ShopGenerator : private ShopNames {
 public:
-    Row rowFor(const QString& alias, int i) {
-        if (alias == orders)
-            return order(i);
-        if (alias == products)
-            return product(i);
-        if (alias == movements)
-            return movement(i);
-        if (alias == receivables)
-            return receivable(i);
-        if (alias == customers)
-            return customer(i);
-        if (alias == data::alias::settings)
-            return setting();
-        return user();
+    explicit ShopGenerator(unsigned seed) : random_(seed) {}
+
+    static Row setting(ShopGenerator&, int) {
+        return {{QStringLiteral("发票份数"), QStringLiteral("二等分")}};
+    }
+    static Row user(ShopGenerator&, int) {
+        return {{QStringLiteral("用户名"), QStringLiteral("老板")},
+                {QStringLiteral("密码"), QStringLiteral("$argon2id$v=19$m=16384,t=2,p=1$...")},
+                {QStringLiteral("权限"), QStringLiteral("管理员")}};
+    }
+    static Row customer(ShopGenerator& g, int i) {
+        return {{QStringLiteral("姓名"), customerName(i)},
+                {QStringLiteral("联系电话"), customerPhone(i)},
+                {QStringLiteral("地址"),
+                 g.pick(streets) + QString::number(g.uniform(1, 300)) + QStringLiteral("号")},
+                {QStringLiteral("账款数额"), double(-g.uniform(0, 200000)) / 100.0},
+                {QStringLiteral("订单数量"), qint64(g.uniform(1, 60))},
+                {QStringLiteral("最近日期"), date(g.uniform(0, shopDays() - 1))}};
+    }
+    static Row product(ShopGenerator& g, int i) {
+        const double cost = g.uniform(1000, 50000) / 100.0;
+        return {{QStringLiteral("产品颜色"), productColour(i)},
+                {QStringLiteral("产品名称"), productName(i)},
+                {QStringLiteral("规格型号"), productSpec(i)},
+                {QStringLiteral("单件数量"), double(g.uniform(1, 24))},
+                {QStringLiteral("单位"), QStringLiteral("件")},
+                {QStringLiteral("数量"), double(g.uniform(0, 500))},
+                {QStringLiteral("品名"), productName(i)},
+                {QStringLiteral("销售价格"), QString::number(cost * 1.6, 'f', 2)},
+                {QStringLiteral("成本价格"), QString::number(cost, 'f', 2)}};
+    }
+    static Row movement(ShopGenerator& g, int i) {
+        const int p = g.uniform(0, productCount - 1);
+        const bool out = g.uniform(0, 3) != 0;
+        const double quantity = g.uniform(1, 40);
+        return {{QStringLiteral("产品颜色"), productColour(p)},
+                {QStringLiteral("产品名称"), productName(p)},
+                {QStringLiteral("规格型号"), productSpec(p)},
+                {QStringLiteral("单件数量"), double(g.uniform(1, 24))},
+                {QStringLiteral("出库数量"), out ? QVariant(quantity) : QVariant()},
+                {QStringLiteral("入库数量"), out ? QVariant() : QVariant(quantity)},
+                {QStringLiteral("库存"), double(g.uniform(0, 500))},
+                {QStringLiteral("日期"), date(spreadDay(i, rowCount(data::alias::stockMoves)))},
+                {QStringLiteral("经手人"), g.pick(clerks)},
+                {QStringLiteral("出入库"), out ? QStringLiteral("出库") : QStringLiteral("入库")},
+                {QStringLiteral("备注"),
+                 out ? QStringLiteral("销售出库") : QStringLiteral("采购入库")}};
+    }
+    static Row receivable(ShopGenerator& g, int i) {
+        const int c = g.uniform(0, customerCount - 1);
+        const double amount = g.uniform(1000, 500000) / 100.0;
+        return {
+            {QStringLiteral("收款单编号"), double(20140101 + i) * 10000 + 1},
+            {QStringLiteral("单据日期"), date(spreadDay(i, rowCount(data::alias::receivables)))},
+            {QStringLiteral("客户名称"), customerName(c)},
+            {QStringLiteral("联系电话"), customerPhone(c)},
+            {QStringLiteral("单位名称"), g.pick(streets)},
+            {QStringLiteral("经手人"), g.pick(clerks)},
+            {QStringLiteral("订单金额"), amount},
+            {QStringLiteral("账户余额"), -amount},
+            {QStringLiteral("摘要"), QStringLiteral("销售") + customerName(c)},
+            {QStringLiteral("借或贷"), QStringLiteral("借")}};
+    }
+    static Row order(ShopGenerator& g, int i) {
+        const int c = g.uniform(0, customerCount - 1);
+        const int items = g.uniform(6, 12);
+        const int day = spreadDay(i, rowCount(data::alias::orders));
+        Row row{{QStringLiteral("订单编号"), numberOfDay(day, i % 30 + 1)},
+                {QStringLiteral("姓名"), customerName(c)},
+                {QStringLiteral("联系电话"), customerPhone(c)},
+                {QStringLiteral("地址"), g.pick(streets)},
+                {QStringLiteral("订单总价格"), g.uniform(1000, 900000) / 100.0},
+                {QStringLiteral("订货日期"), date(day)},
+                {QStringLiteral("经手人"), g.pick(clerks)},
+                {QStringLiteral("项目13"), QString()},
+                {QStringLiteral("单据类型"), QStringLiteral("销售单")},
+                {QStringLiteral("单据份数"),
+                 items > 6 ? QStringLiteral("二等分") : QStringLiteral("三等分")},
+                {QStringLiteral("增值票"), QStringLiteral("未开税票")},
+                {QStringLiteral("结算情况"),
+                 g.uniform(0, 4) ? QStringLiteral("已结算") : QStringLiteral("未结算")}};
+        for (int k = 1; k <= items; ++k)
+            row.insert(QStringLiteral("项目%1").arg(k),
+                       g.saleItemText(g.uniform(0, productCount - 1), g.uniform(1, 30)));
+        for (int k = 2; k <= 6; ++k)
+            row.insert(QStringLiteral("明细%1").arg(k), QString());
+        return row;
+    }
+    // One return for every ten sales, half of them restocked, one in 50 voided.
+    static Row returned(ShopGenerator& g, int i) {
+        const int c = g.uniform(0, customerCount - 1);
+        const int items = g.uniform(1, 3);
+        const int day = spreadDay(i, rowCount(data::alias::returns));
+        double total = 0;
+        Row row{{QStringLiteral("订单编号"), numberOfDay(day, i % 3 + 1)},
+                {QStringLiteral("姓名"), customerName(c)},
+                {QStringLiteral("联系电话"), customerPhone(c)},
+                {QStringLiteral("地址"), g.pick(streets)},
+                {QStringLiteral("订货日期"), date(day)},
+                {QStringLiteral("经手人"), g.pick(clerks)},
+                {QStringLiteral("单据类型"), QStringLiteral("退货单")},
+                {QStringLiteral("订单状态"), i % 50 == 0 ? QStringLiteral("已作废") : QString()},
+                {QStringLiteral("单据份数"), QStringLiteral("二等分")},
+                {QStringLiteral("退货处理"),
+                 i % 2 ? QStringLiteral("入库") : QStringLiteral("不入库")}};
+        for (int k = 1; k <= 13; ++k)
+            row.insert(QStringLiteral("项目%1").arg(k),
+                       k <= items ? g.returnItemText(g.uniform(0, productCount - 1), total)
+                                  : QString());
+        for (int k = 2; k <= 6; ++k)
+            row.insert(QStringLiteral("明细%1").arg(k), QString());
+        row.insert(QStringLiteral("订单总价格"), total);
+        return row;
+    }
+    static Row supplier(ShopGenerator& g, int i) {
+        return {{QStringLiteral("供方名称"), supplierName(i)},
+                {QStringLiteral("供方地址"), QString::fromUtf8(cities[i % 8]) + g.pick(streets)},
+                {QStringLiteral("供方电话"),
+                 QStringLiteral("0577%1").arg(i * 7907 % 10000000, 7, 10, QLatin1Char('0'))},
+                {QStringLiteral("供方传真"), QString()},
+                {QStringLiteral("账款数量"), double(-g.uniform(0, 500000)) / 100.0}};
+    }
+    // Two purchases a working day, four in five of finished goods.
+    static Row purchase(ShopGenerator& g, int i) {
+        const int s = g.uniform(0, supplierCount - 1);
+        const int items = g.uniform(3, 12);
+        const int day = spreadDay(i, rowCount(data::alias::purchases));
+        const bool products = g.uniform(0, 4) != 0;
+        double total = 0;
+        Row row{{QStringLiteral("采购单编号"), numberOfDay(day, i % 6 + 1)},
+                {QStringLiteral("单据日期"), date(day)},
+                {QStringLiteral("到货日期"), date(day + g.uniform(0, 7))},
+                {QStringLiteral("需方名称"), QStringLiteral("本厂")},
+                {QStringLiteral("供方名称"), supplierName(s)},
+                {QStringLiteral("供方地址"), QString::fromUtf8(cities[s % 8])},
+                {QStringLiteral("经手人"), g.pick(clerks)},
+                {QStringLiteral("状态"), QString()},
+                {QStringLiteral("采购物品"),
+                 products ? QStringLiteral("成品") : QStringLiteral("原料")},
+                {QStringLiteral("单据份数"), QStringLiteral("二等分")},
+                {QStringLiteral("结算情况"),
+                 g.uniform(0, 4) ? QStringLiteral("已结算") : QStringLiteral("未结算")}};
+        for (int k = 1; k <= 12; ++k)
+            row.insert(QStringLiteral("产品%1").arg(k),
+                       k <= items ? g.purchaseItemText(products, total) : QString());
+        row.insert(QStringLiteral("合计"), total);
+        return row;
+    }
+    static Row payable(ShopGenerator& g, int i) {
+        const int s = g.uniform(0, supplierCount - 1);
+        const int day = spreadDay(i, rowCount(data::alias::payables));
+        const double amount = g.uniform(10000, 2000000) / 100.0;
+        return {{QStringLiteral("付款单编号"), numberOfDay(day, i % 6 + 1)},
+                {QStringLiteral("单据日期"), date(day)},
+                {QStringLiteral("供方名称"), supplierName(s)},
+                {QStringLiteral("经手人"), g.pick(clerks)},
+                {QStringLiteral("采购金额"), amount},
+                {QStringLiteral("账户余额"), -amount},
+                {QStringLiteral("摘要"), QStringLiteral("购") + g.pick(goods)},
+                {QStringLiteral("借或贷"), QStringLiteral("贷")}};
+    }
+    static Row material(ShopGenerator&, int i) {
+        return {{QStringLiteral("原料名称"), materialName(i)},
+                {QStringLiteral("规格型号"), materialSpec(i)},
+                {QStringLiteral("颜色"), QStringLiteral("黑")},
+                {QStringLiteral("单位"), QStringLiteral("米")},
+                {QStringLiteral("数量"), 500.0}};
+    }
+    // The workshop's issues, about 14 a day.
+    static Row materialMove(ShopGenerator& g, int i) {
+        const int m = g.uniform(0, materialCount - 1);
+        return {
+            {QStringLiteral("原料名称"), materialName(m)},
+            {QStringLiteral("原料型号"), materialSpec(m)},
+            {QStringLiteral("颜色"), QStringLiteral("黑")},
+            {QStringLiteral("单位"), QStringLiteral("米")},
+            {QStringLiteral("出库数量"), double(g.uniform(1, 20))},
+            {QStringLiteral("剩余数量"), double(g.uniform(0, 500))},
+            {QStringLiteral("记录日期"), date(spreadDay(i, rowCount(data::alias::materialMoves)))},
+            {QStringLiteral("经手人"), QStringLiteral("库管")},
+            {QStringLiteral("出入库"), QStringLiteral("出库")},
+            {QStringLiteral("备注"), QStringLiteral("生产出库")}};
+    }
+    // Receipts, payments and transfers on the cash account and the bank account.
+    static Row journalLine(ShopGenerator& g, int i) {
+        const bool income = i % 3 != 0;
+        const double amount = g.uniform(1000, 500000) / 100.0;
+        return {{QStringLiteral("账户名称"),
+                 i % 2 ? QStringLiteral("工商银行") : QStringLiteral("现金")},
+                {QStringLiteral("单据日期"), date(spreadDay(i, rowCount(data::alias::journal)))},
+                {QStringLiteral("单据编号"), double(20140101 + i) * 1000 + 1},
+                {QStringLiteral("摘要"), (income ? QStringLiteral("收") : QStringLiteral("付")) +
+                                             customerName(g.uniform(0, customerCount - 1)) +
+                                             QStringLiteral("款")},
+                {QStringLiteral("收入款项"), income ? QVariant(amount) : QVariant()},
+                {QStringLiteral("支出款项"), income ? QVariant() : QVariant(amount)},
+                {QStringLiteral("借或贷"), QStringLiteral("借")},
+                {QStringLiteral("余额"), 10000.0 + i}};
+    }
+    static Row accountBalance(ShopGenerator&, int i) {
+        return {
+            {QStringLiteral("账户名称"), i ? QStringLiteral("工商银行") : QStringLiteral("现金")},
+            {QStringLiteral("账户余额"), i ? 90000.0 : 5000.0}};
     }
 
 private:
-    std::mt19937 random_{20240601};
+    std::mt19937 random_;
     int uniform(int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(random_);
     }
@@ -65,66 +267,8 @@ private:
         return QString::fromUtf8(words[uniform(0, int(n) - 1)]);
     }
 
-    static Row setting() { return {{QStringLiteral("发票份数"), QStringLiteral("二等分")}}; }
-    static Row user() {
-        return {{QStringLiteral("用户名"), QStringLiteral("老板")},
-                {QStringLiteral("密码"), QStringLiteral("$argon2id$v=19$m=16384,t=2,p=1$...")},
-                {QStringLiteral("权限"), QStringLiteral("管理员")}};
-    }
-    Row customer(int i) {
-        return {{QStringLiteral("姓名"), customerName(i)},
-                {QStringLiteral("联系电话"), customerPhone(i)},
-                {QStringLiteral("地址"),
-                 pick(streets) + QString::number(uniform(1, 300)) + QStringLiteral("号")},
-                {QStringLiteral("账款数额"), double(-uniform(0, 200000)) / 100.0},
-                {QStringLiteral("订单数量"), qint64(uniform(1, 60))},
-                {QStringLiteral("最近日期"), date(uniform(0, 3649))}};
-    }
-    Row product(int i) {
-        const double cost = uniform(1000, 50000) / 100.0;
-        return {{QStringLiteral("产品颜色"), productColour(i)},
-                {QStringLiteral("产品名称"), productName(i)},
-                {QStringLiteral("规格型号"), productSpec(i)},
-                {QStringLiteral("单件数量"), double(uniform(1, 24))},
-                {QStringLiteral("单位"), QStringLiteral("件")},
-                {QStringLiteral("数量"), double(uniform(0, 500))},
-                {QStringLiteral("品名"), productName(i)},
-                {QStringLiteral("销售价格"), QString::number(cost * 1.6, 'f', 2)},
-                {QStringLiteral("成本价格"), QString::number(cost, 'f', 2)}};
-    }
-    Row movement(int i) {
-        const int p = uniform(0, productCount - 1);
-        const bool out = uniform(0, 3) != 0;
-        const double quantity = uniform(1, 40);
-        return {{QStringLiteral("产品颜色"), productColour(p)},
-                {QStringLiteral("产品名称"), productName(p)},
-                {QStringLiteral("规格型号"), productSpec(p)},
-                {QStringLiteral("单件数量"), double(uniform(1, 24))},
-                {QStringLiteral("出库数量"), out ? QVariant(quantity) : QVariant()},
-                {QStringLiteral("入库数量"), out ? QVariant() : QVariant(quantity)},
-                {QStringLiteral("库存"), double(uniform(0, 500))},
-                {QStringLiteral("日期"), date(i * 3650 / movementCount)},
-                {QStringLiteral("经手人"), pick(clerks)},
-                {QStringLiteral("出入库"), out ? QStringLiteral("出库") : QStringLiteral("入库")},
-                {QStringLiteral("备注"),
-                 out ? QStringLiteral("销售出库") : QStringLiteral("采购入库")}};
-    }
-    Row receivable(int i) {
-        const int c = uniform(0, customerCount - 1);
-        const double amount = uniform(1000, 500000) / 100.0;
-        return {{QStringLiteral("收款单编号"), double(20140101 + i) * 10000 + 1},
-                {QStringLiteral("单据日期"), date(i * 3650 / receivableCount)},
-                {QStringLiteral("客户名称"), customerName(c)},
-                {QStringLiteral("联系电话"), customerPhone(c)},
-                {QStringLiteral("单位名称"), pick(streets)},
-                {QStringLiteral("经手人"), pick(clerks)},
-                {QStringLiteral("订单金额"), amount},
-                {QStringLiteral("账户余额"), -amount},
-                {QStringLiteral("摘要"), QStringLiteral("销售") + customerName(c)},
-                {QStringLiteral("借或贷"), QStringLiteral("借")}};
-    }
-    // One item row: the grid cells, each followed by a backslash, and the cost price.
-    QString itemText(int p, int quantity) {
+    // A sales item row: the grid cells, each followed by a backslash, and the cost price.
+    QString saleItemText(int p, int quantity) {
         const double price = uniform(1000, 80000) / 100.0;
         return QStringList({productColour(p), productName(p), productSpec(p),
                             QString::number(uniform(1, 24)), QString::number(quantity),
@@ -134,59 +278,89 @@ private:
                    .join(QLatin1Char('\\')) +
                QLatin1Char('\\');
     }
-    Row order(int i) {
-        const int c = uniform(0, customerCount - 1);
-        const int items = uniform(6, 12);
-        const int day = i * 3650 / orderCount;
-        Row row{{QStringLiteral("订单编号"), double(20140101 + day) * 10000 + i % 30 + 1},
-                {QStringLiteral("姓名"), customerName(c)},
-                {QStringLiteral("联系电话"), customerPhone(c)},
-                {QStringLiteral("地址"), pick(streets)},
-                {QStringLiteral("订单总价格"), uniform(1000, 900000) / 100.0},
-                {QStringLiteral("订货日期"), date(day)},
-                {QStringLiteral("经手人"), pick(clerks)},
-                {QStringLiteral("项目13"), QString()},
-                {QStringLiteral("单据类型"), QStringLiteral("销售单")},
-                {QStringLiteral("单据份数"),
-                 items > 6 ? QStringLiteral("二等分") : QStringLiteral("三等分")},
-                {QStringLiteral("增值票"), QStringLiteral("未开税票")},
-                {QStringLiteral("结算情况"),
-                 uniform(0, 4) ? QStringLiteral("已结算") : QStringLiteral("未结算")}};
-        for (int k = 1; k <= items; ++k)
-            row.insert(QStringLiteral("项目%1").arg(k),
-                       itemText(uniform(0, productCount - 1), uniform(1, 30)));
-        for (int k = 2; k <= 6; ++k)
-            row.insert(QStringLiteral("明细%1").arg(k), QString());
-        return row;
+    // A return row: key, 单件数量, 件数, 数量, 单价, 金额 and an empty remark.
+    QString returnItemText(int p, double& total) {
+        const int perPack = uniform(1, 12);
+        const int packs = uniform(1, 3);
+        const double price = uniform(1000, 80000) / 100.0;
+        const double amount = price * perPack * packs;
+        total += amount;
+        return QStringList({productColour(p), productName(p), productSpec(p),
+                            QString::number(perPack), QString::number(packs),
+                            QString::number(perPack * packs), QString::number(price, 'f', 2),
+                            QString::number(amount, 'f', 2), QString()})
+                   .join(QLatin1Char('\\')) +
+               QLatin1Char('\\');
+    }
+    // A purchase row: key, 单位, 数量, 单价, 合计金额 and an empty remark.
+    QString purchaseItemText(bool product, double& total) {
+        const int i = uniform(0, (product ? productCount : materialCount) - 1);
+        const int quantity = uniform(10, 500);
+        const double price = uniform(200, 30000) / 100.0;
+        total += price * quantity;
+        const QStringList key =
+            product ? QStringList{productColour(i), productName(i), productSpec(i)}
+                    : QStringList{materialName(i), materialSpec(i), QStringLiteral("黑")};
+        return (key + QStringList{product ? QStringLiteral("件") : QStringLiteral("米"),
+                                  QString::number(quantity), QString::number(price, 'f', 2),
+                                  QString::number(price * quantity, 'f', 2), QString()})
+                   .join(QLatin1Char('\\')) +
+               QLatin1Char('\\');
     }
 };
 
-int rowsFor(const QString& alias) {
-    if (alias == orders)
-        return orderCount;
-    if (alias == products)
-        return productCount;
-    if (alias == movements)
-        return movementCount;
-    if (alias == receivables)
-        return receivableCount;
-    if (alias == customers)
-        return customerCount;
-    if (alias == data::alias::settings || alias == data::alias::users)
-        return 1;
-    return 0;
+// How many rows a table gets and how they are made: perYear rows for each year
+// of data plus fixed rows.
+struct TableRecipe {
+    const QString& alias;
+    int perYear;
+    int fixed;
+    Row (*row)(ShopGenerator&, int);
+    bool firstCache; // drawn from the shared sequence of the first cache
+};
+
+const TableRecipe recipes[] = {
+    {data::alias::settings, 0, 1, ShopGenerator::setting, true},
+    {data::alias::users, 0, 1, ShopGenerator::user, true},
+    {data::alias::orders, 10000, 0, ShopGenerator::order, true},
+    {data::alias::products, 0, productCount, ShopGenerator::product, true},
+    {data::alias::customers, 0, customerCount, ShopGenerator::customer, true},
+    {data::alias::receivables, 5000, 0, ShopGenerator::receivable, true},
+    {data::alias::stockMoves, 30000, 0, ShopGenerator::movement, true},
+    {data::alias::returns, 1000, 0, ShopGenerator::returned, false},
+    {data::alias::suppliers, 0, supplierCount, ShopGenerator::supplier, false},
+    {data::alias::purchases, 2000, 0, ShopGenerator::purchase, false},
+    {data::alias::payables, 2000, 0, ShopGenerator::payable, false},
+    {data::alias::materials, 0, materialCount, ShopGenerator::material, false},
+    {data::alias::materialMoves, 5000, 0, ShopGenerator::materialMove, false},
+    {data::alias::journal, 6000, 0, ShopGenerator::journalLine, false},
+    {data::alias::accountBalances, 0, 2, ShopGenerator::accountBalance, false},
+};
+
+const TableRecipe* recipeOf(const QString& alias) {
+    for (const TableRecipe& recipe : recipes)
+        if (recipe.alias == alias)
+            return &recipe;
+    return nullptr;
 }
 
-void generateTable(ShopGenerator& shop, const data::TableLayout& layout) {
+constexpr unsigned firstCacheSeed = 20240601;
+
+void generateTable(ShopGenerator& shared, unsigned ownSeed, const data::TableLayout& layout) {
     const QString path = filePath(cacheFolder(), layout);
     if (!platform::createTableFile(path, layout.fields,
                                    layout.withPassword ? userTablePassword : QString()))
         dieWithRecordError(qPrintable(path));
+    const TableRecipe* recipe = recipeOf(layout.alias);
+    if (recipe == nullptr)
+        return;
+    ShopGenerator own(ownSeed);
+    ShopGenerator& shop = recipe->firstCache ? shared : own;
     sqlite3* db = openPlain(path);
     execOrDie(db, "BEGIN");
     sqlite3_stmt* insert = prepare(db, insertSql(layout));
-    for (int i = 0, n = rowsFor(layout.alias); i < n; ++i) {
-        const Row row = shop.rowFor(layout.alias, i);
+    for (int i = 0, n = rowCount(layout.alias); i < n; ++i) {
+        const Row row = recipe->row(shop, i);
         for (size_t f = 0; f < layout.fields.size(); ++f)
             bind(insert, int(f + 1), row.value(layout.fields[f].name));
         if (sqlite3_step(insert) != SQLITE_DONE)
@@ -200,8 +374,22 @@ void generateTable(ShopGenerator& shop, const data::TableLayout& layout) {
 
 } // namespace
 
+int shopYears() {
+    static const int years = [] {
+        bool ok = false;
+        const int set = qEnvironmentVariableIntValue("MANAGER_BENCH_YEARS", &ok);
+        return ok && set > 0 ? set : 10;
+    }();
+    return years;
+}
+
+int rowCount(const QString& alias) {
+    const TableRecipe* recipe = recipeOf(alias);
+    return recipe == nullptr ? 0 : recipe->perYear * shopYears() + recipe->fixed;
+}
+
 QString cacheFolder() {
-    return QStringLiteral(MANAGER_BENCH_CACHE_DIR);
+    return QStringLiteral(MANAGER_BENCH_CACHE_DIR "/%1y").arg(shopYears());
 }
 
 QString filePath(const QString& folder, const data::TableLayout& layout) {
@@ -224,6 +412,16 @@ QString ShopNames::productName(int i) {
 QString ShopNames::productSpec(int i) {
     return QStringLiteral("型号%1").arg(i / 112 + 1);
 }
+QString ShopNames::supplierName(int i) {
+    return QString::fromUtf8(cities[i % 8]) + QString::fromUtf8(trades[(i / 8) % 5]) +
+           QString::number(i / 40 + 1);
+}
+QString ShopNames::materialName(int i) {
+    return QString::fromUtf8(materials[i % 8]) + QString::number(i / 8 % 50 + 1);
+}
+QString ShopNames::materialSpec(int i) {
+    return QStringLiteral("%1mm").arg(i / 400 + 1);
+}
 QString ShopNames::date(int day) {
     const int year = 2014 + day / 365, month = day % 365 / 31 + 1, dayOfMonth = day % 31 % 28 + 1;
     return QStringLiteral("%1年%2月%3日")
@@ -236,12 +434,14 @@ void generateShopData() {
     const QString folder = cacheFolder();
     if (QFile::exists(folder + QLatin1Char('/') + cacheMarker))
         return;
-    std::fprintf(stderr, "Generating the shop's data into %s ...\n", qPrintable(folder));
+    std::fprintf(stderr, "Generating %d years of the shop's data into %s ...\n", shopYears(),
+                 qPrintable(folder));
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
-    ShopGenerator shop;
+    ShopGenerator shared(firstCacheSeed);
+    unsigned ownSeed = firstCacheSeed;
     for (const data::TableLayout& layout : data::edition22Tables())
-        generateTable(shop, layout);
+        generateTable(shared, ++ownSeed, layout);
     QFile marker(folder + QLatin1Char('/') + cacheMarker);
     if (!marker.open(QIODevice::WriteOnly))
         die("cannot mark the cache complete");
@@ -257,30 +457,21 @@ void copyShopTables(const QString& folder, const QStringList& aliases) {
     }
 }
 
-void openShopInstallation(const QString& folder, const QString& templateFolder,
-                          const QStringList& aliases) {
-    data::InstallationRequest request;
-    request.directory = folder;
-    request.adminName = QStringLiteral("老板");
-    request.adminPassword = QStringLiteral("bench-admin-1");
-    request.templateSourceDirectory = templateFolder;
-    QString error;
-    if (!data::createInstallation(request, &error))
-        die(qPrintable(error));
-    copyShopTables(folder + QStringLiteral("/sover"), aliases);
-    platform::setRunDirectory(folder);
-    data::resetProgram();
-    data::openAllTables(folder);
-    data::loadSettings();
-}
-
-QString freshShopCopy(const QString& name) {
-    const QString folder = cacheFolder() + QStringLiteral("/work-") + name;
-    QDir(folder).removeRecursively();
+QStringList shopDataAliases() {
     QStringList aliases;
     for (const data::TableLayout& layout : data::edition22Tables())
-        aliases << layout.alias;
-    copyShopTables(folder, aliases);
+        if (!layout.withPassword && layout.alias != data::alias::settings)
+            aliases << layout.alias;
+    return aliases;
+}
+
+QString freshShopCopy(const QString& name, const QStringList& aliases) {
+    const QString folder = cacheFolder() + QStringLiteral("/work-") + name;
+    QDir(folder).removeRecursively();
+    QStringList all;
+    for (const data::TableLayout& layout : data::edition22Tables())
+        all << layout.alias;
+    copyShopTables(folder, aliases.isEmpty() ? all : aliases);
     return folder;
 }
 

@@ -1,26 +1,34 @@
 #pragma once
-// A busy shop's ten years in the edition 2.2 table layouts (100,000 sales slips
-// of 6–12 items, 10,000 products, 300,000 stock movements, 50,000 receivable
-// rows, 5,000 customers), generated once into a cache folder under the build
-// folder and copied from there for each benchmark that writes.
+// A busy shop's years in the edition 2.2 table layouts, generated once per size
+// into a cache folder under the build folder and copied from there for each
+// benchmark. Ten years (the default; MANAGER_BENCH_YEARS sets another number)
+// hold 100,000 sales slips of 6–12 items, 300,000 stock movements, 50,000
+// receivable rows, 10,000 returns, 20,000 purchases with their 应付 rows, 50,000
+// raw-material movements and 60,000 cash and bank journal lines; the catalogues
+// (10,000 products, 5,000 customers, 200 suppliers, 2,000 raw materials) do not
+// grow with the years.
 
 #include "data/Tables.h"
 
 #include <QString>
 #include <QStringList>
-#include <random>
 
 namespace bench {
 
-inline constexpr int orderCount = 100000;
 inline constexpr int productCount = 10000;
-inline constexpr int movementCount = 300000;
-inline constexpr int receivableCount = 50000;
 inline constexpr int customerCount = 5000;
+inline constexpr int supplierCount = 200;
+inline constexpr int materialCount = 2000;
+
+// The years of data: MANAGER_BENCH_YEARS, else 10.
+int shopYears();
+// The generated rows of the table of an alias at shopYears().
+int rowCount(const QString& alias);
 
 // The password of the table files that carry one.
 inline const QString userTablePassword = QStringLiteral("bench-user-table-password");
 
+// bench-cache/<years>y under the build folder.
 QString cacheFolder();
 // <folder>/<table file>.edb
 QString filePath(const QString& folder, const data::TableLayout& layout);
@@ -29,13 +37,11 @@ QString filePath(const QString& folder, const data::TableLayout& layout);
 void generateShopData();
 // The cached table files of the aliases copied into folder, replacing any there.
 void copyShopTables(const QString& folder, const QStringList& aliases);
-// A new edition 2.2 installation in folder, with the templates of templateFolder,
-// whose tables of the aliases are the shop's; the run directory points at it and
-// its tables are open as after start-up. Ends the benchmark on failure.
-void openShopInstallation(const QString& folder, const QString& templateFolder,
-                          const QStringList& aliases);
-// A fresh copy of every cached table in cache/work-<name>.
-QString freshShopCopy(const QString& name);
+// The aliases of every generated data table (all but the settings and the users).
+QStringList shopDataAliases();
+// A fresh copy of the cached tables of the aliases (all when empty) in
+// cache/work-<name>.
+QString freshShopCopy(const QString& name, const QStringList& aliases = {});
 
 // The names the generated records use, by index: customer i, product i (0-based;
 // product i is 产品 record i + 1, customer i is 客户 record i + 1).
@@ -45,6 +51,9 @@ struct ShopNames {
     static QString productColour(int i);
     static QString productName(int i);
     static QString productSpec(int i);
+    static QString supplierName(int i);
+    static QString materialName(int i);
+    static QString materialSpec(int i);
     static QString date(int day); // days since the shop's first day
 };
 

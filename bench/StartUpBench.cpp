@@ -4,6 +4,7 @@
 #include "PlainSqlite.h"
 #include "ShopData.h"
 #include "ShopInstallation.h"
+#include "SideBySide.h"
 #include "app/LoginWindow.h"
 #include "app/StartUp.h"
 #include "data/Installation.h"
@@ -14,25 +15,14 @@
 #include "platform/InstallationSettings.h"
 #include "platform/RecordDatabase.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <chrono>
 
 using namespace bench;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point from) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
-}
-
 void loginWindow(benchmark::State& state) {
-    QTemporaryDir directory;
-    if (!directory.isValid())
-        die("no temporary folder");
-    installShop(directory.path());
+    shop();
     const platform::ScopedScriptedDialogs boxes;
 
     double shownMs = 0;
@@ -56,9 +46,9 @@ void loginWindow(benchmark::State& state) {
     }
     platform::closeAllTables();
     state.counters["ms"] = shownMs / double(state.iterations());
-    state.counters["readyMs"] = readyMs / double(state.iterations());
+    state.counters["ready_ms"] = readyMs / double(state.iterations());
 }
 
 } // namespace
 
-BENCHMARK(loginWindow)->Name("StartUp/LoginWindow")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(loginWindow)->Name("StartUp/LoginWindow")->Unit(benchmark::kMillisecond);

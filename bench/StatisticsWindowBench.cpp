@@ -1,16 +1,12 @@
-// The statistics window's report kinds over a busy shop's ten years, each set
+// The statistics window's report kinds over all of the shop's data, each set
 // beside a plain SQLite query that selects the same rows (with the same day range
 // and filters) and turns them into the same cell texts, timed in the same
 // iteration: counter `ratio` is ours / plain per kind.
-//
-// Orders, products and stock movements come from the shared generator; the
-// purchase side (suppliers, purchases, raw materials and their movements) from
-// PurchaseShopData.
 
 #include "PlainSqlite.h"
-#include "PurchaseShopData.h"
 #include "ShopData.h"
 #include "ShopInstallation.h"
+#include "SideBySide.h"
 #include "data/Program.h"
 #include "data/SettingsRecord.h"
 #include "data/Tables.h"
@@ -19,50 +15,21 @@
 #include "platform/TextServices.h"
 #include "statistics/StatisticsReports.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <chrono>
-#include <memory>
 
 using namespace bench;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-const QDate firstDay(2014, 1, 1);
-const QDate lastDay(2024, 12, 31);
+const QDate firstDay(2000, 1, 1);
+const QDate lastDay(2100, 12, 31);
 
-// The shop's installation with the purchase side added, opened for the reports;
-// opened again when another measure has pointed the program elsewhere.
-class StatisticsShop {
-public:
-    StatisticsShop() {
-        if (!directory_.isValid())
-            die("no temporary folder");
-        installShop(directory_.path());
-        fillPurchaseTables(sover());
-    }
-    void open() {
-        if (platform::getRunDirectory() == directory_.path() &&
-            platform::isTableOpen(data::alias::purchases))
-            return;
-        platform::setRunDirectory(directory_.path());
-        data::resetProgram();
-        data::openAllTables(directory_.path());
-        data::loadSettings();
-        data::program().currentSettings.productStockHigh = 400;
-        data::program().currentSettings.productStockLow = 20;
-    }
-    QString sover() const { return directory_.path() + QStringLiteral("/sover"); }
-
-private:
-    QTemporaryDir directory_;
-};
-
-StatisticsShop& shop() {
-    static StatisticsShop installed;
-    installed.open();
-    return installed;
+// The shop's installation with the stock bounds the reports colour by.
+ShopInstallation& statisticsShop() {
+    ShopInstallation& installation = openShop();
+    data::program().currentSettings.productStockHigh = 400;
+    data::program().currentSettings.productStockLow = 20;
+    return installation;
 }
 
 // ---- The plain side ------------------------------------------------------------
@@ -192,13 +159,9 @@ std::size_t plainRows(sqlite3_stmt* select, int splitParts) {
     return rows.size();
 }
 
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
 // One kind: ours and the plain query in the same iteration.
 void reportKind(benchmark::State& state, const PlainKind& plain) {
-    sqlite3* db = openPlain(filePath(shop().sover(), layoutOf(plain.alias)));
+    sqlite3* db = openPlain(filePath(statisticsShop().sover(), layoutOf(plain.alias)));
     sqlite3_stmt* select = prepare(db, plain.sql);
     const statistics::ReportQuery query{plain.kind, firstDay, lastDay, {}};
     double oursMs = 0, plainMs = 0;
@@ -217,11 +180,8 @@ void reportKind(benchmark::State& state, const PlainKind& plain) {
         state.SkipWithError(("the plain query found other rows: " + std::to_string(ours) + " / " +
                              std::to_string(theirs))
                                 .c_str());
-    const double runs = double(state.iterations());
+    setSideBySideCounters(state, oursMs, plainMs);
     state.counters["rows"] = double(ours);
-    state.counters["ours_ms"] = oursMs / runs;
-    state.counters["plain_ms"] = plainMs / runs;
-    state.counters["ratio"] = oursMs / plainMs;
 }
 
 // Every kind, registered at start-up; the shop is made by the first one run.
@@ -230,8 +190,7 @@ const bool registered = [] {
         const std::string name =
             "StatisticsWindow/" + data::reportLayout(plain.kind).text.toStdString();
         benchmark::RegisterBenchmark(name.c_str(), reportKind, plain)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(3);
+            ->Unit(benchmark::kMillisecond);
     }
     return true;
 }();

@@ -1,0 +1,305 @@
+// The sales-slip window on the shop's data: the save of a 12-row slip through
+// the real window (its checks and posting beside one plain SQLite transaction
+// with the same writes, and the whole click until the window is ready for the
+// next slip), the earlier-sale price recall and the cascading product lists of
+// a cell entry, each against one frame.
+//
+// Message boxes are scripted, printouts go to a sink and the save's phases are
+// clocked from the success box.
+
+#include "BarePosting.h"
+#include "PlainSqlite.h"
+#include "ShopData.h"
+#include "ShopInstallation.h"
+#include "SideBySide.h"
+#include "data/Program.h"
+#include "data/SettingsRecord.h"
+#include "data/Tables.h"
+#include "platform/Dialogs.h"
+#include "platform/ItemGridControl.h"
+#include "platform/RecordDatabase.h"
+#include "platform/Report.h"
+#include "platform/TextServices.h"
+#include "platform/WindowSeam.h"
+#include "platform/Windows.h"
+#include "sales/EarlierSalePrice.h"
+#include "sales/SalesSlipWindow.h"
+
+#include <QLineEdit>
+#include <benchmark/benchmark.h>
+#include <functional>
+#include <memory>
+#include <optional>
+
+using namespace bench;
+
+namespace {
+
+const QString savedMessage = QStringLiteral("订单数据保存成功");
+constexpr int itemRows = 12; // the half-page slip
+constexpr int buttonNew = 1;
+constexpr int buttonSave = 3;
+
+// The shop's installation, slips of twelve item rows, prices recalled from
+// earlier sales, no warning boxes.
+void openSalesShop() {
+    openShop();
+    data::Settings& s = data::program().currentSettings;
+    s.paperLayout = data::paperHalves;
+    s.priceMode = data::priceFromSales;
+    s.warnBelowCost = false;
+    s.warnBelowStock = false;
+    s.allowNegativeStock = true;
+    s.pricePerCustomer = false;
+}
+
+// ---------------------------------------------------------------------------
+// Message boxes and printouts, each stamped with the time it came.
+
+class StampedDialogs : public platform::ScriptedDialogs {
+public:
+    int messageBox(const QString& text, int flags, const QString& caption) override {
+        lastBoxAt = Clock::now();
+        return ScriptedDialogs::messageBox(text, flags, caption);
+    }
+    Clock::time_point lastBoxAt;
+};
+
+class Stamps {
+public:
+    Stamps() {
+        auto dialogs = std::make_unique<StampedDialogs>();
+        dialogs_ = dialogs.get();
+        previousDialogs_ = platform::installDialogs(std::move(dialogs));
+        previousSink_ = platform::installPrintSink([this](const platform::PrintDataSource&) {
+            lastPrintAt = Clock::now();
+            ++printouts;
+        });
+    }
+    ~Stamps() {
+        platform::installPrintSink(previousSink_);
+        platform::installDialogs(std::move(previousDialogs_));
+    }
+    Stamps(const Stamps&) = delete;
+    Stamps& operator=(const Stamps&) = delete;
+
+    StampedDialogs& dialogs() { return *dialogs_; }
+    Clock::time_point lastPrintAt;
+    int printouts = 0;
+
+private:
+    StampedDialogs* dialogs_ = nullptr;
+    std::unique_ptr<platform::Dialogs> previousDialogs_;
+    platform::PrintSink previousSink_;
+};
+
+// ---------------------------------------------------------------------------
+// The window, driven as a user drives it.
+
+class SlipClerk {
+public:
+    SlipClerk() : window_(platform::createWindow<sales::SalesSlipWindow>()) {}
+
+    template <class Control> Control& control(const char* name) const {
+        auto* found = window_->findChild<Control*>(QString::fromUtf8(name));
+        if (found == nullptr)
+            die(name);
+        return *found;
+    }
+    platform::ItemGridControl& grid() const {
+        return control<platform::ItemGridControl>("订单高级表格");
+    }
+    void click(int button) const { control<platform::EventToolbar>("工具条1").clickButton(button); }
+
+    // New slip n: an existing customer, unsettled, and 12 products typed row by
+    // row (key, 件数, price), as a user enters them.
+    void enterSlip(int n) const {
+        click(buttonNew);
+        const Slip slip = slipNumber(n);
+        for (int row = 1; row <= itemRows; ++row)
+            typeRow(row, slip.products[row - 1] - 1);
+        const int customer = slip.customer - 1;
+        platform::setComboText(control<QComboBox>("客户组合框"), ShopNames::customerName(customer));
+        control<QLineEdit>("联系电话编辑框").setText(ShopNames::customerPhone(customer));
+        control<QComboBox>("结算情况组合框").setCurrentText(QStringLiteral("未结算"));
+    }
+    void save() const { click(buttonSave); }
+
+private:
+    void typeRow(int row, int product) const {
+        const QString cells[] = {ShopNames::productColour(product), ShopNames::productName(product),
+                                 ShopNames::productSpec(product)};
+        for (int column = 0; column < 3; ++column)
+            grid().gridTypeCell(row, column, cells[column]);
+        grid().gridTypeCell(row, 4, QString::number(row % 5 + 1));
+        grid().gridTypeCell(row, 6, QStringLiteral("88.00"));
+    }
+
+    std::unique_ptr<sales::SalesSlipWindow> window_;
+};
+
+int slipsEntered = 0;
+
+int orderRecords() {
+    platform::selectTable(data::alias::orders);
+    return platform::recordCount();
+}
+
+// The newest order holds all 12 item rows (an empty row is stored as bare
+// backslashes).
+bool lastOrderIsWhole() {
+    platform::selectTable(data::alias::orders);
+    platform::gotoRecord(platform::recordCount());
+    const QString lastItem = platform::readField(QStringLiteral("项目%1").arg(itemRows)).toString();
+    return !lastItem.isEmpty() && !lastItem.startsWith(QLatin1Char('\\'));
+}
+
+// ---------------------------------------------------------------------------
+// Saving: each save of a freshly entered slip is clocked from the click to the
+// success box (the checks and the posting) and to the click's end (the printout,
+// the window's reset and the start of the backup), and slip n is posted with
+// plain SQLite on a copy of the files.
+
+struct SaveTimes {
+    double postingMs = 0; // click to success box
+    double printMs = 0;   // success box to printout
+    double clickMs = 0;   // the whole click
+    double plainMs = 0;
+};
+
+double msBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+void saveOneSlip(benchmark::State& state, const SlipClerk& clerk, Stamps& stamps,
+                 PlainSlipPosting& plain, SaveTimes& times) {
+    state.PauseTiming();
+    const int n = ++slipsEntered;
+    clerk.enterSlip(n);
+    stamps.dialogs().boxes.clear();
+    const int ordersBefore = orderRecords();
+    const int printoutsBefore = stamps.printouts;
+    state.ResumeTiming();
+    const Clock::time_point start = Clock::now();
+    clerk.save();
+    times.clickMs += msSince(start);
+    state.PauseTiming();
+    const auto& boxes = stamps.dialogs().boxes;
+    if (boxes.size() != 1 || boxes.front().text != savedMessage ||
+        stamps.printouts != printoutsBefore + 1 || orderRecords() != ordersBefore + 1 ||
+        !lastOrderIsWhole())
+        die(qPrintable(QStringLiteral("the slip was not saved: %1")
+                           .arg(stamps.dialogs().texts().join(QLatin1Char('|')))));
+    times.postingMs += msBetween(start, stamps.dialogs().lastBoxAt);
+    times.printMs += msBetween(stamps.dialogs().lastBoxAt, stamps.lastPrintAt);
+    const Clock::time_point plainStart = Clock::now();
+    plain.post(n);
+    times.plainMs += msSince(plainStart);
+    state.ResumeTiming();
+}
+
+SaveTimes saveSlips(benchmark::State& state) {
+    openSalesShop();
+    Stamps stamps;
+    const SlipClerk clerk;
+    PlainSlipPosting plain(freshShopCopy(QStringLiteral("slip-plain"), postingAliases()));
+    SaveTimes times;
+    for (auto _ : state)
+        saveOneSlip(state, clerk, stamps, plain, times);
+    return times;
+}
+
+void saveSlipPosting(benchmark::State& state) {
+    const SaveTimes times = saveSlips(state);
+    setSideBySideCounters(state, times.postingMs, times.plainMs);
+}
+
+void saveSlipClickToReady(benchmark::State& state) {
+    const SaveTimes times = saveSlips(state);
+    const double runs = double(state.iterations());
+    state.counters["ms"] = times.clickMs / runs;
+    state.counters["posting_ms"] = times.postingMs / runs;
+    state.counters["print_ms"] = times.printMs / runs;
+    state.counters["after_print_ms"] = (times.clickMs - times.postingMs - times.printMs) / runs;
+}
+
+// ---------------------------------------------------------------------------
+// The product lists of a cell entry, on row 1 holding product 0's key: each
+// entry moves the cursor in from column 8, which builds nothing.
+
+void productList(benchmark::State& state, int column) {
+    openSalesShop();
+    const SlipClerk clerk;
+    clerk.enterSlip(++slipsEntered);
+    platform::ItemGridControl& grid = clerk.grid();
+    double ms = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        grid.gridMoveCursor(1, 8);
+        state.ResumeTiming();
+        const Clock::time_point start = Clock::now();
+        grid.gridMoveCursor(1, column);
+        ms += msSince(start);
+    }
+    const qsizetype offered = grid.gridListItems(column).size();
+    if (offered == 0)
+        state.SkipWithError("an empty product list");
+    state.counters["offered"] = double(offered);
+    state.counters["ms"] = ms / double(state.iterations());
+}
+
+// ---------------------------------------------------------------------------
+// The earlier-sale price over every order, the newest first. The first recall
+// is reported apart (first_ms): it may make what the later ones use.
+
+QString soldProductKey(int i) {
+    const int product = slipNumber(1).products[i % slipRows] - 1;
+    return sales::earlierSaleKey(ShopNames::productColour(product), ShopNames::productName(product),
+                                 ShopNames::productSpec(product));
+}
+
+QString neverSoldKey(int) {
+    return QStringLiteral("无\\此\\货\\");
+}
+
+void recallPrice(benchmark::State& state, QString (*key)(int), bool forCustomer) {
+    openSalesShop();
+    const std::optional<QString> customer =
+        forCustomer ? std::optional(ShopNames::customerName(7)) : std::nullopt;
+    Clock::time_point start = Clock::now();
+    benchmark::DoNotOptimize(sales::findEarlierSalePrice(key(0), customer));
+    state.counters["first_ms"] = msSince(start);
+    int found = 0;
+    int i = 0;
+    double ms = 0;
+    for (auto _ : state) {
+        start = Clock::now();
+        found += sales::findEarlierSalePrice(key(i++), customer).has_value();
+        ms += msSince(start);
+    }
+    state.counters["found"] = benchmark::Counter(found, benchmark::Counter::kAvgIterations);
+    state.counters["ms"] = ms / double(state.iterations());
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(recallPrice, neverSold, neverSoldKey, false)
+    ->Name("PriceRecall/NeverSold")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(recallPrice, soldBefore, soldProductKey, false)
+    ->Name("PriceRecall/SoldBefore")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(recallPrice, forOneCustomer, soldProductKey, true)
+    ->Name("PriceRecall/ForOneCustomer")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(productList, column0, 0)
+    ->Name("SalesSlipWindow/ProductList/Column0")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(productList, column1, 1)
+    ->Name("SalesSlipWindow/ProductList/Column1")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(productList, column2, 2)
+    ->Name("SalesSlipWindow/ProductList/Column2")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(saveSlipPosting)->Name("SaveSlip/Posting")->Unit(benchmark::kMillisecond);
+BENCHMARK(saveSlipClickToReady)->Name("SaveSlip/ClickToReady")->Unit(benchmark::kMillisecond);
