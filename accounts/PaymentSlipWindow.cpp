@@ -2,6 +2,7 @@
 
 #include "accounts/PaymentPosting.h"
 #include "accounts/Suppliers.h"
+#include "documents/NumberEntry.h"
 #include "data/AccountBalance.h"
 #include "data/EditionProfile.h"
 #include "platform/DropDownComboBox.h"
@@ -40,6 +41,9 @@ void PaymentSlipWindow::startNewPayment() {
 }
 
 void PaymentSlipWindow::savePayment() {
+    if (!documents::readAmountBox(*amountBox_)) {
+        return;
+    }
     PaymentSlip slip;
     slip.numberText = numberBox_->text();
     slip.date = dateBox_->text();

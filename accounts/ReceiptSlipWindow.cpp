@@ -58,6 +58,9 @@ void ReceiptSlipWindow::startNewReceipt() {
 }
 
 void ReceiptSlipWindow::saveReceipt() {
+    if (!documents::readAmountBox(*amountBox_) || !documents::readAmountBox(*discountBox_)) {
+        return;
+    }
     ReceiptSlip slip;
     slip.numberText = numberBox_->text();
     slip.date = dateBox_->text();

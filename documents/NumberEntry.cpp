@@ -5,6 +5,7 @@
 #include "platform/ItemGridControl.h"
 #include "platform/TextServices.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace documents {
@@ -32,7 +33,9 @@ bool gridNumbersInRange(const platform::ItemGridControl& grid) {
 }
 
 // Keeps the box's last text not typed by the user (a program write or an accepted
-// number) to give back when a typed text is refused.
+// number) to give back when a typed text is refused. Enter is checked before any
+// Enter handler of the window acts on the text: once the user types, the guard
+// moves to the front of the box's event filters.
 class NumberBoxGuard : public QObject {
 public:
     explicit NumberBoxGuard(QLineEdit& box) : QObject(&box), box_(box), accepted_(box.text()) {
@@ -41,24 +44,36 @@ public:
                 accepted_ = box_.text();
             }
         });
+        connect(&box, &QLineEdit::textEdited, this, [this] { box_.installEventFilter(this); });
         connect(&box, &QLineEdit::editingFinished, this, [this] { checkTypedText(); });
     }
 
-private:
-    void checkTypedText() {
-        if (refusing_) {
-            return; // the message box took the focus
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &box_ || event->type() != QEvent::KeyPress) {
+            return false;
         }
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        return (key == Qt::Key_Return || key == Qt::Key_Enter) && !checkTypedText();
+    }
+
+private:
+    // True when the text is a number; otherwise the box gets its text back.
+    bool checkTypedText() {
         if (platform::parseDecimal(box_.text())) {
             accepted_ = box_.text();
             box_.setModified(false);
-            return;
+            return true;
+        }
+        if (refusing_) {
+            return false; // the message box took the focus
         }
         refusing_ = true;
         box_.setText(accepted_);
         showRefusal();
         box_.setFocus();
         refusing_ = false;
+        return false;
     }
 
     QLineEdit& box_;
