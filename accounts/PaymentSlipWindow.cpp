@@ -2,9 +2,9 @@
 
 #include "accounts/PaymentPosting.h"
 #include "accounts/Suppliers.h"
-#include "documents/NumberEntry.h"
 #include "data/AccountBalance.h"
 #include "data/EditionProfile.h"
+#include "documents/NumberEntry.h"
 #include "platform/DropDownComboBox.h"
 #include "platform/TextServices.h"
 #include "platform/Windows.h"

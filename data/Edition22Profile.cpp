@@ -4,8 +4,8 @@
 #include "data/EditionProfile.h"
 #include "data/Program.h"
 #include "data/SettingsRecord.h"
-#include "platform/Dialogs.h"
 #include "platform/Amounts.h"
+#include "platform/Dialogs.h"
 
 namespace data {
 

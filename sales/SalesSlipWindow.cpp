@@ -421,7 +421,8 @@ void SalesSlipWindow::suggestCustomers() {
 void SalesSlipWindow::placeSuggestionList() {
     const QPoint below = customerCombo_->mapTo(this, QPoint(0, customerCombo_->height()));
     const int rows = std::min(suggestionList_->count(), suggestionRows);
-    const int height = rows * suggestionList_->sizeHintForRow(0) + 2 * suggestionList_->frameWidth();
+    const int height =
+        rows * suggestionList_->sizeHintForRow(0) + 2 * suggestionList_->frameWidth();
     suggestionList_->setGeometry(below.x(), below.y(), customerCombo_->width(), height);
 }
 

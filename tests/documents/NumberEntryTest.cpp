@@ -35,7 +35,7 @@ namespace {
 const QString refused = QStringLiteral("请输入数字，数量和金额不能超过1000000000");
 // Letters, words for no number, exponents (a dropped key would make 1308 of the
 // first), and numbers beyond the bound, however written.
-const QStringList badTexts{"1e308", "-1e308", "abc",          "NaN",           "inf",
+const QStringList badTexts{"1e308", "-1e308", "abc",         "NaN",           "inf",
                            "12a",   "-",      "12345678901", "-1000000000.01"};
 
 using WindowOpener = std::function<std::unique_ptr<QWidget>()>;
@@ -75,8 +75,8 @@ protected:
         s.purchasePriceDecimals = 2;
         testing_support::givenProduct({"红", "皮鞋", "40", 6, 20, "100", "60"});
         testing_support::givenSupplier(QStringLiteral("甲厂"), QStringLiteral("广州"), 0);
-        platform::PositionalValues purchase{202403040001.0, "2024年3月04日", "", "", "甲厂",
-                                            "",             "",              "", "", ""};
+        platform::PositionalValues purchase{
+            202403040001.0, "2024年3月04日", "", "", "甲厂", "", "", "", "", ""};
         purchase.insert(purchase.end(), 12, QString());
         purchase.insert(purchase.end(), {0.0, "", data::goodsMaterial, data::paperThirds, ""});
         testing_support::givenRecord(data::alias::purchases, purchase);

@@ -212,8 +212,8 @@ TEST_F(SalesSlipSaveTest, SavingStaysOffAfterASaveWhateverIsEditedUntilANewSlip)
 // A discount written into the box past its own check, or rows each within the
 // bound whose total passes it, stop the save with the message before any write.
 TEST_F(SalesSlipSaveTest, ANumberBeyondTheBoundOrNoNumberStopsTheSaveBeforeAnyWrite) {
-    const QStringList saved{data::alias::customers, data::alias::receivables,
-                            data::alias::products, data::alias::stockMoves, data::alias::orders};
+    const QStringList saved{data::alias::customers, data::alias::receivables, data::alias::products,
+                            data::alias::stockMoves, data::alias::orders};
     const struct {
         QString discount;
         bool totalBeyondBound;
