@@ -2,6 +2,7 @@
 
 #include "accounts/CustomerAccounts.h"
 #include "accounts/DayText.h"
+#include "documents/NumberEntry.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/DropDownComboBox.h"
@@ -24,6 +25,7 @@ AccountSetupWindow::AccountSetupWindow(QWidget* parent) : platform::DocumentWind
     phoneBox_ = platform::makeNamedEdit(this, QStringLiteral("联系电话编辑框"));
     addressBox_ = platform::makeNamedEdit(this, QStringLiteral("地址编辑框"));
     balanceBox_ = platform::makeNamedEdit(this, QStringLiteral("账款金额编辑框"));
+    documents::refuseBadNumbers(*balanceBox_);
     addButton_ =
         platform::makeNamedButton(this, QStringLiteral("添加按钮"), QStringLiteral("添加"));
     updateButton_ =

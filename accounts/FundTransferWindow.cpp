@@ -4,6 +4,7 @@
 #include "accounts/FundTransfer.h"
 #include "data/AccountBalance.h"
 #include "data/Program.h"
+#include "documents/NumberEntry.h"
 #include "platform/Controls.h"
 #include "platform/DropDownComboBox.h"
 #include "platform/TextServices.h"
@@ -35,6 +36,7 @@ FundTransferWindow::FundTransferWindow(QWidget* parent) : platform::DocumentWind
     operatorBox_ = platform::makeNamedEdit(group, QStringLiteral("经手人编辑框"));
     operatorBox_->setReadOnly(true);
     amountBox_ = platform::makeNamedEdit(group, QStringLiteral("转款金额编辑框"));
+    documents::refuseBadNumbers(*amountBox_);
     summaryBox_ = platform::makeNamedEdit(group, QStringLiteral("摘要编辑框"));
     transferButton_ =
         platform::makeNamedButton(group, QStringLiteral("转款按钮"), QStringLiteral("确认转款"));

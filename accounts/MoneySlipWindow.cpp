@@ -2,6 +2,7 @@
 
 #include "data/Program.h"
 #include "data/Records.h"
+#include "documents/NumberEntry.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/DropDownComboBox.h"
@@ -58,6 +59,7 @@ void MoneySlipWindow::buildControls(const MoneySlipNames& names) {
     accountCombo_->setInsertPolicy(QComboBox::NoInsert);
     accountCombo_->setCompleter(nullptr);
     amountBox_ = platform::makeNamedEdit(group_, names.amountBox);
+    documents::refuseBadNumbers(*amountBox_);
     summaryBox_ = platform::makeNamedEdit(group_, QStringLiteral("摘要编辑框"));
     reminderBox_ = platform::makeNamedEdit(group_, names.reminderBox);
     reminderBox_->setReadOnly(true);

@@ -4,6 +4,7 @@
 #include "accounts/Suppliers.h"
 #include "data/AccountBalance.h"
 #include "data/EditionProfile.h"
+#include "documents/NumberEntry.h"
 #include "platform/DropDownComboBox.h"
 #include "platform/TextServices.h"
 #include "platform/Windows.h"
@@ -40,6 +41,9 @@ void PaymentSlipWindow::startNewPayment() {
 }
 
 void PaymentSlipWindow::savePayment() {
+    if (!documents::readAmountBox(*amountBox_)) {
+        return;
+    }
     PaymentSlip slip;
     slip.numberText = numberBox_->text();
     slip.date = dateBox_->text();

@@ -3,6 +3,7 @@
 #include "accounts/ReceiptPosting.h"
 #include "data/AccountBalance.h"
 #include "data/EditionProfile.h"
+#include "documents/NumberEntry.h"
 #include "platform/Controls.h"
 #include "platform/DropDownComboBox.h"
 #include "platform/TextServices.h"
@@ -34,6 +35,7 @@ ReceiptSlipWindow::ReceiptSlipWindow(QWidget* parent) : MoneySlipWindow(receiptN
     suggestionList_->setObjectName(QStringLiteral("列表框1"));
     suggestionList_->hide();
     discountBox_ = platform::makeNamedEdit(group_, QStringLiteral("优惠金额编辑框"));
+    documents::refuseBadNumbers(*discountBox_);
     form_->addWidget(suggestionList_, 2, 1, 1, 3);
     form_->addWidget(new QLabel(QStringLiteral("优惠金额："), group_), 5, 2);
     form_->addWidget(discountBox_, 5, 3);
@@ -56,6 +58,9 @@ void ReceiptSlipWindow::startNewReceipt() {
 }
 
 void ReceiptSlipWindow::saveReceipt() {
+    if (!documents::readAmountBox(*amountBox_) || !documents::readAmountBox(*discountBox_)) {
+        return;
+    }
     ReceiptSlip slip;
     slip.numberText = numberBox_->text();
     slip.date = dateBox_->text();

@@ -4,6 +4,7 @@
 #include "data/EditionProfile.h"
 #include "data/Program.h"
 #include "data/SettingsRecord.h"
+#include "platform/Amounts.h"
 #include "platform/Dialogs.h"
 
 namespace data {
@@ -267,6 +268,10 @@ EditionTexts edition22Texts() {
     texts.mainWindowSize = QSize(976, 721);
     texts.messages = {
         {QStringLiteral("saleSaved"), box("订单数据保存成功", platform::boxQuestion, reminder)},
+        {QStringLiteral("numberRefused"),
+         {QStringLiteral("请输入数字，数量和金额不能超过%1")
+              .arg(QString::number(platform::maxAmount, 'f', 0)),
+          platform::boxWarning, reminder}},
         {QStringLiteral("customerWrite"),
          box("数据存储中出现错误，请重新存储", platform::boxWarning, reminder)},
         {QStringLiteral("customerAdd"),

@@ -4,6 +4,7 @@
 #include "data/PurchaseRecord.h"
 #include "data/Records.h"
 #include "documents/ItemGridHelpers.h"
+#include "documents/NumberEntry.h"
 #include "platform/Controls.h"
 #include "platform/ItemGridControl.h"
 #include "platform/TextServices.h"
@@ -68,6 +69,7 @@ PurchaseDetailWindow::PurchaseDetailWindow(QWidget* parent) : platform::Document
     head->addWidget(stateLabel_, position / 3, (position % 3) * 2);
     grid_ = new platform::ItemGridControl(this);
     grid_->setObjectName(QStringLiteral("高级表格1"));
+    documents::refuseBadNumbers(*grid_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(toolbar_);

@@ -7,6 +7,7 @@
 #include "data/Tables.h"
 #include "documents/ItemGridHelpers.h"
 #include "documents/MaterialLists.h"
+#include "documents/NumberEntry.h"
 #include "documents/ProductLists.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -141,6 +142,7 @@ void PurchaseEntryWindow::buildControls() {
 
     grid_ = new platform::ItemGridControl(this);
     grid_->setObjectName(QStringLiteral("高级表格1"));
+    documents::refuseBadNumbers(*grid_);
 
     auto* faxRow = new QHBoxLayout;
     faxRow->addWidget(new QLabel(QStringLiteral("供方传真："), this));

@@ -7,6 +7,7 @@
 #include "data/ReturnRecord.h"
 #include "data/Tables.h"
 #include "documents/ItemGridHelpers.h"
+#include "documents/NumberEntry.h"
 #include "documents/ProductLists.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -113,6 +114,7 @@ void ReturnSlipWindow::buildControls() {
     grid_ = new platform::ItemGridControl(this);
     grid_->setObjectName(QStringLiteral("订单高级表格"));
     grid_->gridSetColumnCount(returnGridColumns);
+    documents::refuseBadNumbers(*grid_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(toolbar_);

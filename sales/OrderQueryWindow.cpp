@@ -144,6 +144,8 @@ void OrderQueryWindow::onWindowCreated() {
     grid_->gridSetRowCount(platform::resultGridStartRows);
     layoutOrderQueryGrid();
     statementButton_->setEnabled(false);
+    // The range comes first: Tab walks the boxes, not the grid.
+    firstDayBox_->setFocus();
 }
 
 void OrderQueryWindow::layoutOrderQueryGrid() {
@@ -171,7 +173,8 @@ QString OrderQueryWindow::customerText() const {
 }
 
 QString OrderQueryWindow::customerFilter() const {
-    if (isStatementMode()) {
+    // An emptied box keeps no filter, though the list may still hold the pick.
+    if (isStatementMode() || customerText().isEmpty()) {
         return customerText();
     }
     const int selected = platform::getCurrentIndex(*customerCombo_);

@@ -61,7 +61,7 @@ private:
     int sumColumn() const;
     int recordNoColumn() const;
     // The customer the query keeps: the edit text in statement mode, the selected
-    // list item otherwise.
+    // list item otherwise; none while the box is empty.
     QString customerFilter() const;
     QString customerText() const;
 

@@ -12,6 +12,7 @@
 #include "documents/DocumentPrint.h"
 #include "documents/ItemGridHelpers.h"
 #include "documents/ItemGridLayout.h"
+#include "documents/NumberEntry.h"
 #include "documents/ProductLists.h"
 #include "platform/Amounts.h"
 #include "platform/Controls.h"
@@ -35,6 +36,7 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 namespace sales {
@@ -53,6 +55,7 @@ constexpr int buttonSave = 3;
 constexpr int buttonReturns = 5;
 constexpr int buttonExit = 7;
 constexpr int phoneLength = 11;
+constexpr int suggestionRows = 8; // shown at once; more scroll
 
 const QString caption = QStringLiteral("Quarn企业自动化");
 
@@ -123,7 +126,9 @@ void SalesSlipWindow::buildControls() {
     customerCombo_->setObjectName(QStringLiteral("客户组合框"));
     customerCombo_->setEditable(true);
     customerCombo_->setInsertPolicy(QComboBox::NoInsert);
-    suggestionList_ = new QListWidget(customerGroup_);
+    // The suggestions drop over the window under the customer box, outside every
+    // layout, so that no box moves when they show or hide.
+    suggestionList_ = new QListWidget(this);
     suggestionList_->setObjectName(QStringLiteral("列表框1"));
     suggestionList_->hide();
     customerPriceBox_ = new QCheckBox(QStringLiteral("客户单价"), customerGroup_);
@@ -148,7 +153,6 @@ void SalesSlipWindow::buildControls() {
     addLabelled("购货单位：", customerCombo_, 1, 0);
     head->addWidget(customerPriceBox_, 1, 2);
     addLabelled("联系电话：", phoneBox_, 1, 3);
-    head->addWidget(suggestionList_, 2, 1, 2, 1);
     addLabelled("单位名称(地址)：", addressBox_, 2, 2);
     addLabelled("开票人：", operatorBox_, 3, 2);
     addLabelled("优惠金额：", discountBox_, 3, 4);
@@ -156,6 +160,8 @@ void SalesSlipWindow::buildControls() {
     grid_ = new platform::ItemGridControl(this);
     grid_->setObjectName(QStringLiteral("订单高级表格"));
     grid_->gridSetColumnCount(gridColumns());
+    documents::refuseBadNumbers(*grid_);
+    documents::refuseBadNumbers(*discountBox_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(toolbar_);
@@ -239,6 +245,8 @@ void SalesSlipWindow::startNewSalesSlip() {
         numberBox_->clear();
         platform::messageBox(QStringLiteral("今天的销货单编号已用完，不能再新建销货单"),
                              platform::boxWarning, caption);
+        // No box is open for typing: keys go to the toolbar, not into the slip.
+        toolbar_->setFocus();
         return;
     }
     numberBox_->setText(QString::number(*number));
@@ -271,6 +279,9 @@ void SalesSlipWindow::saveSalesSlip() {
                              caption);
         return;
     }
+    if (!entryNumbersAccepted(*layout)) {
+        return;
+    }
     const SaleFailure failure = postSalesSlip(readSlip(*layout), data::program().currentUser);
     if (failure != SaleFailure::none) {
         platform::showMessage(saleFailureMessage(failure));
@@ -280,6 +291,20 @@ void SalesSlipWindow::saveSalesSlip() {
     printSlip(*layout);
     resetAfterSave();
     data::backupTables();
+}
+
+// A discount written past the box's own check, or rows each within the bound that
+// together pass it, are refused before anything is written.
+bool SalesSlipWindow::entryNumbersAccepted(const data::PaperLayout& layout) {
+    if (!documents::readAmountBox(*discountBox_)) {
+        return false;
+    }
+    const double total = platform::toNumber(grid_->gridGetCell(layout.totalRow(), amountColumn));
+    if (platform::isAmountInRange(total)) {
+        return true;
+    }
+    platform::showMessage(documents::numberRefusedMessage());
+    return false;
 }
 
 SalesSlip SalesSlipWindow::readSlip(const data::PaperLayout& layout) const {
@@ -379,13 +404,26 @@ void SalesSlipWindow::refreshTotalAndWords() {
 // ---- Customer entry -----------------------------------------------------------
 
 void SalesSlipWindow::suggestCustomers() {
-    suggestionList_->show();
     suggestionList_->clear();
     const QString typed = platform::getComboText(*customerCombo_);
     if (!typed.isEmpty()) {
         suggestionList_->addItems(data::customerNamesStartingWith(typed));
     }
-    suggestionList_->setVisible(suggestionList_->count() > 0);
+    if (suggestionList_->count() == 0) {
+        suggestionList_->hide();
+        return;
+    }
+    placeSuggestionList();
+    suggestionList_->show();
+    suggestionList_->raise();
+}
+
+void SalesSlipWindow::placeSuggestionList() {
+    const QPoint below = customerCombo_->mapTo(this, QPoint(0, customerCombo_->height()));
+    const int rows = std::min(suggestionList_->count(), suggestionRows);
+    const int height =
+        rows * suggestionList_->sizeHintForRow(0) + 2 * suggestionList_->frameWidth();
+    suggestionList_->setGeometry(below.x(), below.y(), customerCombo_->width(), height);
 }
 
 void SalesSlipWindow::fillCustomerCombo() {
@@ -551,7 +589,11 @@ void SalesSlipWindow::onPiecesEntered(int row) {
 
 void SalesSlipWindow::onPriceEntered(int row) {
     documents::refreshTotalWords(*grid_, currentLayout()->totalRow(), amountColumn);
-    toolbar_->toolbarEnableButton(buttonSave);
+    // Only a slip begun with 新建销货单 and not yet saved can be saved: a save
+    // empties the number and leaves saving off until the next new slip.
+    if (!numberBox_->text().isEmpty()) {
+        toolbar_->toolbarEnableButton(buttonSave);
+    }
     warnBelowCost(row);
 }
 

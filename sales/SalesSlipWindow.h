@@ -90,6 +90,8 @@ private:
     void openReturnSlipWindow();
     void closeSalesSlipWindow();
     void fillCustomerBoxes(int customerRecordNo, bool fillName);
+    // Under the customer box, over whatever lies there.
+    void placeSuggestionList();
     void refreshTotal();
     void refreshTotalAndWords();
     void onProductChosen(int row);
@@ -97,6 +99,7 @@ private:
     void onPriceEntered(int row);
     void warnBelowCost(int row);
     void checkStock(int row);
+    bool entryNumbersAccepted(const data::PaperLayout& layout);
     SalesSlip readSlip(const data::PaperLayout& layout) const;
     void printSlip(const data::PaperLayout& layout);
     void resetAfterSave();

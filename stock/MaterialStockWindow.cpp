@@ -4,6 +4,7 @@
 #include "data/Program.h"
 #include "documents/ItemGridHelpers.h"
 #include "documents/MaterialLists.h"
+#include "documents/NumberEntry.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/ItemGridControl.h"
@@ -80,6 +81,7 @@ MaterialStockWindow::EntryGroup MaterialStockWindow::buildGroup(QWidget* box, co
     group.dateBox = platform::makeNamedEdit(box, QString::fromUtf8(dateName));
     group.grid = new platform::ItemGridControl(box);
     group.grid->setObjectName(QString::fromUtf8(gridName));
+    documents::refuseBadNumbers(*group.grid);
     group.grid->gridSetRowCount(stockProfile().materialGridRows);
     group.grid->gridSetColumnCount(stockProfile().materialGridColumns);
     return group;
@@ -173,6 +175,7 @@ void MaterialStockWindow::setMaterialGridHeaders(platform::ItemGridControl& grid
     for (int column = 0; column < headers.size(); ++column) {
         grid.gridSetCell(0, column, headers.at(column));
     }
+    grid.gridSetColumnKind(quantityColumn, platform::columnKindNumber);
 }
 
 void MaterialStockWindow::onCellEntered(const EntryGroup& group) {

@@ -1,6 +1,7 @@
 #include "stock/ProductStockInWindow.h"
 
 #include "data/Program.h"
+#include "documents/NumberEntry.h"
 #include "documents/ProductLists.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -130,6 +131,9 @@ void ProductStockInWindow::buildControls() {
     codeBox_ = makeEdit(group, "品名编辑框");
     salePriceBox_ = makeEdit(group, "销售价编辑框");
     costPriceBox_ = makeEdit(group, "成本价编辑框");
+    for (QLineEdit* box : {unitsPerPieceBox_, quantityBox_, salePriceBox_, costPriceBox_}) {
+        documents::refuseBadNumbers(*box);
+    }
     dateBox_ = makeEdit(group, "日期编辑框");
     dateBox_->setEnabled(false);
     operatorBox_ = makeEdit(group, "经手人编辑框");

@@ -1,6 +1,7 @@
 #include "stock/StockEditWindow.h"
 
 #include "data/Program.h"
+#include "documents/NumberEntry.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Windows.h"
@@ -67,6 +68,9 @@ void StockEditWindow::buildControls() {
         boxes_[size_t(box)] = platform::makeNamedEdit(group, QString::fromUtf8(spec.boxName));
         grid->addWidget(labels_[size_t(box)], box + 1, 0);
         grid->addWidget(boxes_[size_t(box)], box + 1, 1);
+    }
+    for (const StockEditBox box : {unitsPerPieceBox, quantityBox, costPriceBox}) {
+        documents::refuseBadNumbers(*boxes_[size_t(box)]);
     }
     deleteButton_ =
         platform::makeNamedButton(this, QStringLiteral("删除按钮"), QStringLiteral("删除"));

@@ -81,6 +81,34 @@ TEST_F(OrderQueryTest, NormalModeFiltersByTheChosenListItemOnly) {
     EXPECT_EQ(listedNumbers().size(), 2);
 }
 
+TEST_F(OrderQueryTest, ABoxEmptiedAfterAPickFiltersNothing) {
+    sell({.day = 5, .serial = 1, .customer = QStringLiteral("张三")});
+    sell({.day = 5,
+          .serial = 2,
+          .customer = QStringLiteral("李四"),
+          .phone = QStringLiteral("13900000002")});
+    setRange(5, 5);
+    window().fillCustomerCombo();
+    customerCombo().setCurrentIndex(1); // 李四 from the list
+    query();
+    ASSERT_EQ(listedNumbers(), QStringList({numberOf(5, 2)}));
+
+    // Select all, Backspace: the box is empty, the list still holds the pick.
+    QLineEdit& box = *customerCombo().lineEdit();
+    box.selectAll();
+    QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QCoreApplication::sendEvent(&box, &backspace);
+    ASSERT_EQ(customerCombo().currentText(), QString());
+    query();
+    EXPECT_EQ(listedNumbers(), QStringList({numberOf(5, 1), numberOf(5, 2)}));
+}
+
+TEST_F(OrderQueryTest, OpensWithTheFocusInTheFirstDateBoxSoTabWalksTheBoxes) {
+    window().show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window().focusWidget(), &control<QDateEdit>("启日期框"));
+}
+
 TEST_F(OrderQueryTest, TheTotalRowStaysUnderTheLastRowAsTheGridGrows) {
     struct Case {
         int orders;

@@ -3,6 +3,8 @@
 
 #include "SalesSlipFixture.h"
 
+#include <QCoreApplication>
+
 namespace sales_tests {
 namespace {
 
@@ -42,6 +44,40 @@ TEST_F(SalesCustomerEntryTest, SuggestsEveryNameBeginningWithTheTypedText) {
         EXPECT_EQ(suggestionTexts(), c.expected) << c.typed.toStdString();
         EXPECT_EQ(suggestions().isVisibleTo(window.get()), !c.expected.isEmpty());
     }
+}
+
+// The list drops over the window under the customer box, however it opens (typing
+// or a pick from the box's own drop-down), and no box beside it moves.
+TEST_F(SalesCustomerEntryTest, TheSuggestionListDropsOverTheWindowAndNoBoxMoves) {
+    window->show();
+    const auto settle = [] { QCoreApplication::processEvents(); };
+    const auto boxPlaces = [&] {
+        settle();
+        QList<QRect> places;
+        for (QWidget* box : std::initializer_list<QWidget*>{
+                 &edit("联系电话编辑框"), &edit("单位名称编辑框"), &settlementCombo(),
+                 &edit("优惠金额编辑框"), &customerCombo(), &grid()}) {
+            places << QRect(box->mapTo(window.get(), QPoint(0, 0)), box->size());
+        }
+        return places;
+    };
+    const QList<QRect> hidden = boxPlaces();
+    customerCombo().setEditText(QStringLiteral("张"));
+    ASSERT_TRUE(suggestions().isVisible());
+    EXPECT_EQ(boxPlaces(), hidden);
+    const QRect combo(customerCombo().mapTo(window.get(), QPoint(0, 0)), customerCombo().size());
+    EXPECT_EQ(suggestions().geometry().top(), combo.bottom() + 1);
+    EXPECT_EQ(suggestions().geometry().left(), combo.left());
+    EXPECT_GE(suggestions().height(), 3 * suggestions().sizeHintForRow(0));
+
+    customerCombo().setEditText(QStringLiteral("王"));
+    EXPECT_FALSE(suggestions().isVisible());
+    EXPECT_EQ(boxPlaces(), hidden);
+
+    window->fillCustomerCombo();
+    customerCombo().setCurrentIndex(1); // as a pick from the drop-down
+    EXPECT_TRUE(suggestions().isVisible());
+    EXPECT_EQ(boxPlaces(), hidden);
 }
 
 TEST_F(SalesCustomerEntryTest, APickedSuggestionFillsTheBoxesFromTheFirstSuchCustomer) {

@@ -111,10 +111,14 @@ TEST_F(SalesSlipTest, NewSlipContinuesTheNumbersOfTheDayAndRefusesTheTenThousand
     EXPECT_EQ(edit("订单编号编辑框").text(), QStringLiteral("202403050042"));
 
     addRecord(data::alias::orders, {202403059999.0});
+    window->show();
+    edit("单位名称编辑框").setFocus(); // where the user was typing
     toolbar().clickButton(1);
     EXPECT_EQ(edit("订单编号编辑框").text(), QString());
     ASSERT_EQ(messages().size(), 1);
     EXPECT_EQ(messages().front(), QStringLiteral("今天的销货单编号已用完，不能再新建销货单"));
+    // Keys after the refusal land on the toolbar, in no box of the slip.
+    EXPECT_EQ(window->focusWidget(), &toolbar());
 }
 
 TEST_F(SalesSlipTest, ExitClosesTheWindowAndRestoresProductsLeftMarkedDeleted) {

@@ -192,6 +192,56 @@ TEST_F(SalesSlipSaveTest, TheChecksRefuseBeforeAnythingIsWritten) {
     }
 }
 
+TEST_F(SalesSlipSaveTest, SavingStaysOffAfterASaveWhateverIsEditedUntilANewSlip) {
+    enterSlip();
+    save();
+    boxes().boxes.clear();
+    typeRow(1, {"红", "皮鞋", "40", "", "1", "", "90"});
+    fillHead(name, phone, address);
+    EXPECT_FALSE(toolbar().isButtonEnabled(3));
+    save();
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(count(data::alias::orders), 1);
+
+    toolbar().clickButton(1);
+    EXPECT_FALSE(toolbar().isButtonEnabled(3));
+    typeRow(1, {"", "", "", "", "", "", "95"});
+    EXPECT_TRUE(toolbar().isButtonEnabled(3));
+}
+
+// A discount written into the box past its own check, or rows each within the
+// bound whose total passes it, stop the save with the message before any write.
+TEST_F(SalesSlipSaveTest, ANumberBeyondTheBoundOrNoNumberStopsTheSaveBeforeAnyWrite) {
+    const QStringList saved{data::alias::customers, data::alias::receivables, data::alias::products,
+                            data::alias::stockMoves, data::alias::orders};
+    const struct {
+        QString discount;
+        bool totalBeyondBound;
+    } cases[] = {
+        {QStringLiteral("1e308"), false},
+        {QStringLiteral("abc"), false},
+        {QStringLiteral("-"), false},
+        {QStringLiteral("0"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.discount.toStdString());
+        enterSlip();
+        if (c.totalBeyondBound) {
+            // 999 996 000 + 10 000 000 + 10
+            typeRow(1, {"", "", "", "", "166666", "", "1000"});
+            typeRow(2, {"", "", "", "", "", "", "10000000"});
+        }
+        edit("优惠金额编辑框").setText(c.discount);
+        boxes().boxes.clear();
+        const auto before = testing_support::tableSnapshot(saved);
+        save();
+        EXPECT_EQ(messages(),
+                  QStringList{QStringLiteral("请输入数字，数量和金额不能超过1000000000")});
+        EXPECT_EQ(testing_support::tableSnapshot(saved), before);
+        EXPECT_TRUE(printed.empty());
+    }
+}
+
 // Writes of the slip in order: customer, receivable row, three products each with
 // its movement row, order record.
 TEST_F(SalesSlipSaveTest, AFailedWriteAtAnyStepLeavesNothingPostedAndTheSlipFilled) {
@@ -251,6 +301,63 @@ TEST_F(SalesSlipSaveTest, AFailedWriteAtAnyStepLeavesNothingPostedAndTheSlipFill
     EXPECT_EQ(count(data::alias::customers), 1);
     save();
     EXPECT_EQ(count(data::alias::orders), 1);
+}
+
+// Every write of a sale to a customer not yet stored (customer added, receivable
+// row, three products each with its movement row, order) and of a cash sale (no
+// customer or receivable writes) fails on its own, leaving nothing posted; the
+// write after the last is never reached, so the list of positions is whole.
+TEST_F(SalesSlipSaveTest, EveryWriteOfANewCustomersSaleAndOfACashSaleCanFailWithNothingPosted) {
+    const QString stockFailed = QStringLiteral("成品出库出错！");
+    const QString orderFailed = QStringLiteral("订单数据保存失败，请重新保存");
+    const QStringList savedTables{data::alias::customers, data::alias::receivables,
+                                  data::alias::products, data::alias::stockMoves,
+                                  data::alias::orders};
+    const struct {
+        QString settlement;
+        QStringList messageOfWrite; // by write position from 1
+    } sales[] = {
+        {QStringLiteral("未结算"),
+         {QStringLiteral("数据添加中出现错误，请重新添加"),
+          QStringLiteral("数据记录中出现错误，请重新添加"), stockFailed, stockFailed, stockFailed,
+          stockFailed, stockFailed, stockFailed, orderFailed}},
+        {QStringLiteral("已结算"),
+         {stockFailed, stockFailed, stockFailed, stockFailed, stockFailed, stockFailed,
+          orderFailed}},
+    };
+    for (const auto& sale : sales) {
+        SCOPED_TRACE(sale.settlement.toStdString());
+        TearDown();
+        SetUp();
+        if (sale.settlement == QStringLiteral("已结算")) {
+            addCustomer(name, phone, address, 100, 3);
+        }
+        const int writes = static_cast<int>(sale.messageOfWrite.size());
+        for (int write = 1; write <= writes; ++write) {
+            SCOPED_TRACE(write);
+            enterSlip(sale.settlement);
+            boxes().boxes.clear();
+            const auto before = testing_support::tableSnapshot(savedTables);
+            platform::failWriteAfter(write);
+            save();
+            platform::failWriteAfter(0);
+            EXPECT_EQ(messages(), QStringList{sale.messageOfWrite.at(write - 1)});
+            EXPECT_EQ(testing_support::tableSnapshot(savedTables), before);
+            EXPECT_TRUE(printed.empty());
+        }
+        reopenTables();
+        EXPECT_EQ(stock(), (QStringList{"20", "5", "7"})); // nothing reached the files
+        EXPECT_EQ(count(data::alias::orders), 0);
+        EXPECT_EQ(count(data::alias::receivables), 0);
+
+        enterSlip(sale.settlement);
+        boxes().boxes.clear();
+        platform::failWriteAfter(writes + 1);
+        save();
+        platform::failWriteAfter(0);
+        EXPECT_EQ(messages(), QStringList{QStringLiteral("订单数据保存成功")});
+        EXPECT_EQ(count(data::alias::orders), 1);
+    }
 }
 
 TEST_F(SalesSlipSaveTest, AfterTheSaveTheWindowIsEmptiedAndTheTablesBackedUp) {
