@@ -44,30 +44,39 @@ ResultRow partyLedgerRow(const QString& date, qint64 number, const QString& summ
             false};
 }
 
-std::vector<ResultRow> receivableRows(const data::LedgerKind& kind, const platform::DayRange& days,
-                                      const QString& name) {
+// One row per stored row, greyed by its state.
+template <class Stored, class Cells>
+std::vector<ResultRow> greyableRows(const data::LedgerKind& kind, const std::vector<Stored>& stored,
+                                    const Cells& cells) {
     std::vector<ResultRow> rows;
-    for (const data::StoredReceivableRow& stored : data::receivableRowsWithin(days, name)) {
-        const data::ReceivableRow& row = stored.row;
-        rows.push_back(partyLedgerRow(row.documentDate, row.documentNumber, row.summary,
-                                      row.orderAmount, row.receivedAmount, stored.sideWord,
-                                      row.balance, amountText(row.discountAmount)));
-        greyByState(rows.back(), kind, stored.state);
+    rows.reserve(stored.size());
+    for (const Stored& one : stored) {
+        rows.push_back(cells(one));
+        greyByState(rows.back(), kind, one.state);
     }
     return rows;
 }
 
+std::vector<ResultRow> receivableRows(const data::LedgerKind& kind, const platform::DayRange& days,
+                                      const QString& name) {
+    return greyableRows(
+        kind, data::receivableRowsWithin(days, name), [](const data::StoredReceivableRow& stored) {
+            const data::ReceivableRow& row = stored.row;
+            return partyLedgerRow(row.documentDate, row.documentNumber, row.summary,
+                                  row.orderAmount, row.receivedAmount, stored.sideWord, row.balance,
+                                  amountText(row.discountAmount));
+        });
+}
+
 std::vector<ResultRow> payableRows(const data::LedgerKind& kind, const platform::DayRange& days,
                                    const QString& name) {
-    std::vector<ResultRow> rows;
-    for (const data::StoredPayableRow& stored : data::payableRowsWithin(days, name)) {
-        const data::PayableRow& row = stored.row;
-        rows.push_back(partyLedgerRow(row.documentDate, row.documentNumber, row.summary,
-                                      row.purchaseAmount, row.paidAmount, row.sideWord, row.balance,
-                                      QString()));
-        greyByState(rows.back(), kind, stored.state);
-    }
-    return rows;
+    return greyableRows(kind, data::payableRowsWithin(days, name),
+                        [](const data::StoredPayableRow& stored) {
+                            const data::PayableRow& row = stored.row;
+                            return partyLedgerRow(row.documentDate, row.documentNumber, row.summary,
+                                                  row.purchaseAmount, row.paidAmount, row.sideWord,
+                                                  row.balance, QString());
+                        });
 }
 
 std::vector<ResultRow> journalRows(const data::LedgerKind&, const platform::DayRange& days,

@@ -48,14 +48,8 @@ bool appendJournalLine(const JournalLine& line) {
 
 std::vector<JournalLine> journalLinesWithin(const platform::DayRange& days,
                                             const QString& accountName) {
-    std::vector<JournalLine> lines;
-    platform::selectTable(alias::journal);
-    const JournalFields fields;
-    scanDatedRecords(alias::journal, QStringLiteral("单据日期"), days, QStringLiteral("账户名称"),
-                     accountName, [&](const platform::RecordView& record) {
-                         lines.push_back(readJournalLine(record, fields));
-                     });
-    return lines;
+    const DatedTable table{alias::journal, QStringLiteral("单据日期"), QStringLiteral("账户名称")};
+    return readDatedRecords<JournalFields>(table, days, accountName, readJournalLine);
 }
 
 } // namespace data

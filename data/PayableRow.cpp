@@ -69,13 +69,8 @@ bool addPayableRecord(const PayableRow& row) {
 
 std::vector<StoredPayableRow> payableRowsWithin(const platform::DayRange& days,
                                                 const QString& supplierName) {
-    std::vector<StoredPayableRow> rows;
-    platform::selectTable(alias::payables);
-    const PayableFields fields;
-    scanDatedRecords(
-        alias::payables, QStringLiteral("单据日期"), days, QStringLiteral("供方名称"), supplierName,
-        [&](const platform::RecordView& record) { rows.push_back(readPayable(record, fields)); });
-    return rows;
+    const DatedTable table{alias::payables, QStringLiteral("单据日期"), QStringLiteral("供方名称")};
+    return readDatedRecords<PayableFields>(table, days, supplierName, readPayable);
 }
 
 } // namespace data

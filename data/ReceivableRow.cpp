@@ -10,9 +10,6 @@ namespace data {
 
 namespace {
 
-const QString dateField = QStringLiteral("单据日期");
-const QString nameField = QStringLiteral("客户名称");
-
 // Positions of the fields, found once per scan.
 struct ReceivableFields {
     int number = fieldAt("收款单编号");
@@ -78,14 +75,9 @@ bool addReceivableRow(const ReceivableRow& row) {
 
 std::vector<StoredReceivableRow> receivableRowsWithin(const platform::DayRange& days,
                                                       const QString& customerName) {
-    std::vector<StoredReceivableRow> rows;
-    platform::selectTable(alias::receivables);
-    const ReceivableFields fields;
-    scanDatedRecords(alias::receivables, dateField, days, nameField, customerName,
-                     [&](const platform::RecordView& record) {
-                         rows.push_back(readReceivable(record, fields));
-                     });
-    return rows;
+    const DatedTable table{alias::receivables, QStringLiteral("单据日期"),
+                           QStringLiteral("客户名称")};
+    return readDatedRecords<ReceivableFields>(table, days, customerName, readReceivable);
 }
 
 } // namespace data

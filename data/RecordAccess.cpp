@@ -13,15 +13,14 @@ void logRecordFailure(const QString& context) {
     QTextStream(stderr) << context << ": " << platform::lastRecordError() << Qt::endl;
 }
 
-void scanDatedRecords(const QString& alias, const QString& dateField,
-                      const platform::DayRange& days, const QString& nameField, const QString& name,
+void scanDatedRecords(const DatedTable& table, const platform::DayRange& days, const QString& name,
                       const std::function<void(const platform::RecordView&)>& visit) {
-    platform::selectTable(alias);
+    platform::selectTable(table.alias);
     if (days.isEmpty()) {
         return;
     }
-    const int date = platform::fieldIndex(dateField);
-    const int nameIndex = platform::fieldIndex(nameField);
+    const int date = platform::fieldIndex(table.dateField);
+    const int nameIndex = platform::fieldIndex(table.nameField);
     const QByteArray nameText = name.toUtf8();
     // One pass: the condition takes every record that passes and never stops the search.
     platform::gotoFirstRecord();
