@@ -1,7 +1,6 @@
 #include "accounts/AccountSetupWindow.h"
 
-#include "accounts/CustomerAccounts.h"
-#include "accounts/DayText.h"
+#include "accounts/AccountSetup.h"
 #include "documents/NumberEntry.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -61,16 +60,16 @@ void AccountSetupWindow::fillCustomerCombo() {
     const QSignalBlocker blocker(customerCombo_);
     const QString typed = platform::getComboText(*customerCombo_);
     platform::comboClear(*customerCombo_);
-    for (const NamedRecord& customer : customerNames()) {
-        platform::comboAddItem(*customerCombo_, customer.name);
+    for (const QString& name : data::customerNames()) {
+        platform::comboAddItem(*customerCombo_, name);
     }
     platform::setComboText(*customerCombo_, typed);
 }
 
 void AccountSetupWindow::onAccountSetupCustomerChosen(int index) {
     const QString name = platform::comboItemText(*customerCombo_, index);
-    const int recordNo = findCustomerByName(name);
-    const std::optional<CustomerAccount> customer = readCustomerAccount(recordNo);
+    const int recordNo = data::findCustomerByName(name);
+    const std::optional<data::CustomerRecord> customer = data::readCustomer(recordNo);
     if (!customer) {
         return; // a name no longer held leaves everything as it was
     }
@@ -94,10 +93,19 @@ void AccountSetupWindow::clearBoxes() {
     }
 }
 
+data::CustomerRecord AccountSetupWindow::customerOfBoxes() const {
+    data::CustomerRecord customer;
+    customer.name = platform::getComboText(*customerCombo_);
+    customer.phone = phoneBox_->text();
+    customer.address = addressBox_->text();
+    customer.balance = platform::toNumber(balanceBox_->text());
+    return customer;
+}
+
 void AccountSetupWindow::addCustomerAccount() {
-    const CustomerAccount customer{platform::getComboText(*customerCombo_), phoneBox_->text(),
-                                   addressBox_->text(), platform::toNumber(balanceBox_->text())};
-    const int recordNo = accounts::addCustomerAccount(customer, currentDayText());
+    data::CustomerRecord customer = customerOfBoxes();
+    customer.lastDate = platform::dateText(platform::currentDateTime().date());
+    const int recordNo = setUpCustomerAccount(customer);
     if (recordNo == 0) {
         return;
     }
@@ -107,9 +115,8 @@ void AccountSetupWindow::addCustomerAccount() {
 }
 
 void AccountSetupWindow::updateCustomerAccount() {
-    const CustomerAccount customer{platform::getComboText(*customerCombo_), phoneBox_->text(),
-                                   addressBox_->text(), platform::toNumber(balanceBox_->text())};
-    if (!accounts::updateCustomerAccount(pickedRecordNo_, pickedName_, customer)) {
+    const data::CustomerRecord customer = customerOfBoxes();
+    if (!changeCustomerAccount(pickedRecordNo_, pickedName_, customer)) {
         return;
     }
     // The record carries the new name from now on.
@@ -119,7 +126,7 @@ void AccountSetupWindow::updateCustomerAccount() {
 }
 
 void AccountSetupWindow::deleteCustomerAccount() {
-    if (accounts::deleteCustomerAccount(pickedRecordNo_, pickedName_)) {
+    if (removeCustomerAccount(pickedRecordNo_, pickedName_)) {
         platform::closeWindow(*this);
     }
 }

@@ -2,6 +2,7 @@
 // 建账录入: a customer set up with an opening balance, corrected or deleted,
 // directly in 客户 (no ledger row records it).
 
+#include "data/CustomerRecord.h"
 #include "platform/WindowSeam.h"
 
 class QLineEdit;
@@ -36,6 +37,8 @@ protected:
 
 private:
     void pickCustomer(int recordNo, const QString& name);
+    // 姓名, 联系电话, 地址 and 账款数额 as the boxes hold them.
+    data::CustomerRecord customerOfBoxes() const;
     void clearBoxes();
 
     platform::DropDownComboBox* customerCombo_ = nullptr;

@@ -2,8 +2,7 @@
 
 #include "data/EditionProfile.h"
 #include "data/Program.h"
-#include "platform/Dialogs.h"
-#include "platform/Files.h"
+#include "documents/DocumentPrint.h"
 #include "platform/ItemGridControl.h"
 #include "platform/Report.h"
 
@@ -18,12 +17,8 @@ constexpr int firstRowOffset = 2; // grid row i is print row i + 2
 
 void printDebtorList(const platform::ItemGridControl& grid, int rowCount) {
     platform::PrintDataSource source;
-    const QString path = platform::getRunDirectory() + QStringLiteral("/sover/") +
-                         data::currentProfile().accounts.debtorList.templateFile;
-    if (!source.loadReportTemplate(path)) {
-        platform::messageBox(QStringLiteral("订单模板载入失败！"), platform::boxStop,
-                             QStringLiteral("错误"));
-    }
+    documents::loadDocumentTemplate(source,
+                                    data::currentProfile().accounts.debtorList.templateFile);
     source.printSourceSetCell(1, 1, data::program().companyName);
     for (int row = 1; row <= rowCount; ++row) {
         const int printRow = row + firstRowOffset;

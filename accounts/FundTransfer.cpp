@@ -52,12 +52,12 @@ TransferFailure transferFunds(const FundTransfer& transfer) {
     return stored ? TransferFailure::none : TransferFailure::writeFailed;
 }
 
-MoneyMessage transferMessage(TransferFailure failure) {
+platform::Message transferMessage(TransferFailure failure) {
     const QString caption = QStringLiteral("Quarn自动化系统");
     const auto box = [&](const char* text) {
-        return MoneyMessage{QString::fromUtf8(text), platform::boxQuestion, caption};
+        return platform::Message{QString::fromUtf8(text), platform::boxQuestion, caption};
     };
-    return messageFor<TransferFailure>(
+    return platform::messageFor<TransferFailure>(
         {{TransferFailure::none, box("资金转收款成功")},
          {TransferFailure::outAccountMissing, box("资金转出账号错误，请检查后重新操作")},
          {TransferFailure::inAccountMissing, box("资金转收款账号错误，请检查后重新操作")},

@@ -2,7 +2,7 @@
 // Moving money from one cash or bank account to another: both balances change
 // and each gets its journal line, stored whole or not at all.
 
-#include "accounts/MoneyMessages.h"
+#include "platform/Message.h"
 
 #include <QString>
 
@@ -28,6 +28,6 @@ enum class TransferFailure {
 // transferFunds: the checks first, then the out leg ("转款转出" + summary) and the
 // in leg ("转款转入" + summary) in one posting.
 TransferFailure transferFunds(const FundTransfer& transfer);
-MoneyMessage transferMessage(TransferFailure failure);
+platform::Message transferMessage(TransferFailure failure);
 
 } // namespace accounts

@@ -1,6 +1,5 @@
 #include "accounts/FundTransferWindow.h"
 
-#include "accounts/DayText.h"
 #include "accounts/FundTransfer.h"
 #include "data/AccountBalance.h"
 #include "data/Program.h"
@@ -60,7 +59,7 @@ FundTransferWindow::FundTransferWindow(QWidget* parent) : platform::DocumentWind
 
 void FundTransferWindow::onWindowCreated() {
     operatorBox_->setText(data::program().currentUser);
-    dateBox_->setText(currentDayText());
+    dateBox_->setText(platform::dateText(platform::currentDateTime().date()));
 }
 
 void FundTransferWindow::fillAccountCombo(platform::DropDownComboBox& combo) {
@@ -76,7 +75,7 @@ void FundTransferWindow::transferFunds() {
     const FundTransfer transfer{outCombo_->currentText(), inCombo_->currentText(), dateBox_->text(),
                                 platform::toNumber(amountBox_->text()), summaryBox_->text()};
     const TransferFailure failure = accounts::transferFunds(transfer);
-    showMessage(transferMessage(failure));
+    platform::showMessage(transferMessage(failure));
     if (failure != TransferFailure::none) {
         return; // nothing moved; the boxes keep the transfer
     }

@@ -1,101 +1,122 @@
 #include "accounts/LedgerListing.h"
 
+#include "data/AccountBalance.h"
+#include "data/CustomerRecord.h"
 #include "data/EditionProfile.h"
+#include "data/JournalLine.h"
+#include "data/PayableRow.h"
+#include "data/ReceivableRow.h"
+#include "data/SupplierRecord.h"
 #include "data/Tables.h"
 #include "platform/Amounts.h"
-#include "platform/RecordDatabase.h"
+#include "platform/DayRange.h"
 #include "platform/TextServices.h"
 
 #include <cmath>
+#include <functional>
 
 namespace accounts {
 
 namespace {
 
-// Reads the leading digits of text from pos on; -1 when there are none.
-int readNumber(QByteArrayView text, qsizetype& pos) {
-    int value = -1;
-    while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9' && value < 100000) {
-        value = (value < 0 ? 0 : value * 10) + (text[pos] - '0');
-        ++pos;
-    }
-    return value;
+using platform::ResultRow;
+
+// Amount cells are written as texts; an empty amount shows 0.
+QString amountText(const std::optional<double>& amount) {
+    return platform::toText(amount.value_or(0));
 }
 
-// Skips the UTF-8 word at pos; false when it is not there.
-bool skipWord(QByteArrayView text, qsizetype& pos, QByteArrayView word) {
-    if (!text.sliced(pos).startsWith(word)) {
-        return false;
-    }
-    pos += word.size();
-    return true;
-}
-
-// The day of a stored DocumentDate ("2024年1月05日…"); invalid when unreadable.
-QDate documentDay(QByteArrayView text) {
-    qsizetype pos = 0;
-    const int year = readNumber(text, pos);
-    if (!skipWord(text, pos, "年")) {
-        return {};
-    }
-    const int month = readNumber(text, pos);
-    if (!skipWord(text, pos, "月")) {
-        return {};
-    }
-    const int day = readNumber(text, pos);
-    return skipWord(text, pos, "日") ? QDate(year, month, day) : QDate();
-}
-
-QVariant cellOf(const platform::RecordView& record, int index, data::LedgerCell cell) {
-    if (index < 0) {
-        return QString();
-    }
-    const QVariant value = record.field(index);
-    switch (cell) {
-    case data::LedgerCell::text:
-        return value.toString();
-    case data::LedgerCell::number:
-        return platform::toText(platform::toNumber(value));
-    case data::LedgerCell::absoluteValue:
-        return platform::toText(std::fabs(platform::toNumber(value)));
-    case data::LedgerCell::storedNumber:
-        return value.isValid() ? platform::toText(platform::toNumber(value)) : QString();
-    }
-    return QString();
-}
-
-// Positions of the fields a kind reads, found once per listing.
-struct KindFields {
-    int date = -1;
-    int name = -1;
-    int state = -1;
-    std::vector<int> columns;
-};
-
-KindFields fieldsOf(const data::LedgerKind& kind) {
-    KindFields fields;
-    fields.date = platform::fieldIndex(kind.dateField);
-    fields.name = platform::fieldIndex(kind.nameField);
-    fields.state = kind.stateField.isEmpty() ? -1 : platform::fieldIndex(kind.stateField);
-    for (const data::LedgerColumn& column : kind.columns) {
-        fields.columns.push_back(column.field.isEmpty() ? -1 : platform::fieldIndex(column.field));
-    }
-    return fields;
-}
-
-LedgerRow rowOf(const platform::RecordView& record, const data::LedgerKind& kind,
-                const KindFields& fields) {
-    LedgerRow row;
-    row.cells.reserve(kind.columns.size());
-    for (size_t i = 0; i < kind.columns.size(); ++i) {
-        row.cells.push_back(cellOf(record, fields.columns[i], kind.columns[i].cell));
-    }
-    row.greyed = fields.state >= 0 && !kind.greyWord.isEmpty() &&
-                 record.fieldEquals(fields.state, kind.greyWord);
+// The kind's grey word in its column when the row's state holds it.
+void greyByState(ResultRow& row, const data::LedgerKind& kind, const QString& state) {
+    row.greyed = !kind.greyWord.isEmpty() && state == kind.greyWord;
     if (row.greyed && kind.greyWordColumn < static_cast<int>(row.cells.size())) {
         row.cells[static_cast<size_t>(kind.greyWordColumn)] = kind.greyWord;
     }
-    return row;
+}
+
+// The two ledgers share their columns: date, number, summary, debit, credit, side
+// word, balance without its sign, discount.
+ResultRow partyLedgerRow(const QString& date, qint64 number, const QString& summary,
+                         const std::optional<double>& debit, const std::optional<double>& credit,
+                         const QString& sideWord, double balance, const QString& discount) {
+    return {{date, QString::number(number), summary, amountText(debit), amountText(credit),
+             sideWord, platform::toText(std::fabs(balance)), discount},
+            false};
+}
+
+// One row per stored row, greyed by its state.
+template <class Stored, class Cells>
+std::vector<ResultRow> greyableRows(const data::LedgerKind& kind, const std::vector<Stored>& stored,
+                                    const Cells& cells) {
+    std::vector<ResultRow> rows;
+    rows.reserve(stored.size());
+    for (const Stored& one : stored) {
+        rows.push_back(cells(one));
+        greyByState(rows.back(), kind, one.state);
+    }
+    return rows;
+}
+
+std::vector<ResultRow> receivableRows(const data::LedgerKind& kind, const platform::DayRange& days,
+                                      const QString& name) {
+    return greyableRows(
+        kind, data::receivableRowsWithin(days, name), [](const data::StoredReceivableRow& stored) {
+            const data::ReceivableRow& row = stored.row;
+            return partyLedgerRow(row.documentDate, row.documentNumber, row.summary,
+                                  row.orderAmount, row.receivedAmount, stored.sideWord, row.balance,
+                                  amountText(row.discountAmount));
+        });
+}
+
+std::vector<ResultRow> payableRows(const data::LedgerKind& kind, const platform::DayRange& days,
+                                   const QString& name) {
+    return greyableRows(kind, data::payableRowsWithin(days, name),
+                        [](const data::StoredPayableRow& stored) {
+                            const data::PayableRow& row = stored.row;
+                            return partyLedgerRow(row.documentDate, row.documentNumber, row.summary,
+                                                  row.purchaseAmount, row.paidAmount, row.sideWord,
+                                                  row.balance, QString());
+                        });
+}
+
+std::vector<ResultRow> journalRows(const data::LedgerKind&, const platform::DayRange& days,
+                                   const QString& name) {
+    std::vector<ResultRow> rows;
+    for (const data::JournalLine& line : data::journalLinesWithin(days, name)) {
+        const QString number =
+            line.documentNumber ? QString::number(*line.documentNumber) : QString();
+        rows.push_back(
+            {{line.accountName, line.documentDate, number, line.summary, amountText(line.amountIn),
+              amountText(line.amountOut), line.sideWord, platform::toText(line.balance)},
+             false});
+    }
+    return rows;
+}
+
+// Each listed table with its rows and the names its name list offers.
+struct LedgerSource {
+    QString table;
+    std::function<std::vector<ResultRow>(const data::LedgerKind&, const platform::DayRange&,
+                                         const QString&)>
+        rows;
+    std::function<QStringList()> names;
+};
+
+const std::vector<LedgerSource>& ledgerSources() {
+    static const std::vector<LedgerSource> sources{
+        {data::alias::receivables, receivableRows, data::customerNames},
+        {data::alias::payables, payableRows, data::supplierNames},
+        {data::alias::journal, journalRows, data::accountNames}};
+    return sources;
+}
+
+const LedgerSource* sourceOf(const data::LedgerKind& kind) {
+    for (const LedgerSource& source : ledgerSources()) {
+        if (source.table == kind.table) {
+            return &source;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -109,51 +130,26 @@ const data::LedgerKind* findLedgerKind(const QString& name) {
     return nullptr;
 }
 
-std::vector<NamedRecord> ledgerNames(const data::LedgerKind& kind) {
-    std::vector<NamedRecord> names;
-    platform::selectTable(kind.nameTable);
-    const int count = platform::recordCount();
-    const int field = platform::fieldIndex(kind.nameListField);
-    for (int recordNo = 1; recordNo <= count; ++recordNo) {
-        platform::gotoRecord(recordNo);
-        names.push_back({platform::readField(field).toString(), recordNo});
+QStringList ledgerNames(const data::LedgerKind& kind) {
+    const LedgerSource* source = sourceOf(kind);
+    return source != nullptr ? source->names() : QStringList();
+}
+
+std::vector<ResultRow> selectLedgerRows(const LedgerQuery& query) {
+    const LedgerSource* source = query.kind != nullptr ? sourceOf(*query.kind) : nullptr;
+    if (source == nullptr) {
+        return {};
     }
-    return names;
+    return source->rows(*query.kind, platform::DayRange(query.firstDay, query.lastDay), query.name);
 }
 
-bool isWithinDayRange(QByteArrayView documentDate, const QDate& firstDay, const QDate& lastDay) {
-    const QDate day = documentDay(documentDate);
-    return day.isValid() && firstDay <= day && day <= lastDay;
-}
-
-std::vector<LedgerRow> selectLedgerRows(const LedgerQuery& query) {
-    std::vector<LedgerRow> rows;
-    if (query.kind == nullptr || query.firstDay > query.lastDay) {
-        return rows;
-    }
-    const data::LedgerKind& kind = *query.kind;
-    platform::selectTable(kind.table);
-    const KindFields fields = fieldsOf(kind);
-    const QByteArray name = query.name.toUtf8();
-    // One pass: the condition keeps every row that passes and never stops the search.
-    platform::gotoFirstRecord();
-    platform::findRecord([&](const platform::RecordView& record) {
-        if (isWithinDayRange(record.fieldUtf8(fields.date), query.firstDay, query.lastDay) &&
-            (query.name.isEmpty() || record.fieldEquals(fields.name, QUtf8StringView(name)))) {
-            rows.push_back(rowOf(record, kind, fields));
-        }
-        return false;
-    });
-    return rows;
-}
-
-std::vector<QStringList> listDebtors() {
-    std::vector<QStringList> debtors;
-    for (const NamedRecord& customer : customerNames()) {
-        const std::optional<CustomerAccount> account = readCustomerAccount(customer.recordNo);
-        if (account && platform::isAmountNegative(account->balance)) {
-            debtors.push_back({account->name, account->phone, account->address,
-                               platform::toText(0 - account->balance)});
+std::vector<ResultRow> listDebtors() {
+    std::vector<ResultRow> debtors;
+    for (const data::CustomerRecord& customer : data::readAllCustomers()) {
+        if (platform::isAmountNegative(customer.balance)) {
+            debtors.push_back({{customer.name, customer.phone, customer.address,
+                                platform::toText(0 - customer.balance)},
+                               false});
         }
     }
     return debtors;

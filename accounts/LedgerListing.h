@@ -3,13 +3,12 @@
 // days, of every name or of one, in record order, as the result grid shows them;
 // and the debtor list of 客户.
 
-#include "accounts/CustomerAccounts.h"
 #include "data/AccountsProfile.h"
+#include "platform/ResultGrid.h"
 
-#include <QByteArrayView>
 #include <QDate>
 #include <QString>
-#include <QVariant>
+#include <QStringList>
 #include <vector>
 
 namespace accounts {
@@ -18,26 +17,19 @@ struct LedgerQuery {
     const data::LedgerKind* kind = nullptr;
     QDate firstDay; // both ends included
     QDate lastDay;  // before firstDay: nothing is listed
-    QString name;   // empty: every name; else the kind's name field equal to it
-};
-
-struct LedgerRow {
-    std::vector<QVariant> cells; // one per column of the kind
-    bool greyed = false;         // voided or stocked-in: grey, and the word in column 6
+    QString name;   // empty: every name; else the row's customer, supplier or account
 };
 
 // The kind of the 搜索条件 text; nullptr for none of them.
 const data::LedgerKind* findLedgerKind(const QString& name);
-// The names offered for a kind, with their record numbers, in record order.
-std::vector<NamedRecord> ledgerNames(const data::LedgerKind& kind);
-// True when the DocumentDate text (UTF-8) names a day from firstDay to lastDay;
-// whatever follows "日" plays no part; false for an unreadable date.
-bool isWithinDayRange(QByteArrayView documentDate, const QDate& firstDay, const QDate& lastDay);
-// runLedgerQuery's rows.
-std::vector<LedgerRow> selectLedgerRows(const LedgerQuery& query);
+// The names offered for a kind (customers, suppliers or accounts), in record order.
+QStringList ledgerNames(const data::LedgerKind& kind);
+// runLedgerQuery's rows: one cell per column of the kind, greyed (with the kind's
+// word in its column) when the row's state holds the kind's grey word.
+std::vector<platform::ResultRow> selectLedgerRows(const LedgerQuery& query);
 
 // The customers whose 账款数额 is below −1e-7, in record order: name, phone,
 // address and the amount owed (0 − 账款数额) as text.
-std::vector<QStringList> listDebtors();
+std::vector<platform::ResultRow> listDebtors();
 
 } // namespace accounts

@@ -27,14 +27,6 @@ const data::AccountsProfile& profile() {
     return data::currentProfile().accounts;
 }
 
-QDateEdit* makeDateBox(QWidget* parent, const QString& name) {
-    auto* box = new QDateEdit(platform::currentDateTime().date(), parent);
-    box->setObjectName(name);
-    box->setCalendarPopup(true);
-    box->setDisplayFormat(QStringLiteral("yyyy年M月d日"));
-    return box;
-}
-
 template <class Window> void openModal(QWidget* parent) {
     const std::unique_ptr<Window> window = platform::createWindow<Window>(parent);
     platform::openWindowModal(*window);
@@ -61,8 +53,8 @@ void LedgerQueryWindow::buildControls() {
 
     auto* group = new QGroupBox(this);
     group->setObjectName(QStringLiteral("分组框1"));
-    firstDayBox_ = makeDateBox(group, QStringLiteral("启日期框"));
-    lastDayBox_ = makeDateBox(group, QStringLiteral("止日期框"));
+    firstDayBox_ = platform::makeNamedDateBox(group, QStringLiteral("启日期框"));
+    lastDayBox_ = platform::makeNamedDateBox(group, QStringLiteral("止日期框"));
     kindCombo_ = new QComboBox(group);
     kindCombo_->setObjectName(QStringLiteral("搜索条件组合框"));
     for (const data::LedgerKind& kind : profile().ledgerKinds) {
@@ -150,8 +142,9 @@ void LedgerQueryWindow::onLedgerKindChosen() {
     nameCombo_->setEnabled(true);
     const QString typed = platform::getComboText(*nameCombo_);
     platform::comboClear(*nameCombo_);
-    for (const NamedRecord& name : ledgerNames(*kind)) {
-        platform::comboAddItem(*nameCombo_, name.name, name.recordNo);
+    const QStringList names = ledgerNames(*kind);
+    for (int recordNo = 1; recordNo <= names.size(); ++recordNo) {
+        platform::comboAddItem(*nameCombo_, names.at(recordNo - 1), recordNo);
     }
     platform::setComboText(*nameCombo_, typed);
     layoutLedgerGrid(*kind);
@@ -199,33 +192,21 @@ void LedgerQueryWindow::runLedgerQuery() {
     fillLedgerRows(*kind, selectLedgerRows(query));
 }
 
-// The rows in one go: the grid grows once to hold them and alignments are set over
-// the whole range, as row-by-row growth and setting would leave them.
+// The rows in one bulk fill, no total row; the alignments of the kind's columns are
+// set over the filled rows within the same bulk update.
 void LedgerQueryWindow::fillLedgerRows(const data::LedgerKind& kind,
-                                       const std::vector<LedgerRow>& rows) {
-    const int count = static_cast<int>(rows.size());
-    grid_->setUpdatesEnabled(false);
-    grid_->setRecalculationSuspended(true);
-    grid_->gridSetRowCount(std::max(grid_->gridRowCount(), count + 1));
-    const int lastColumn = static_cast<int>(kind.columns.size()) - 1;
-    for (int row = 1; row <= count; ++row) {
-        const LedgerRow& ledgerRow = rows[static_cast<size_t>(row - 1)];
-        for (int column = 0; column <= lastColumn; ++column) {
-            grid_->gridSetCell(row, column, ledgerRow.cells[static_cast<size_t>(column)]);
-        }
-        if (ledgerRow.greyed) {
-            grid_->gridSetBackColour(row, 0, row, lastColumn, platform::colourGrey);
+                                       const std::vector<platform::ResultRow>& rows) {
+    const platform::ItemGridControl::BulkUpdate bulk(*grid_);
+    const int lastRow = static_cast<int>(rows.size());
+    platform::fillResultRows(*grid_, rows, platform::withoutTotal);
+    if (lastRow == 0) {
+        return;
+    }
+    for (int column = 0; column < static_cast<int>(kind.columns.size()); ++column) {
+        if (const int alignment = kind.columns[static_cast<size_t>(column)].alignment) {
+            grid_->gridSetAlignment(1, column, lastRow, column, alignment);
         }
     }
-    if (count > 0) {
-        for (int column = 0; column <= lastColumn; ++column) {
-            if (const int alignment = kind.columns[static_cast<size_t>(column)].alignment) {
-                grid_->gridSetAlignment(1, column, count, column, alignment);
-            }
-        }
-    }
-    grid_->setRecalculationSuspended(false);
-    grid_->setUpdatesEnabled(true);
 }
 
 void LedgerQueryWindow::onDebtorBoxClicked() {
@@ -250,24 +231,10 @@ void LedgerQueryWindow::layoutDebtorGrid() {
 }
 
 void LedgerQueryWindow::listDebtors() {
-    const std::vector<QStringList> debtors = accounts::listDebtors();
-    const int count = static_cast<int>(debtors.size());
+    const std::vector<platform::ResultRow> debtors = accounts::listDebtors();
     const int amountColumn = grid_->gridColumnCount() - 1;
-    grid_->gridSetRowCount(std::max(grid_->gridRowCount(), count + 2));
-    grid_->setRecalculationSuspended(true);
-    for (int row = 1; row <= count; ++row) {
-        const QStringList& debtor = debtors[static_cast<size_t>(row - 1)];
-        for (int column = 0; column < debtor.size(); ++column) {
-            grid_->gridSetCell(row, column, debtor.at(column));
-        }
-    }
-    grid_->setRecalculationSuspended(false);
-    if (count > 0) {
-        grid_->gridSetCell(count + 1, 0, QStringLiteral("合计"));
-        grid_->gridSetColumnSum(amountColumn, 1, count, count + 1);
-        grid_->gridRecalculate();
-    }
-    debtorRowCount_ = count + 1;
+    platform::fillResultRows(*grid_, debtors, amountColumn);
+    debtorRowCount_ = static_cast<int>(debtors.size()) + 1;
     showDebtorList(true);
 }
 

@@ -15,14 +15,13 @@ struct LedgerKind;
 }
 
 namespace platform {
+struct ResultRow;
 class DropDownComboBox;
 class EventToolbar;
 class ItemGridControl;
 } // namespace platform
 
 namespace accounts {
-
-struct LedgerRow;
 
 class LedgerQueryWindow : public platform::DocumentWindow {
     Q_OBJECT
@@ -59,7 +58,7 @@ private:
     void connectHandlers();
     const data::LedgerKind* chosenKind() const;
     QString nameFilter() const;
-    void fillLedgerRows(const data::LedgerKind& kind, const std::vector<LedgerRow>& rows);
+    void fillLedgerRows(const data::LedgerKind& kind, const std::vector<platform::ResultRow>& rows);
     void listDebtors();
     void showDebtorList(bool shown);
 

@@ -115,12 +115,12 @@ bool MoneySlipWindow::offerSlipNumber(const QString& counterFile, const QString&
     return true;
 }
 
-void MoneySlipWindow::fillPartyCombo(const std::vector<NamedRecord>& parties) {
+void MoneySlipWindow::fillPartyCombo(const QStringList& names) {
     const QSignalBlocker blocker(partyCombo_);
     const QString typed = platform::getComboText(*partyCombo_);
     platform::comboClear(*partyCombo_);
-    for (const NamedRecord& party : parties) {
-        platform::comboAddItem(*partyCombo_, party.name, party.recordNo);
+    for (int recordNo = 1; recordNo <= names.size(); ++recordNo) {
+        platform::comboAddItem(*partyCombo_, names.at(recordNo - 1), recordNo);
     }
     platform::setComboText(*partyCombo_, typed);
 }

@@ -4,7 +4,6 @@
 // amount, summary and balance-reminder boxes, and the save button that an
 // amount enables and a stored slip disables. Each window names its controls.
 
-#include "accounts/CustomerAccounts.h"
 #include "platform/WindowSeam.h"
 
 #include <QString>
@@ -55,7 +54,8 @@ protected:
     // the message shown) when today's numbers are used up.
     bool offerSlipNumber(const QString& counterFile, const QString& usedUpText,
                          const QString& caption);
-    void fillPartyCombo(const std::vector<NamedRecord>& parties);
+    // The names in record order, each with its record number as item data.
+    void fillPartyCombo(const QStringList& names);
     void fillAccountCombo(const QStringList& accounts);
     void showParty(const QString& phone, const QString& address, double balance);
     // The text of the item picked in the party list; empty when none is.

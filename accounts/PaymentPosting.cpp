@@ -81,12 +81,12 @@ PaymentFailure postPayment(const PaymentSlip& slip) {
     return PaymentFailure::none;
 }
 
-MoneyMessage paymentFailureMessage(PaymentFailure failure) {
+platform::Message paymentFailureMessage(PaymentFailure failure) {
     const QString caption = QStringLiteral("Quarn自动化系统");
     const auto box = [&](const char* text) {
-        return MoneyMessage{QString::fromUtf8(text), platform::boxWarning, caption};
+        return platform::Message{QString::fromUtf8(text), platform::boxWarning, caption};
     };
-    return messageFor<PaymentFailure>(
+    return platform::messageFor<PaymentFailure>(
         {{PaymentFailure::noNumber, box("没有付款单编号，请先新建付款单")},
          {PaymentFailure::numberUsed, box("这个付款单编号已经保存过，请新建付款单")},
          {PaymentFailure::supplierMissing, box("供应商名称错误，请重新录入")},

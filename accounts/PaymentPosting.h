@@ -4,7 +4,7 @@
 // account not held refuses the payment. The counter file follows the stored
 // posting.
 
-#include "accounts/MoneyMessages.h"
+#include "platform/Message.h"
 
 #include <QString>
 
@@ -33,6 +33,6 @@ enum class PaymentFailure {
 };
 
 PaymentFailure postPayment(const PaymentSlip& slip);
-MoneyMessage paymentFailureMessage(PaymentFailure failure);
+platform::Message paymentFailureMessage(PaymentFailure failure);
 
 } // namespace accounts

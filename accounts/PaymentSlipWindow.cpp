@@ -4,6 +4,7 @@
 #include "accounts/Suppliers.h"
 #include "data/AccountBalance.h"
 #include "data/EditionProfile.h"
+#include "data/SupplierRecord.h"
 #include "documents/NumberEntry.h"
 #include "platform/DropDownComboBox.h"
 #include "platform/TextServices.h"
@@ -36,7 +37,7 @@ void PaymentSlipWindow::startNewPayment() {
                          QStringLiteral("Quarn自动化系统"))) {
         return;
     }
-    fillPartyCombo(supplierList());
+    fillPartyCombo(data::supplierNames());
     fillAccountCombo(data::accountNames());
 }
 
@@ -56,16 +57,16 @@ void PaymentSlipWindow::savePayment() {
     slip.summary = summaryBox_->text();
     const PaymentFailure failure = postPayment(slip);
     if (failure != PaymentFailure::none) {
-        showMessage(paymentFailureMessage(failure));
+        platform::showMessage(paymentFailureMessage(failure));
         return; // nothing is stored; the boxes keep the payment for another try
     }
     clearStoredSlip({}, false);
 }
 
 void PaymentSlipWindow::onPaymentSupplierChosen(int index) {
-    const std::optional<SupplierBoxes> supplier =
-        readSupplierBoxes(platform::comboItemData(*partyCombo_, index).toInt(),
-                          platform::comboItemText(*partyCombo_, index));
+    const std::optional<data::SupplierRecord> supplier =
+        readListedSupplier(platform::comboItemData(*partyCombo_, index).toInt(),
+                           platform::comboItemText(*partyCombo_, index));
     if (supplier) {
         showParty(supplier->phone, supplier->address, supplier->balance);
     }

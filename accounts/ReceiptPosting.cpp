@@ -1,6 +1,6 @@
 #include "accounts/ReceiptPosting.h"
 
-#include "accounts/CustomerAccounts.h"
+#include "data/CustomerRecord.h"
 #include "data/EditionProfile.h"
 #include "platform/Dialogs.h"
 #include "platform/RecordDatabase.h"
@@ -22,7 +22,7 @@ ReceiptFailure postReceiptCustomerLeg(const ReceiptSlip& slip, qint64 number) {
     const postings::DocumentParty party{number,     slip.date,    slip.customerName,
                                         slip.phone, slip.address, slip.operatorName};
     postings::CustomerLeg leg;
-    leg.customerRecordNo = findCustomerByName(slip.customerName);
+    leg.customerRecordNo = data::findCustomerByName(slip.customerName);
     leg.newCustomer.name = slip.customerName;
     leg.newCustomer.phone = slip.phone;
     leg.newCustomer.address = slip.address;
@@ -80,11 +80,11 @@ ReceiptFailure postReceipt(const ReceiptSlip& slip) {
     return ReceiptFailure::none;
 }
 
-MoneyMessage receiptFailureMessage(ReceiptFailure failure) {
+platform::Message receiptFailureMessage(ReceiptFailure failure) {
     const QString caption = QStringLiteral("Quarn企业自动化系统");
-    const MoneyMessage writeFailed{QStringLiteral("收款单录入错误，请重新录入"),
-                                   platform::boxWarning, caption};
-    return messageFor<ReceiptFailure>(
+    const platform::Message writeFailed{QStringLiteral("收款单录入错误，请重新录入"),
+                                        platform::boxWarning, caption};
+    return platform::messageFor<ReceiptFailure>(
         {{ReceiptFailure::noNumber,
           {QStringLiteral("没有收款单编号，请先新建收款单"), platform::boxWarning, caption}},
          {ReceiptFailure::numberUsed,

@@ -3,7 +3,7 @@
 // 应收 row, the account's balance (an account not held is added) and a journal
 // line, stored whole or not at all; the counter file follows the stored posting.
 
-#include "accounts/MoneyMessages.h"
+#include "platform/Message.h"
 
 #include <QString>
 
@@ -33,6 +33,6 @@ enum class ReceiptFailure {
 };
 
 ReceiptFailure postReceipt(const ReceiptSlip& slip);
-MoneyMessage receiptFailureMessage(ReceiptFailure failure);
+platform::Message receiptFailureMessage(ReceiptFailure failure);
 
 } // namespace accounts

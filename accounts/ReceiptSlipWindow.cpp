@@ -2,6 +2,7 @@
 
 #include "accounts/ReceiptPosting.h"
 #include "data/AccountBalance.h"
+#include "data/CustomerRecord.h"
 #include "data/EditionProfile.h"
 #include "documents/NumberEntry.h"
 #include "platform/Controls.h"
@@ -53,7 +54,7 @@ void ReceiptSlipWindow::startNewReceipt() {
                          QStringLiteral("今天的收款单编号已用完，不能再新建收款单"), caption)) {
         return;
     }
-    fillPartyCombo(customerNames());
+    fillPartyCombo(data::customerNames());
     fillAccountCombo(data::accountNames());
 }
 
@@ -74,7 +75,7 @@ void ReceiptSlipWindow::saveReceipt() {
     slip.summary = summaryBox_->text();
     const ReceiptFailure failure = postReceipt(slip);
     if (failure != ReceiptFailure::none) {
-        showMessage(receiptFailureMessage(failure));
+        platform::showMessage(receiptFailureMessage(failure));
         return; // nothing is stored; the boxes keep the receipt for another try
     }
     clearStoredSlip({discountBox_}, true);
@@ -82,7 +83,11 @@ void ReceiptSlipWindow::saveReceipt() {
 
 void ReceiptSlipWindow::suggestCustomers() {
     platform::listBoxClear(*suggestionList_);
-    for (const QString& name : customersBeginningWith(platform::getComboText(*partyCombo_))) {
+    const QString typed = platform::getComboText(*partyCombo_);
+    // Nothing typed suggests nothing, not every customer.
+    const QStringList names =
+        typed.isEmpty() ? QStringList() : data::customerNamesStartingWith(typed);
+    for (const QString& name : names) {
         platform::listBoxAddItem(*suggestionList_, name);
     }
     suggestionList_->setVisible(platform::listBoxCount(*suggestionList_) > 0);
@@ -95,7 +100,7 @@ void ReceiptSlipWindow::onReceiptSuggestionPicked() {
         platform::setComboText(*partyCombo_, name);
     }
     suggestionList_->hide();
-    if (const int found = findCustomerByName(name); found > 0) {
+    if (const int found = data::findCustomerByName(name); found > 0) {
         showCustomer(found);
     }
 }
@@ -104,12 +109,12 @@ void ReceiptSlipWindow::onReceiptCustomerChosen(int index) {
     const int recordNo = platform::comboItemData(*partyCombo_, index).toInt();
     const QString name = platform::comboItemText(*partyCombo_, index);
     // The list may be older than the table: the record must still carry the name.
-    const std::optional<CustomerAccount> customer = readCustomerAccount(recordNo);
-    showCustomer(customer && customer->name == name ? recordNo : findCustomerByName(name));
+    const std::optional<data::CustomerRecord> customer = data::readCustomer(recordNo);
+    showCustomer(customer && customer->name == name ? recordNo : data::findCustomerByName(name));
 }
 
 void ReceiptSlipWindow::showCustomer(int recordNo) {
-    if (const std::optional<CustomerAccount> customer = readCustomerAccount(recordNo)) {
+    if (const std::optional<data::CustomerRecord> customer = data::readCustomer(recordNo)) {
         showParty(customer->phone, customer->address, customer->balance);
     }
 }

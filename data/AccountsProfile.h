@@ -9,18 +9,9 @@
 
 namespace data {
 
-// How a listing writes one stored field into its grid cell.
-enum class LedgerCell {
-    text,          // the stored text
-    number,        // the number as text
-    absoluteValue, // the number without its sign, as text
-    storedNumber,  // the number as the grid shows a number
-};
-
 struct LedgerColumn {
     QString header;
-    QString field; // read from the kind's table
-    LedgerCell cell = LedgerCell::text;
+    QString field;         // the stored field the column shows (its row writer reads it)
     int width = 0;         // 0 keeps the width the grid has
     bool isNumber = false; // a number column of the grid
     int decimals = -1;     // shown decimals of a number column; -1 leaves them
@@ -30,16 +21,12 @@ struct LedgerColumn {
 // One kind of the listing's 搜索条件组合框.
 struct LedgerKind {
     QString name;      // "应收账款" …
-    QString table;     // alias listed
+    QString table;     // alias listed: 应收, 应付 or 账目, read through its owner
     QString dateField; // 单据日期
-    QString nameField; // compared with the picked name
-    QString nameTable; // the name list's table and field
-    QString nameListField;
     std::vector<LedgerColumn> columns;
     bool centredHeader = false;
-    QString stateField; // a row whose state holds greyWord is greyed …
-    QString greyWord;   // … and shows the word in greyWordColumn; empty: never
-    int greyWordColumn = 6;
+    QString greyWord;       // a row whose 状态 holds it is greyed and shows it in
+    int greyWordColumn = 6; // greyWordColumn; empty: never
 };
 
 struct DebtorListLayout {

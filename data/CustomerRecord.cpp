@@ -33,6 +33,28 @@ bool selectCustomer(int recordNo) {
     return selectRecord(alias::customers, recordNo);
 }
 
+// Positions 客户 on the record when it still carries heldName.
+bool selectCustomerNamed(int recordNo, const QString& heldName) {
+    return selectCustomer(recordNo) && platform::readField(nameField).toString() == heldName;
+}
+
+std::vector<NamedValue> detailValues(const CustomerRecord& customer) {
+    return {{nameField, customer.name},
+            {phoneField, customer.phone},
+            {QStringLiteral("地址"), customer.address},
+            {QStringLiteral("账款数额"), customer.balance}};
+}
+
+// Appends the values; the new record's number, 0 (logged) when the add failed.
+int appendCustomer(const std::vector<NamedValue>& values, const char* context) {
+    platform::selectTable(alias::customers);
+    if (platform::addRecordPositional(valuesByName(alias::customers, values)) != 1) {
+        logRecordFailure(QString::fromUtf8(context));
+        return 0;
+    }
+    return platform::currentRecordNo();
+}
+
 QString text(const QString& field) {
     return platform::readField(field).toString();
 }
@@ -75,6 +97,17 @@ std::optional<CustomerRecord> readCustomer(int recordNo) {
                           text(QStringLiteral("最近日期"))};
 }
 
+std::vector<CustomerRecord> readAllCustomers() {
+    std::vector<CustomerRecord> customers;
+    platform::selectTable(alias::customers);
+    const int count = platform::recordCount();
+    customers.reserve(static_cast<size_t>(count));
+    for (int recordNo = 1; recordNo <= count; ++recordNo) {
+        customers.push_back(*readCustomer(recordNo));
+    }
+    return customers;
+}
+
 QStringList customerNamesStartingWith(const QString& prefix) {
     QStringList names;
     platform::selectTable(alias::customers);
@@ -113,15 +146,36 @@ bool writeCustomerAccount(int recordNo, double balance, std::optional<int> order
 }
 
 bool addCustomer(const CustomerRecord& customer) {
-    platform::selectTable(alias::customers);
-    const std::vector<NamedValue> values{{nameField, customer.name},
-                                         {phoneField, customer.phone},
-                                         {QStringLiteral("地址"), customer.address},
-                                         {QStringLiteral("账款数额"), customer.balance},
-                                         {QStringLiteral("订单数量"), customer.orderCount},
-                                         {QStringLiteral("最近日期"), customer.lastDate}};
-    if (platform::addRecordPositional(valuesByName(alias::customers, values)) != 1) {
-        logRecordFailure(QStringLiteral("customer add"));
+    std::vector<NamedValue> values = detailValues(customer);
+    values.emplace_back(QStringLiteral("订单数量"), customer.orderCount);
+    values.emplace_back(QStringLiteral("最近日期"), customer.lastDate);
+    return appendCustomer(values, "customer add") != 0;
+}
+
+int addOpeningCustomer(const CustomerRecord& customer) {
+    std::vector<NamedValue> values = detailValues(customer);
+    values.emplace_back(QStringLiteral("最近日期"), customer.lastDate);
+    return appendCustomer(values, "opening customer add");
+}
+
+bool writeCustomerDetails(int recordNo, const QString& heldName, const CustomerRecord& details) {
+    if (!selectCustomerNamed(recordNo, heldName)) {
+        return false;
+    }
+    if (platform::writeRecordPositional(valuesByName(alias::customers, detailValues(details))) !=
+        1) {
+        logRecordFailure(QStringLiteral("customer details write"));
+        return false;
+    }
+    return true;
+}
+
+bool deleteCustomer(int recordNo, const QString& heldName) {
+    if (!selectCustomerNamed(recordNo, heldName)) {
+        return false;
+    }
+    if (platform::deleteRecord() != 1 || platform::purgeDeletedRecords() != 1) {
+        logRecordFailure(QStringLiteral("customer delete"));
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace data {
 
@@ -25,6 +26,8 @@ int findCustomerByPhone(const QString& phone);
 int findCustomerByNameAndPhone(const QString& name, const QString& phone);
 // The customer of the record; nullopt for a record that does not exist.
 std::optional<CustomerRecord> readCustomer(int recordNo);
+// Every customer in record order.
+std::vector<CustomerRecord> readAllCustomers();
 // Every 姓名 in record order (empty names included).
 QStringList customerNames();
 // The 姓名 that start with prefix, in record order.
@@ -36,5 +39,16 @@ bool writeCustomerAccount(int recordNo, double balance, std::optional<int> order
                           const std::optional<QString>& lastDate);
 // Appends the customer; false when the add failed.
 bool addCustomer(const CustomerRecord& customer);
+
+// The account set-up's direct changes (an opening balance or a correction, no
+// ledger row). addOpeningCustomer appends the customer with 订单数量 left empty
+// and 最近日期 = lastDate; its record number, 0 when the add failed.
+int addOpeningCustomer(const CustomerRecord& customer);
+// Rewrites 姓名, 联系电话, 地址 and 账款数额 of the record, which must still carry
+// heldName; 订单数量 and 最近日期 stay. False when nothing was stored.
+bool writeCustomerDetails(int recordNo, const QString& heldName, const CustomerRecord& details);
+// Removes the record, which must still carry heldName, and purges 客户. False when
+// nothing was removed.
+bool deleteCustomer(int recordNo, const QString& heldName);
 
 } // namespace data

@@ -1,9 +1,14 @@
 #pragma once
 // 账目: the cash and bank journal, one line per movement of an account. Lines
-// are only ever appended.
+// are only ever appended; the listings read them back.
 
 #include <QString>
 #include <optional>
+#include <vector>
+
+namespace platform {
+class DayRange;
+}
 
 namespace data {
 
@@ -20,5 +25,10 @@ struct JournalLine {
 
 // Appends the line (8 values, empty members stay empty); false when the add failed.
 bool appendJournalLine(const JournalLine& line);
+
+// The lines whose 单据日期 names a day of `days`, of every account (empty name) or
+// of those whose 账户名称 equals accountName exactly, in record order.
+std::vector<JournalLine> journalLinesWithin(const platform::DayRange& days,
+                                            const QString& accountName);
 
 } // namespace data

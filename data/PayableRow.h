@@ -1,10 +1,15 @@
 #pragma once
 // 应付: one posting against a supplier (a purchase, a purchase modification, a
 // payment), carrying the supplier's balance after it and its side word. Rows
-// are only ever appended; 状态 is never written here.
+// are only ever appended; 状态 is never written here. The listings read them back.
 
 #include <QString>
 #include <optional>
+#include <vector>
+
+namespace platform {
+class DayRange;
+}
 
 namespace data {
 
@@ -27,5 +32,16 @@ struct PayableRow {
 
 // Appends the row as given (14 values, 状态 left empty); false when the add failed.
 bool addPayableRecord(const PayableRow& row);
+
+// A stored row as a listing reads it back: the row and its state.
+struct StoredPayableRow {
+    PayableRow row;
+    QString state; // 状态, e.g. "已入库"
+};
+
+// The rows whose 单据日期 names a day of `days`, of every supplier (empty name) or
+// of those whose 供方名称 equals supplierName exactly, in record order.
+std::vector<StoredPayableRow> payableRowsWithin(const platform::DayRange& days,
+                                                const QString& supplierName);
 
 } // namespace data

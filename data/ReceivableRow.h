@@ -1,8 +1,14 @@
 #pragma once
-// 应收: one row of a customer's receivables. This module appends the rows.
+// 应收: one row of a customer's receivables. This module appends the rows and
+// reads them back for the listings.
 
 #include <QString>
 #include <optional>
+#include <vector>
+
+namespace platform {
+class DayRange;
+}
 
 namespace data {
 
@@ -29,5 +35,17 @@ QString deriveSideWord(double balance);
 // Appends the row with its side word (借或贷); nullopt members stay empty. False
 // when the add failed.
 bool addReceivableRow(const ReceivableRow& row);
+
+// A stored row as a listing reads it back: the row, its side word and its state.
+struct StoredReceivableRow {
+    ReceivableRow row;
+    QString sideWord; // 借或贷 as stored
+    QString state;    // 状态, e.g. "已作废" once the sale is voided
+};
+
+// The rows whose 单据日期 names a day of `days`, of every customer (empty name) or
+// of those whose 客户名称 equals customerName exactly, in record order.
+std::vector<StoredReceivableRow> receivableRowsWithin(const platform::DayRange& days,
+                                                      const QString& customerName);
 
 } // namespace data

@@ -331,7 +331,7 @@ ItemGridControl::ItemGridControl(QWidget* parent)
 ItemGridControl::~ItemGridControl() = default;
 
 ItemGridControl::BulkUpdate::BulkUpdate(ItemGridControl& grid)
-    : grid_(grid), wasSuspended_(grid.recalculationSuspended_) {
+    : grid_(grid), wasSuspended_(grid.recalculationSuspended_), wasQuiet_(grid.model_->isQuiet()) {
     grid_.recalculationSuspended_ = true;
     grid_.model_->setQuiet(true);
 }
@@ -339,7 +339,7 @@ ItemGridControl::BulkUpdate::BulkUpdate(ItemGridControl& grid)
 ItemGridControl::BulkUpdate::~BulkUpdate() {
     grid_.recalculationSuspended_ = wasSuspended_;
     grid_.gridRecalculate();
-    grid_.model_->setQuiet(false);
+    grid_.model_->setQuiet(wasQuiet_);
 }
 
 // --- cursor and events ---

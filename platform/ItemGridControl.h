@@ -49,7 +49,8 @@ public:
     ~ItemGridControl() override;
 
     // For the length of a bulk fill: no recalculation and no per-cell repaint; at its
-    // end every formula and sum is recalculated once and the view redrawn.
+    // end every formula and sum is recalculated once and the view redrawn. One may
+    // hold another (a shared fill inside a window's own): only the outer one ends it.
     class BulkUpdate {
     public:
         explicit BulkUpdate(ItemGridControl& grid);
@@ -60,6 +61,7 @@ public:
     private:
         ItemGridControl& grid_;
         bool wasSuspended_;
+        bool wasQuiet_;
     };
 
     // The cursor cell; during an event, the cell of that event. -1 when none.

@@ -35,15 +35,20 @@ void addResultRow(ItemGridControl& grid, int row, const ResultRow& cells, int su
     writeTotalRow(grid, row, sumColumn);
 }
 
-int fillResultRows(ItemGridControl& grid, const std::vector<ResultRow>& rows, int sumColumn) {
+int fillResultRows(ItemGridControl& grid, const std::vector<ResultRow>& rows,
+                   std::optional<int> sumColumn) {
     if (rows.empty())
         return 0;
     const int lastRow = static_cast<int>(rows.size());
     const ItemGridControl::BulkUpdate bulk(grid);
-    growToHold(grid, lastRow);
+    if (sumColumn)
+        growToHold(grid, lastRow);
+    else
+        grid.gridSetRowCount(std::max(grid.gridRowCount(), lastRow + 1));
     for (int row = 1; row <= lastRow; ++row)
         writeCells(grid, row, rows[static_cast<std::size_t>(row - 1)]);
-    writeTotalRow(grid, lastRow, sumColumn);
+    if (sumColumn)
+        writeTotalRow(grid, lastRow, *sumColumn);
     return lastRow + 1;
 }
 

@@ -4,6 +4,7 @@
 // records the list shows as void. Every result list fills its grid through here.
 
 #include <QVariant>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -11,6 +12,8 @@ namespace platform {
 class ItemGridControl;
 
 inline constexpr int resultGridStartRows = 16; // header and 15 rows
+// For fillResultRows: a list without a "合计" row.
+inline constexpr std::nullopt_t withoutTotal = std::nullopt;
 
 struct ResultRow {
     std::vector<QVariant> cells; // from column 0
@@ -24,8 +27,11 @@ void addResultRow(ItemGridControl& grid, int row, const ResultRow& cells, int su
 
 // The same for rows 1 … rows.size() at once, in time linear in the rows: the grid
 // grows once, sums are recalculated once at the end. Nothing is written for no
-// rows. Returns the row of "合计" (rows.size() + 1), 0 for no rows.
-int fillResultRows(ItemGridControl& grid, const std::vector<ResultRow>& rows, int sumColumn);
+// rows. With sumColumn withoutTotal no "合计" row is written and the grid grows only
+// to hold the data rows. Returns the row under the last data row (rows.size() + 1,
+// the row of "合计" when there is one), 0 for no rows.
+int fillResultRows(ItemGridControl& grid, const std::vector<ResultRow>& rows,
+                   std::optional<int> sumColumn);
 
 // Removes data row `row` of a grid holding rows 1 … totalRow − 1 and its "合计" row at
 // totalRow, and sums the remaining rows again. Returns false (nothing removed) for

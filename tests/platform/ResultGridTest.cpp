@@ -56,6 +56,19 @@ TEST(ResultGridTest, BulkFillShowsWhatRowByRowAddsShow) {
     }
 }
 
+TEST(ResultGridTest, FillWithoutTotalGrowsOnlyForTheDataRows) {
+    for (const int count : {15, 16, 40}) {
+        SCOPED_TRACE(count);
+        ItemGridControl grid;
+        layOut(grid);
+        EXPECT_EQ(fillResultRows(grid, makeRows(count), withoutTotal), count + 1);
+        EXPECT_EQ(grid.gridRowCount(), std::max(resultGridStartRows, count + 1));
+        EXPECT_EQ(grid.gridGetCell(count, sumColumn), QString::number(count * 0.25, 'f', 2));
+        EXPECT_TRUE(grid.gridGetCell(count + 1, 0).isEmpty());
+        EXPECT_TRUE(grid.gridGetCell(count + 1, sumColumn).isEmpty());
+    }
+}
+
 TEST(ResultGridTest, TotalRowSumsTheColumnUnderTheLastRowAndFollowsRemovals) {
     ItemGridControl grid;
     layOut(grid);
