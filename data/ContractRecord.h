@@ -11,10 +11,10 @@
 namespace data {
 
 struct ContractRecord {
-    QString customerName;       // 需方名称
-    QString signedOn;           // 签订时间
-    QString deliveredOn;        // 交货时间
-    QString customerPhone;      // 需方电话
+    QString customerName;        // 需方名称
+    QString signedOn;            // 签订时间
+    QString deliveredOn;         // 交货时间
+    QString customerPhone;       // 需方电话
     std::optional<double> total; // 总价格; empty when not stored
 };
 

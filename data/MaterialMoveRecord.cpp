@@ -6,8 +6,9 @@
 
 namespace data {
 
-void forEachMaterialMove(const DatedFilter& filter,
-                         const std::function<void(int recordNo, MaterialMoveRecord&& move)>& visit) {
+void forEachMaterialMove(
+    const DatedFilter& filter,
+    const std::function<void(int recordNo, MaterialMoveRecord&& move)>& visit) {
     const FieldPositions fields(
         alias::materialMoves,
         {QStringLiteral("原料名称"), QStringLiteral("原料型号"), QStringLiteral("颜色"),
@@ -16,10 +17,10 @@ void forEachMaterialMove(const DatedFilter& filter,
          QStringLiteral("出入库"), QStringLiteral("备注")});
     scanDated(alias::materialMoves, QStringLiteral("记录日期"), QStringLiteral("出入库"), filter,
               [&](int recordNo) {
-                  visit(recordNo, {fields.text(0), fields.text(1), fields.text(2), fields.text(3),
-                                   fields.optionalNumber(4), fields.optionalNumber(5),
-                                   fields.number(6), fields.text(7), fields.text(8),
-                                   fields.text(9), fields.text(10)});
+                  visit(recordNo,
+                        {fields.text(0), fields.text(1), fields.text(2), fields.text(3),
+                         fields.optionalNumber(4), fields.optionalNumber(5), fields.number(6),
+                         fields.text(7), fields.text(8), fields.text(9), fields.text(10)});
               });
 }
 

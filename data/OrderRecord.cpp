@@ -123,8 +123,9 @@ void forEachOrder(const OrderFilter& filter,
         return;
     }
     const OrderReader reader;
-    const FieldPositions fields(alias::orders, {QStringLiteral("订货日期"), QStringLiteral("订单状态"),
-                                                QStringLiteral("结算情况"), QStringLiteral("姓名")});
+    const FieldPositions fields(alias::orders,
+                                {QStringLiteral("订货日期"), QStringLiteral("订单状态"),
+                                 QStringLiteral("结算情况"), QStringLiteral("姓名")});
     const int date = fields.at(0), state = fields.at(1), settlement = fields.at(2),
               customer = fields.at(3);
     // The date first: no order is read whole before it is known to be kept.

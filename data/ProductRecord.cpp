@@ -17,12 +17,11 @@ double number(const char* field) {
 }
 
 FieldPositions productFields() {
-    return FieldPositions(alias::products,
-                          {QStringLiteral("产品颜色"), QStringLiteral("产品名称"),
-                           QStringLiteral("规格型号"), QStringLiteral("单件数量"),
-                           QStringLiteral("单位"), QStringLiteral("数量"), QStringLiteral("品名"),
-                           QStringLiteral("销售价格"), QStringLiteral("成本价格"),
-                           QStringLiteral("备注")});
+    return FieldPositions(alias::products, {QStringLiteral("产品颜色"), QStringLiteral("产品名称"),
+                                            QStringLiteral("规格型号"), QStringLiteral("单件数量"),
+                                            QStringLiteral("单位"), QStringLiteral("数量"),
+                                            QStringLiteral("品名"), QStringLiteral("销售价格"),
+                                            QStringLiteral("成本价格"), QStringLiteral("备注")});
 }
 
 // The current 产品 record, its fields at positions looked up once.

@@ -25,13 +25,13 @@ const KeyFields& materialKeyFields() {
 
 // The current 原料 record, its fields at positions looked up once.
 RawMaterialRecord readCurrentMaterial(const FieldPositions& fields) {
-    return {fields.text(0), fields.text(1), fields.text(2),
+    return {fields.text(0), fields.text(1),   fields.text(2),
             fields.text(3), fields.number(4), fields.text(5)};
 }
 
 FieldPositions materialFields() {
-    return FieldPositions(alias::materials,
-                          {nameField, specField, colourField, unitField, quantityField, remarkField});
+    return FieldPositions(alias::materials, {nameField, specField, colourField, unitField,
+                                             quantityField, remarkField});
 }
 
 } // namespace

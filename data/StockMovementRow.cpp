@@ -17,11 +17,11 @@ void forEachStockMovement(const DatedFilter& filter,
          QStringLiteral("经手人"), QStringLiteral("出入库"), QStringLiteral("备注")});
     scanDated(alias::stockMoves, QStringLiteral("日期"), QStringLiteral("出入库"), filter,
               [&](int recordNo) {
-                  visit(recordNo, {fields.text(0), fields.text(1), fields.text(2),
-                                   fields.optionalNumber(3), fields.text(4),
-                                   fields.optionalNumber(5), fields.optionalNumber(6),
-                                   fields.number(7), fields.text(8), fields.text(9),
-                                   fields.text(10), fields.text(11)});
+                  visit(recordNo,
+                        {fields.text(0), fields.text(1), fields.text(2), fields.optionalNumber(3),
+                         fields.text(4), fields.optionalNumber(5), fields.optionalNumber(6),
+                         fields.number(7), fields.text(8), fields.text(9), fields.text(10),
+                         fields.text(11)});
               });
 }
 

@@ -18,8 +18,8 @@ bool isItemField(const data::OrderRecord& order, int itemNo) {
 
 std::vector<FoundOrder> selectOrders(const OrderQueryFilter& filter) {
     std::vector<FoundOrder> found;
-    const data::OrderFilter kept{data::DayRange(filter.firstDay, filter.lastDay),
-                                 filter.skipVoided, filter.statementMode, filter.customerName};
+    const data::OrderFilter kept{data::DayRange(filter.firstDay, filter.lastDay), filter.skipVoided,
+                                 filter.statementMode, filter.customerName};
     data::forEachOrder(kept, [&](int recordNo, data::OrderRecord&& order) {
         found.push_back({recordNo, std::move(order)});
     });

@@ -66,8 +66,7 @@ void forEachKeptOrder(const ReportQuery& query, const QString& customer,
                       const std::function<void(data::OrderRecord&&)>& visit) {
     const data::OrderFilter filter{data::DayRange(query.firstDay, query.lastDay), true, false,
                                    customer};
-    data::forEachOrder(filter,
-                       [&](int, data::OrderRecord&& order) { visit(std::move(order)); });
+    data::forEachOrder(filter, [&](int, data::OrderRecord&& order) { visit(std::move(order)); });
 }
 
 // ---- 成品库存统计表 ----
@@ -115,9 +114,9 @@ Rows materialStockRows(const ReportQuery&) {
 // ---- 销货单金额统计表 ----
 
 void addSalesAmountReportRow(Rows& rows, const data::OrderRecord& order) {
-    rows.push_back({{data::orderNumberText(order.number), order.date, order.customerName,
-                     order.phone, order.address, platform::toText(order.total),
-                     order.operatorName}});
+    rows.push_back(
+        {{data::orderNumberText(order.number), order.date, order.customerName, order.phone,
+          order.address, platform::toText(order.total), order.operatorName}});
 }
 
 Rows salesAmountRows(const ReportQuery& query) {

@@ -176,8 +176,8 @@ TEST_F(StatisticsReportsTest, MaterialStockAndMaterialMovesOfAPostedPurchase) {
 TEST_F(StatisticsReportsTest, SalesQuantityListsItemLinesWithoutEmptyRowsOrTheStoredTotalRow) {
     givenShoes();
     // The discount kept after the item fields is no item line.
-    postSale(QStringLiteral("2024年3月05日"), QStringLiteral("张三"),
-             {shoeA(3, 10), shoeB(2, 4.5)}, QStringLiteral("5"));
+    postSale(QStringLiteral("2024年3月05日"), QStringLiteral("张三"), {shoeA(3, 10), shoeB(2, 4.5)},
+             QStringLiteral("5"));
     const int voided =
         postSale(QStringLiteral("2024年3月05日"), QStringLiteral("张三"), {shoeA(1, 10)});
     postSale(QStringLiteral("2024年3月06日"), QStringLiteral("李四"), {shoeB(1, 9)});

@@ -4,6 +4,7 @@
 // purchase posting and raw materials issued by the stock routine; the window's
 // controls by name.
 
+#include "data/OrderRecord.h"
 #include "data/Program.h"
 #include "data/Records.h"
 #include "data/Tables.h"
@@ -15,7 +16,6 @@
 #include "platform/Windows.h"
 #include "purchasing/PurchasePosting.h"
 #include "sales/SalesSlipPosting.h"
-#include "data/OrderRecord.h"
 #include "statistics/StatisticsWindow.h"
 #include "stock/MaterialMoves.h"
 
@@ -155,8 +155,8 @@ protected:
         EXPECT_EQ(outcome.result, stock::MaterialMoveResult::booked);
     }
     void voidOrder(int recordNo) {
-        ASSERT_TRUE(data::writeOrderState(recordNo, data::OrderStateField::orderState,
-                                          data::stateVoided));
+        ASSERT_TRUE(
+            data::writeOrderState(recordNo, data::OrderStateField::orderState, data::stateVoided));
     }
 
     statistics::StatisticsWindow& open() {
