@@ -6,6 +6,24 @@
 
 namespace data {
 
+void forEachMaterialMove(
+    const DatedFilter& filter,
+    const std::function<void(int recordNo, MaterialMoveRecord&& move)>& visit) {
+    const FieldPositions fields(
+        alias::materialMoves,
+        {QStringLiteral("原料名称"), QStringLiteral("原料型号"), QStringLiteral("颜色"),
+         QStringLiteral("单位"), QStringLiteral("出库数量"), QStringLiteral("入库数量"),
+         QStringLiteral("剩余数量"), QStringLiteral("记录日期"), QStringLiteral("经手人"),
+         QStringLiteral("出入库"), QStringLiteral("备注")});
+    scanDated(alias::materialMoves, QStringLiteral("记录日期"), QStringLiteral("出入库"), filter,
+              [&](int recordNo) {
+                  visit(recordNo,
+                        {fields.text(0), fields.text(1), fields.text(2), fields.text(3),
+                         fields.optionalNumber(4), fields.optionalNumber(5), fields.number(6),
+                         fields.text(7), fields.text(8), fields.text(9), fields.text(10)});
+              });
+}
+
 bool appendMaterialMoveRecord(const MaterialMoveRecord& move) {
     platform::selectTable(alias::materialMoves);
     return platform::addRecordPositional(

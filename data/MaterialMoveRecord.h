@@ -2,7 +2,10 @@
 // 原料记录: one change of a raw material's stock, with the stock after it.
 // Rows are only ever appended.
 
+#include "data/RecordScan.h"
+
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace data {
@@ -23,5 +26,9 @@ struct MaterialMoveRecord {
 
 // Appends the row; false when the add failed.
 bool appendMaterialMoveRecord(const MaterialMoveRecord& move);
+// The rows dated within the filter's days and, with a word, of that 出入库, in
+// record order, handed to visit with their record numbers.
+void forEachMaterialMove(const DatedFilter& filter,
+                         const std::function<void(int recordNo, MaterialMoveRecord&& move)>& visit);
 
 } // namespace data

@@ -73,17 +73,12 @@ int statePosition(OrderStateField field) {
 
 } // namespace
 
-OrderReader::OrderReader() {
-    platform::selectTable(alias::orders);
-    for (const QString& name : orderFieldNames()) {
-        positions_.push_back(platform::fieldIndex(name));
-    }
-}
+OrderReader::OrderReader() : fields_(alias::orders, orderFieldNames()) {}
 
 OrderRecord OrderReader::read() const {
     std::size_t next = 0;
-    const auto text = [&] { return platform::readField(positions_[next++]).toString(); };
-    const auto number = [&] { return platform::toNumber(platform::readField(positions_[next++])); };
+    const auto text = [&] { return fields_.text(next++); };
+    const auto number = [&] { return fields_.number(next++); };
     const int itemFieldCount = currentProfile().orderLayout.itemFieldCount;
     OrderRecord order;
     order.number = number();
@@ -120,6 +115,34 @@ void forEachOrder(const std::function<void(int recordNo, OrderRecord&& order)>& 
         platform::gotoRecord(recordNo);
         visit(recordNo, reader.read());
     }
+}
+
+void forEachOrder(const OrderFilter& filter,
+                  const std::function<void(int recordNo, OrderRecord&& order)>& visit) {
+    if (filter.days.isEmpty()) {
+        return;
+    }
+    const OrderReader reader;
+    const FieldPositions fields(alias::orders,
+                                {QStringLiteral("订货日期"), QStringLiteral("订单状态"),
+                                 QStringLiteral("结算情况"), QStringLiteral("姓名")});
+    const int date = fields.at(0), state = fields.at(1), settlement = fields.at(2),
+              customer = fields.at(3);
+    // The date first: no order is read whole before it is known to be kept.
+    const auto kept = [&](const platform::RecordView& record) {
+        if (!filter.days.contains(record.fieldUtf8(date))) {
+            return false;
+        }
+        const bool voided = record.fieldEquals(state, stateVoided);
+        if ((filter.skipVoided || filter.unsettledOnly) && voided) {
+            return false;
+        }
+        if (filter.unsettledOnly && !record.fieldEquals(settlement, settlementUnsettled)) {
+            return false;
+        }
+        return filter.customerName.isEmpty() || record.fieldEquals(customer, filter.customerName);
+    };
+    scanRecords(alias::orders, kept, [&](int recordNo) { visit(recordNo, reader.read()); });
 }
 
 int locateOrder(int recordNo, double orderNumber) {

@@ -2,6 +2,9 @@
 // 订单: one sales order as stored. This module reads and writes the table, with
 // the item fields, the discount field and the state fields of the current edition.
 
+#include "data/DocumentDates.h"
+#include "data/RecordScan.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -49,13 +52,25 @@ public:
     OrderRecord read() const;
 
 private:
-    std::vector<int> positions_;
+    FieldPositions fields_;
+};
+
+// Which orders a list keeps, tested on the stored values before an order is read
+// whole.
+struct OrderFilter {
+    DayRange days;
+    bool skipVoided = false;
+    bool unsettledOnly = false; // 结算情况 "未结算" and not voided
+    QString customerName;       // empty: every customer; else 姓名 equal to it
 };
 
 // The order of the record; nullopt for a record that does not exist.
 std::optional<OrderRecord> readOrder(int recordNo);
 // Every order in record order, handed to visit with its record number.
 void forEachOrder(const std::function<void(int recordNo, OrderRecord&& order)>& visit);
+// The orders the filter keeps, in record order, each read whole for visit.
+void forEachOrder(const OrderFilter& filter,
+                  const std::function<void(int recordNo, OrderRecord&& order)>& visit);
 
 // The record that carries orderNumber: recordNo when it still does, else the first
 // from recordNo onward, else the first from the start; 0 when none does.

@@ -3,6 +3,7 @@
 #include "data/NamedValues.h"
 #include "data/ProductKey.h"
 #include "data/RecordAccess.h"
+#include "data/RecordScan.h"
 #include "data/Tables.h"
 #include "platform/RecordDatabase.h"
 #include "platform/TextServices.h"
@@ -11,17 +12,22 @@ namespace data {
 
 namespace {
 
-QString text(const char* field) {
-    return platform::readField(QString::fromUtf8(field)).toString();
-}
-
 double number(const char* field) {
     return platform::toNumber(platform::readField(QString::fromUtf8(field)));
 }
 
-ProductRecord readCurrentProduct() {
-    return {text("产品颜色"), text("产品名称"), text("规格型号"), number("单件数量"), text("单位"),
-            number("数量"),   text("品名"),     text("销售价格"), text("成本价格"),   text("备注")};
+FieldPositions productFields() {
+    return FieldPositions(alias::products, {QStringLiteral("产品颜色"), QStringLiteral("产品名称"),
+                                            QStringLiteral("规格型号"), QStringLiteral("单件数量"),
+                                            QStringLiteral("单位"), QStringLiteral("数量"),
+                                            QStringLiteral("品名"), QStringLiteral("销售价格"),
+                                            QStringLiteral("成本价格"), QStringLiteral("备注")});
+}
+
+// The current 产品 record, its fields at positions looked up once.
+ProductRecord readCurrentProduct(const FieldPositions& fields) {
+    return {fields.text(0),   fields.text(1), fields.text(2), fields.number(3), fields.text(4),
+            fields.number(5), fields.text(6), fields.text(7), fields.text(8),   fields.text(9)};
 }
 
 bool selectProduct(int recordNo) {
@@ -34,7 +40,14 @@ std::optional<ProductRecord> readProduct(int recordNo) {
     if (!selectProduct(recordNo)) {
         return std::nullopt;
     }
-    return readCurrentProduct();
+    return readCurrentProduct(productFields());
+}
+
+void forEachProduct(const std::function<void(int recordNo, ProductRecord&& product)>& visit) {
+    const FieldPositions fields = productFields();
+    scanRecords(
+        alias::products, [](const platform::RecordView&) { return true; },
+        [&](int recordNo) { visit(recordNo, readCurrentProduct(fields)); });
 }
 
 std::optional<ProductRecord> findProductRecordByKey(const QString& key) {

@@ -3,6 +3,7 @@
 // table; look-ups return record numbers or records.
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace data {
@@ -22,6 +23,8 @@ struct ProductRecord {
 
 // The product of the record; nullopt for a record that does not exist.
 std::optional<ProductRecord> readProduct(int recordNo);
+// Every product in record order, handed to visit with its record number.
+void forEachProduct(const std::function<void(int recordNo, ProductRecord&& product)>& visit);
 // The first product with the ItemKey, as findProductByKey finds it; nullopt when none.
 std::optional<ProductRecord> findProductRecordByKey(const QString& key);
 // 数量 of the record alone (the postings read it often); nullopt for no record.

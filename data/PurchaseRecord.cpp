@@ -96,6 +96,12 @@ std::optional<PurchaseRecord> readPurchase(int recordNo) {
     return p;
 }
 
+void forEachPurchase(const DatedFilter& filter,
+                     const std::function<void(int recordNo, PurchaseRecord&& purchase)>& visit) {
+    scanDated(alias::purchases, QStringLiteral("单据日期"), QStringLiteral("供方名称"), filter,
+              [&](int recordNo) { visit(recordNo, *readPurchase(recordNo)); });
+}
+
 bool writePurchaseRevision(int recordNo, const QString& operatorName, const QStringList& items,
                            double total) {
     std::vector<NamedValue> values{{operatorField, operatorName}};

@@ -2,6 +2,8 @@
 // 采购: one saved purchase. After the save only the modification writes it again
 // (经手人, the item texts and 合计); no routine deletes a purchase.
 
+#include "data/RecordScan.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -39,6 +41,10 @@ int purchaseItemFieldCount();
 bool addPurchaseRecord(const PurchaseRecord& purchase);
 // The record; nullopt outside 1..count.
 std::optional<PurchaseRecord> readPurchase(int recordNo);
+// The purchases whose 单据日期 lies within the filter's days and, with a word, whose
+// 供方名称 equals it, in record order, handed to visit with their record numbers.
+void forEachPurchase(const DatedFilter& filter,
+                     const std::function<void(int recordNo, PurchaseRecord&& purchase)>& visit);
 // Rewrites 经手人, the item fields (one per given text, from 产品1) and 合计;
 // every other field keeps its value. False when the record does not exist or
 // the write failed.

@@ -2,6 +2,7 @@
 
 #include "data/ItemKeyScan.h"
 #include "data/NamedValues.h"
+#include "data/RecordScan.h"
 #include "data/Tables.h"
 #include "platform/RecordDatabase.h"
 #include "platform/TextServices.h"
@@ -15,14 +16,22 @@ const QString specField = QStringLiteral("规格型号");
 const QString colourField = QStringLiteral("颜色");
 const QString unitField = QStringLiteral("单位");
 const QString quantityField = QStringLiteral("数量");
+const QString remarkField = QStringLiteral("备注");
 
 const KeyFields& materialKeyFields() {
     static const KeyFields fields{alias::materials, {nameField, specField, colourField}};
     return fields;
 }
 
-QString text(const QString& field) {
-    return platform::readField(field).toString();
+// The current 原料 record, its fields at positions looked up once.
+RawMaterialRecord readCurrentMaterial(const FieldPositions& fields) {
+    return {fields.text(0), fields.text(1),   fields.text(2),
+            fields.text(3), fields.number(4), fields.text(5)};
+}
+
+FieldPositions materialFields() {
+    return FieldPositions(alias::materials, {nameField, specField, colourField, unitField,
+                                             quantityField, remarkField});
 }
 
 } // namespace
@@ -47,8 +56,15 @@ std::optional<RawMaterialRecord> readRawMaterial(int recordNo) {
     if (!selectRecord(alias::materials, recordNo)) {
         return std::nullopt;
     }
-    return RawMaterialRecord{text(nameField), text(specField), text(colourField), text(unitField),
-                             platform::toNumber(platform::readField(quantityField))};
+    return readCurrentMaterial(materialFields());
+}
+
+void forEachRawMaterial(
+    const std::function<void(int recordNo, RawMaterialRecord&& material)>& visit) {
+    const FieldPositions fields = materialFields();
+    scanRecords(
+        alias::materials, [](const platform::RecordView&) { return true; },
+        [&](int recordNo) { visit(recordNo, readCurrentMaterial(fields)); });
 }
 
 int addRawMaterialRecord(const RawMaterialRecord& material) {

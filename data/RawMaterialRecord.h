@@ -4,6 +4,7 @@
 // thing that adds a raw material.
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,7 @@ struct RawMaterialRecord {
     QString colour;      // 颜色
     QString unit;        // 单位
     double quantity = 0; // 数量
+    QString remark;      // 备注 (never written by the routines)
 };
 
 // 原料名称 + 规格型号 + 颜色 joined without separator.
@@ -27,6 +29,9 @@ std::vector<int> findMaterialsByKey(const QString& key);
 std::vector<std::vector<int>> findMaterialsByKeys(const std::vector<QString>& keys);
 // The record; nullopt outside 1..count.
 std::optional<RawMaterialRecord> readRawMaterial(int recordNo);
+// Every raw material in record order, handed to visit with its record number.
+void forEachRawMaterial(
+    const std::function<void(int recordNo, RawMaterialRecord&& material)>& visit);
 // Appends the raw material (five values); its record number, 0 when the add failed.
 int addRawMaterialRecord(const RawMaterialRecord& material);
 // Rewrites 数量 alone; false when the record does not exist or the write failed.

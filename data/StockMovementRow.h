@@ -1,7 +1,10 @@
 #pragma once
 // 库记录: one movement of a finished product. This module appends the rows.
 
+#include "data/RecordScan.h"
+
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace data {
@@ -23,5 +26,9 @@ struct StockMovementRow {
 
 // Appends the row; false when the add failed.
 bool addStockMovementRow(const StockMovementRow& row);
+// The rows dated within the filter's days and, with a word, of that 出入库, in
+// record order, handed to visit with their record numbers.
+void forEachStockMovement(const DatedFilter& filter,
+                          const std::function<void(int recordNo, StockMovementRow&& row)>& visit);
 
 } // namespace data

@@ -37,7 +37,7 @@ int createMaterial(const MaterialLine& line, const MaterialMoveKind& kind, const
                    const QString& user, MaterialPostResult& result) {
     const double stock = signedChange(line, kind);
     const int recordNo =
-        data::addRawMaterialRecord({line.name, line.spec, line.colour, line.unit, stock});
+        data::addRawMaterialRecord({line.name, line.spec, line.colour, line.unit, stock, {}});
     if (recordNo == 0) {
         result = MaterialPostResult::materialAddFailed;
     } else if (!appendMove(line, kind, stock, date, user)) {

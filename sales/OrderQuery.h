@@ -24,10 +24,6 @@ struct FoundOrder {
     data::OrderRecord order;
 };
 
-// True when the document date text names a day from firstDay to lastDay; false for
-// an unreadable date.
-bool isWithinDayRange(const QString& documentDate, const QDate& firstDay, const QDate& lastDay);
-
 // The 订单 records the filter keeps, in record order.
 std::vector<FoundOrder> selectOrders(const OrderQueryFilter& filter);
 

@@ -1,55 +1,33 @@
 #include "statistics/StatisticsReports.h"
 
+#include "data/ContractRecord.h"
 #include "data/EditionProfile.h"
+#include "data/MaterialMoveRecord.h"
+#include "data/OrderRecord.h"
+#include "data/ProductRecord.h"
 #include "data/Program.h"
 #include "data/PurchaseRecord.h"
-#include "data/Tables.h"
+#include "data/RawMaterialRecord.h"
+#include "data/RecordScan.h"
+#include "data/StockMovementRow.h"
 #include "platform/Amounts.h"
-#include "platform/RecordDatabase.h"
 #include "platform/TextServices.h"
-#include "statistics/ReportScan.h"
 
 #include <map>
-#include <string_view>
 
 namespace statistics {
 
 namespace {
 
 const QString itemSeparator = QStringLiteral("\\");
-const QString voidedState = QStringLiteral("已作废");
+const QString emptyRowPrefix = QStringLiteral("\\\\\\\\\\\\\\\\");
+const QString storedTotalWord = QStringLiteral("合计");
 
-int field(const char* name) {
-    return platform::fieldIndex(QString::fromUtf8(name));
-}
+using Rows = std::vector<ReportRow>;
 
-QString textAt(int index) {
-    return platform::readField(index).toString();
-}
-
-// The text of a stored number; empty for an empty field.
-QString numberTextAt(int index) {
-    const QVariant value = platform::readField(index);
-    return value.isValid() ? platform::toText(platform::toNumber(value)) : QString();
-}
-
-QStringList textsAt(std::initializer_list<int> indexes) {
-    QStringList texts;
-    texts.reserve(qsizetype(indexes.size()));
-    for (int index : indexes)
-        texts << textAt(index);
-    return texts;
-}
-
-// The fields 项目1 …, 产品1 … of the current table that exist, in number order.
-std::vector<int> numberedFields(const QString& stem) {
-    std::vector<int> fields;
-    for (int n = 1;; ++n) {
-        const int index = platform::fieldIndex(stem + QString::number(n));
-        if (index < 0)
-            return fields;
-        fields.push_back(index);
-    }
+// The text of a stored number; empty for a number not stored.
+QString numberText(const std::optional<double>& value) {
+    return value ? platform::toText(*value) : QString();
 }
 
 // The parts of an item line: split at the backslashes, at most `count` parts,
@@ -61,25 +39,37 @@ QStringList itemParts(const QString& itemText, int count) {
     return parts;
 }
 
-// What the filter combo's text asks of a record: nothing when empty, else the field
-// equal to it.
-bool passesEqualFilter(const platform::RecordView& record, int index, const QString& filter) {
-    return filter.isEmpty() || record.fieldEquals(index, filter);
+// True for an item text that holds no goods: empty, an empty grid row (eight
+// backslashes first) or the stored total row (it contains "合计").
+bool isEmptyItemLine(const QString& item) {
+    return item.isEmpty() || item.startsWith(emptyRowPrefix) || item.contains(storedTotalWord);
 }
 
-using Rows = std::vector<ReportRow>;
+// The item texts of a record that hold goods and, with a needle, contain it; in
+// field order.
+QStringList goodsLines(const QStringList& items, const QString& needle = {}) {
+    QStringList kept;
+    for (const QString& item : items) {
+        if (!isEmptyItemLine(item) && (needle.isEmpty() || item.contains(needle)))
+            kept << item;
+    }
+    return kept;
+}
+
+data::DatedFilter datedFilter(const ReportQuery& query) {
+    return {data::DayRange(query.firstDay, query.lastDay), query.filterText};
+}
+
+// The orders the order kinds keep: dated in the range, not voided, of the
+// customer (empty: every customer).
+void forEachKeptOrder(const ReportQuery& query, const QString& customer,
+                      const std::function<void(data::OrderRecord&&)>& visit) {
+    const data::OrderFilter filter{data::DayRange(query.firstDay, query.lastDay), true, false,
+                                   customer};
+    data::forEachOrder(filter, [&](int, data::OrderRecord&& order) { visit(std::move(order)); });
+}
 
 // ---- 成品库存统计表 ----
-
-struct ProductFields {
-    int colour = field("产品颜色");
-    int name = field("产品名称");
-    int spec = field("规格型号");
-    int unitsPerPiece = field("单件数量");
-    int unit = field("单位");
-    int stock = field("数量");
-    int cost = field("成本价格");
-};
 
 // Grey above the maximum reminder, green at or below the minimum; both are tested,
 // so green wins where the two overlap.
@@ -94,171 +84,88 @@ int stockColour(double stock) {
     return colour;
 }
 
-void addProductStockReportRow(Rows& rows, const ProductFields& fields) {
-    const double unitsPerPiece = platform::toNumber(platform::readField(fields.unitsPerPiece));
-    const double stock = platform::toNumber(platform::readField(fields.stock));
-    const QString cost = textAt(fields.cost);
-    QStringList cells = textsAt({fields.colour, fields.name, fields.spec, fields.unit});
-    cells << numberTextAt(fields.stock) << numberTextAt(fields.unitsPerPiece) << cost
-          << platform::toText(unitsPerPiece * stock * platform::toNumber(cost));
-    rows.push_back({std::move(cells), stockColour(stock)});
+void addProductStockReportRow(Rows& rows, const data::ProductRecord& product) {
+    const double value =
+        product.unitsPerPiece * product.stock * platform::toNumber(product.costPrice);
+    QStringList cells{product.colour, product.name, product.sizeSpec, product.unit};
+    cells << platform::toText(product.stock) << platform::toText(product.unitsPerPiece)
+          << product.costPrice << platform::toText(value);
+    rows.push_back({std::move(cells), stockColour(product.stock)});
 }
 
 Rows productStockRows(const ReportQuery&) {
     Rows rows;
-    platform::selectTable(data::alias::products);
-    const ProductFields fields;
-    scanTable(
-        data::alias::products, [](const platform::RecordView&) { return true; },
-        [&](int) { addProductStockReportRow(rows, fields); });
+    data::forEachProduct(
+        [&](int, data::ProductRecord&& product) { addProductStockReportRow(rows, product); });
     return rows;
 }
 
 // ---- 原材料库存统计表 ----
 
-void addMaterialStockReportRow(Rows& rows, int name, int spec, int colour, int unit, int quantity,
-                               int remark) {
-    QStringList cells = textsAt({name, spec, colour, unit});
-    cells << numberTextAt(quantity) << textAt(remark);
-    rows.push_back({std::move(cells)});
-}
-
 Rows materialStockRows(const ReportQuery&) {
     Rows rows;
-    platform::selectTable(data::alias::materials);
-    const int name = field("原料名称"), spec = field("规格型号"), colour = field("颜色"),
-              unit = field("单位"), quantity = field("数量"), remark = field("备注");
-    scanTable(
-        data::alias::materials, [](const platform::RecordView&) { return true; },
-        [&](int) { addMaterialStockReportRow(rows, name, spec, colour, unit, quantity, remark); });
+    data::forEachRawMaterial([&](int, data::RawMaterialRecord&& material) {
+        rows.push_back({{material.name, material.spec, material.colour, material.unit,
+                         platform::toText(material.quantity), material.remark}});
+    });
     return rows;
 }
 
 // ---- 销货单金额统计表 ----
 
-struct OrderFields {
-    int number = field("订单编号");
-    int customer = field("姓名");
-    int phone = field("联系电话");
-    int address = field("地址");
-    int total = field("订单总价格");
-    int date = field("订货日期");
-    int operatorName = field("经手人");
-    int state = field("订单状态");
-    std::vector<int> items = numberedFields(QStringLiteral("项目"));
-};
-
-// An order the order kinds keep: dated in the range, not voided, of the filter's
-// customer.
-bool keepsOrder(const platform::RecordView& record, const OrderFields& fields, const DayRange& days,
-                const QString& customer) {
-    return days.contains(record.fieldUtf8(fields.date)) &&
-           !record.fieldEquals(fields.state, voidedState) &&
-           passesEqualFilter(record, fields.customer, customer);
-}
-
-void addSalesAmountReportRow(Rows& rows, const OrderFields& fields) {
-    QStringList cells;
-    cells << numberTextAt(fields.number)
-          << textsAt({fields.date, fields.customer, fields.phone, fields.address})
-          << numberTextAt(fields.total) << textAt(fields.operatorName);
-    rows.push_back({std::move(cells)});
+void addSalesAmountReportRow(Rows& rows, const data::OrderRecord& order) {
+    rows.push_back(
+        {{data::orderNumberText(order.number), order.date, order.customerName, order.phone,
+          order.address, platform::toText(order.total), order.operatorName}});
 }
 
 Rows salesAmountRows(const ReportQuery& query) {
     Rows rows;
-    const DayRange days(query.firstDay, query.lastDay);
-    platform::selectTable(data::alias::orders);
-    const OrderFields fields;
-    scanTable(
-        data::alias::orders,
-        [&](const platform::RecordView& record) {
-            return keepsOrder(record, fields, days, query.filterText);
-        },
-        [&](int) { addSalesAmountReportRow(rows, fields); });
+    forEachKeptOrder(query, query.filterText,
+                     [&](data::OrderRecord&& order) { addSalesAmountReportRow(rows, order); });
     return rows;
 }
 
 // ---- 成品出入库库存统计表, 原料出入库库存统计表 ----
 
-// Both movement tables: the three key fields, 单位, out, in, stock after, date,
-// user, direction and reason, in the table's own names.
-struct MoveFields {
-    std::vector<int> shown;
-    int date = 0;
-    int direction = 0;
+// Key, 单位, out, in, stock after, date, user, direction, reason, then the record
+// number.
+struct MoveCells {
+    QString key1, key2, key3, unit;
+    std::optional<double> out, in;
+    double stock = 0;
+    QString date, user, direction, reason;
 };
 
-MoveFields moveFields(const std::vector<const char*>& shownNames, const char* dateName) {
-    MoveFields fields;
-    for (const char* name : shownNames)
-        fields.shown.push_back(field(name));
-    fields.date = field(dateName);
-    fields.direction = field("出入库");
-    return fields;
-}
-
-// One movement row: its fields as the columns show them (numbers as text), then the
-// record number.
-void addMoveReportRow(Rows& rows, const MoveFields& fields, int recordNo) {
-    QStringList cells;
-    for (int index : fields.shown) {
-        const QVariant value = platform::readField(index);
-        cells << (value.typeId() == QMetaType::Double ? platform::toText(value.toDouble())
-                                                      : value.toString());
-    }
-    cells << QString::number(recordNo);
-    rows.push_back({std::move(cells)});
-}
-
-Rows moveRows(const ReportQuery& query, const QString& alias, const MoveFields& fields) {
-    Rows rows;
-    const DayRange days(query.firstDay, query.lastDay);
-    scanTable(
-        alias,
-        [&](const platform::RecordView& record) {
-            return days.contains(record.fieldUtf8(fields.date)) &&
-                   passesEqualFilter(record, fields.direction, query.filterText);
-        },
-        [&](int recordNo) { addMoveReportRow(rows, fields, recordNo); });
-    return rows;
+void addMoveReportRow(Rows& rows, const MoveCells& move, int recordNo) {
+    rows.push_back({{move.key1, move.key2, move.key3, move.unit, numberText(move.out),
+                     numberText(move.in), platform::toText(move.stock), move.date, move.user,
+                     move.direction, move.reason, QString::number(recordNo)}});
 }
 
 Rows productMoveRows(const ReportQuery& query) {
-    platform::selectTable(data::alias::stockMoves);
-    return moveRows(query, data::alias::stockMoves,
-                    moveFields({"产品颜色", "产品名称", "规格型号", "单位", "出库数量", "入库数量",
-                                "库存", "日期", "经手人", "出入库", "备注"},
-                               "日期"));
+    Rows rows;
+    data::forEachStockMovement(datedFilter(query), [&](int recordNo, data::StockMovementRow&& m) {
+        addMoveReportRow(rows,
+                         {m.colour, m.name, m.sizeSpec, m.unit, m.outQuantity, m.inQuantity,
+                          m.stock, m.date, m.user, m.direction, m.reason},
+                         recordNo);
+    });
+    return rows;
 }
 
 Rows materialMoveRows(const ReportQuery& query) {
-    platform::selectTable(data::alias::materialMoves);
-    return moveRows(query, data::alias::materialMoves,
-                    moveFields({"原料名称", "原料型号", "颜色", "单位", "出库数量", "入库数量",
-                                "剩余数量", "记录日期", "经手人", "出入库", "备注"},
-                               "记录日期"));
+    Rows rows;
+    data::forEachMaterialMove(datedFilter(query), [&](int recordNo, data::MaterialMoveRecord&& m) {
+        addMoveReportRow(rows,
+                         {m.name, m.model, m.colour, m.unit, m.quantityOut, m.quantityIn,
+                          m.remaining, m.date, m.operatorName, m.direction, m.reason},
+                         recordNo);
+    });
+    return rows;
 }
 
 // ---- the item kinds: 销售数量金额统计, 原材料采购数量金额统计, 销售毛利统计 ----
-
-// Which of the item fields (by their place in items) hold goods in the current
-// record and, with a needle, hold it; in field order.
-void collectItemLines(const platform::RecordView& record, const std::vector<int>& items,
-                      const QByteArray& needle, std::vector<std::size_t>& kept) {
-    kept.clear();
-    for (std::size_t line = 0; line < items.size(); ++line) {
-        const QByteArrayView text = record.fieldUtf8(items[line]);
-        if (isEmptyItemLine(text))
-            continue;
-        if (!needle.isEmpty() &&
-            std::string_view(text.data(), std::size_t(text.size()))
-                    .find(std::string_view(needle.constData(), std::size_t(needle.size()))) ==
-                std::string_view::npos)
-            continue;
-        kept.push_back(line);
-    }
-}
 
 void addSalesQuantityReportRow(Rows& rows, const QString& itemText, const QString& customer,
                                const QString& date) {
@@ -269,24 +176,10 @@ void addSalesQuantityReportRow(Rows& rows, const QString& itemText, const QStrin
 
 Rows salesQuantityRows(const ReportQuery& query) {
     Rows rows;
-    const DayRange days(query.firstDay, query.lastDay);
-    platform::selectTable(data::alias::orders);
-    const OrderFields fields;
-    std::vector<std::size_t> lines;
-    scanTable(
-        data::alias::orders,
-        [&](const platform::RecordView& record) {
-            if (!keepsOrder(record, fields, days, query.filterText))
-                return false;
-            collectItemLines(record, fields.items, {}, lines);
-            return !lines.empty();
-        },
-        [&](int) {
-            const QString customer = textAt(fields.customer);
-            const QString date = textAt(fields.date);
-            for (std::size_t line : lines)
-                addSalesQuantityReportRow(rows, textAt(fields.items[line]), customer, date);
-        });
+    forEachKeptOrder(query, query.filterText, [&](data::OrderRecord&& order) {
+        for (const QString& line : goodsLines(order.items))
+            addSalesQuantityReportRow(rows, line, order.customerName, order.date);
+    });
     return rows;
 }
 
@@ -299,26 +192,10 @@ void addMaterialPurchaseReportRow(Rows& rows, const QString& itemText, const QSt
 
 Rows materialPurchaseRows(const ReportQuery& query) {
     Rows rows;
-    const DayRange days(query.firstDay, query.lastDay);
-    platform::selectTable(data::alias::purchases);
-    const int supplier = field("供方名称"), date = field("单据日期");
-    const std::vector<int> items = numberedFields(QStringLiteral("产品"));
-    std::vector<std::size_t> lines;
-    scanTable(
-        data::alias::purchases,
-        [&](const platform::RecordView& record) {
-            if (!days.contains(record.fieldUtf8(date)) ||
-                !passesEqualFilter(record, supplier, query.filterText))
-                return false;
-            collectItemLines(record, items, {}, lines);
-            return !lines.empty();
-        },
-        [&](int recordNo) {
-            const std::optional<data::PurchaseRecord> purchase = data::readPurchase(recordNo);
-            for (std::size_t line : lines)
-                addMaterialPurchaseReportRow(rows, purchase->items.value(qsizetype(line)),
-                                             purchase->supplierName, purchase->date);
-        });
+    data::forEachPurchase(datedFilter(query), [&](int, data::PurchaseRecord&& purchase) {
+        for (const QString& line : goodsLines(purchase.items))
+            addMaterialPurchaseReportRow(rows, line, purchase.supplierName, purchase.date);
+    });
     return rows;
 }
 
@@ -333,25 +210,13 @@ void addGrossProfitReportRow(Rows& rows, const QString& itemText) {
     rows.push_back({std::move(cells)});
 }
 
+// The filter text picks item lines that contain it, of every customer.
 Rows grossProfitRows(const ReportQuery& query) {
     Rows rows;
-    const DayRange days(query.firstDay, query.lastDay);
-    platform::selectTable(data::alias::orders);
-    const OrderFields fields;
-    const QByteArray needle = query.filterText.toUtf8();
-    std::vector<std::size_t> lines;
-    scanTable(
-        data::alias::orders,
-        [&](const platform::RecordView& record) {
-            if (!keepsOrder(record, fields, days, QString()))
-                return false;
-            collectItemLines(record, fields.items, needle, lines);
-            return !lines.empty();
-        },
-        [&](int) {
-            for (std::size_t line : lines)
-                addGrossProfitReportRow(rows, textAt(fields.items[line]));
-        });
+    forEachKeptOrder(query, QString(), [&](data::OrderRecord&& order) {
+        for (const QString& line : goodsLines(order.items, query.filterText))
+            addGrossProfitReportRow(rows, line);
+    });
     return rows;
 }
 
@@ -359,21 +224,10 @@ Rows grossProfitRows(const ReportQuery& query) {
 
 Rows contractRows(const ReportQuery& query) {
     Rows rows;
-    const DayRange days(query.firstDay, query.lastDay);
-    platform::selectTable(data::alias::contracts);
-    const int customer = field("需方名称"), signedOn = field("签订时间"),
-              deliveredOn = field("交货时间"), phone = field("需方电话"), total = field("总价格");
-    scanTable(
-        data::alias::contracts,
-        [&](const platform::RecordView& record) {
-            return days.contains(record.fieldUtf8(signedOn)) &&
-                   passesEqualFilter(record, customer, query.filterText);
-        },
-        [&](int) {
-            QStringList cells = textsAt({customer, signedOn, deliveredOn, phone});
-            cells << numberTextAt(total);
-            rows.push_back({std::move(cells)});
-        });
+    data::forEachContract(datedFilter(query), [&](int, data::ContractRecord&& contract) {
+        rows.push_back({{contract.customerName, contract.signedOn, contract.deliveredOn,
+                         contract.customerPhone, numberText(contract.total)}});
+    });
     return rows;
 }
 
@@ -402,27 +256,17 @@ std::vector<ReportRow> buildReport(const ReportQuery& query) {
 
 std::vector<ReportRow> productStockRowsOfColour(const QString& colour) {
     Rows rows;
-    platform::selectTable(data::alias::products);
-    const ProductFields fields;
-    scanTable(
-        data::alias::products,
-        [&](const platform::RecordView& record) {
-            return record.fieldEquals(fields.colour, colour);
-        },
-        [&](int) { addProductStockReportRow(rows, fields); });
+    data::forEachProduct([&](int, data::ProductRecord&& product) {
+        if (product.colour == colour)
+            addProductStockReportRow(rows, product);
+    });
     return rows;
 }
 
 QStringList reportFilterItems(const data::ReportFilterList& filter) {
     if (filter.itemsAlias.isEmpty())
         return filter.fixedItems;
-    QStringList items;
-    platform::selectTable(filter.itemsAlias);
-    const int index = platform::fieldIndex(filter.itemsField);
-    scanTable(
-        filter.itemsAlias, [](const platform::RecordView&) { return true; },
-        [&](int) { items << textAt(index); });
-    return items;
+    return data::fieldTexts(filter.itemsAlias, filter.itemsField);
 }
 
 } // namespace statistics

@@ -5,6 +5,7 @@
 #include "data/Tables.h"
 #include "fixture/Fixture.h"
 #include "platform/RecordDatabase.h"
+#include "platform/TextServices.h"
 #include "sales/OrderQuery.h"
 
 #include <QDate>
@@ -14,6 +15,12 @@ namespace {
 
 using sales::FoundOrder;
 using sales::OrderQueryFilter;
+
+// The date read as a date-time, whole days, both ends included.
+bool isWithinDays(const QString& date, const QDate& firstDay, const QDate& lastDay) {
+    const QDate day = platform::toDateTime(date).date();
+    return day.isValid() && firstDay <= day && day <= lastDay;
+}
 
 // The selection as it was made first: every order read whole, its date read as a
 // date-time, then the filter.
@@ -25,7 +32,7 @@ std::vector<FoundOrder> selectByReadingEveryOrder(const OrderQueryFilter& filter
         const data::OrderRecord order = *data::readOrder(recordNo);
         const bool kept =
             !(filter.skipVoided && order.isVoided()) &&
-            sales::isWithinDayRange(order.date, filter.firstDay, filter.lastDay) &&
+            isWithinDays(order.date, filter.firstDay, filter.lastDay) &&
             !(filter.statementMode &&
               (order.settlement != QStringLiteral("未结算") || order.isVoided())) &&
             (filter.customerName.isEmpty() || order.customerName == filter.customerName);

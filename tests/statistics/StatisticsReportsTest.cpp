@@ -1,5 +1,5 @@
-// Each report kind over records stored by the sales posting and the purchase and
-// raw-material writers: rows, columns, totals, colours, filters and day ranges.
+// Each report kind over records stored by the sales and purchase postings and the
+// raw-material issue: rows, columns, totals, colours, filters and day ranges.
 
 #include "statistics/StatisticsReports.h"
 
@@ -7,8 +7,6 @@
 
 namespace statistics_tests {
 namespace {
-
-using testing_support::materialMoveRecord;
 
 class StatisticsReportsTest : public StatisticsTest {
 protected:
@@ -113,16 +111,11 @@ struct DayCase {
 
 TEST_F(StatisticsReportsTest, MovementDayRangeCountsWholeDaysBothEndsIncluded) {
     for (const char* day : {"2024年3月01日", "2024年3月02日10时30分", "2024年3月04日",
-                            "2024年3月05日23时59分", "2024年3月06日"}) {
+                            "2024年3月05日23时59分", "2024年3月06日", "三月五日"}) {
         addRecord(data::alias::stockMoves,
-                  {QStringLiteral("A100"), QStringLiteral("黑色"), QStringLiteral("40"), 1.0,
-                   QStringLiteral("双"), 1.0, QVariant(), 9.0, QString::fromUtf8(day),
-                   QStringLiteral("老板"), QStringLiteral("出库"), QStringLiteral("销售出库")});
+                  testing_support::stockMoveRecord(QStringLiteral("A100"), QStringLiteral("黑色"),
+                                                   QStringLiteral("40"), QString::fromUtf8(day)));
     }
-    addRecord(data::alias::stockMoves,
-              {QStringLiteral("A100"), QStringLiteral("黑色"), QStringLiteral("40"), 1.0,
-               QStringLiteral("双"), 1.0, QVariant(), 9.0, QStringLiteral("三月五日"),
-               QStringLiteral("老板"), QStringLiteral("出库"), QStringLiteral("销售出库")});
     open();
     const std::vector<DayCase> cases{
         {QDate(2024, 3, 5), QDate(2024, 3, 5), {"2024年3月05日23时59分"}},
@@ -141,10 +134,8 @@ TEST_F(StatisticsReportsTest, MovementDayRangeCountsWholeDaysBothEndsIncluded) {
 
 TEST_F(StatisticsReportsTest, ProductMovesOfTheSalesPostingWithDirectionFilterAndRecordNumber) {
     givenShoes();
-    addRecord(data::alias::stockMoves,
-              {QStringLiteral("B200"), QStringLiteral("白色"), QStringLiteral("38"), 1.0,
-               QStringLiteral("双"), QVariant(), 7.0, 27.0, QStringLiteral("2024年3月01日"),
-               QStringLiteral("老板"), QStringLiteral("入库"), QStringLiteral("采购入库")});
+    postPurchase(QStringLiteral("2024年3月01日"), QStringLiteral("鞋厂"),
+                 {{"B200", "白色", "38", "双", "7", "10", "70", ""}}, QStringLiteral("成品"));
     postSale(QStringLiteral("2024年3月05日"), QStringLiteral("张三"), {shoeA(4, 10)});
     open();
 
@@ -164,15 +155,13 @@ TEST_F(StatisticsReportsTest, ProductMovesOfTheSalesPostingWithDirectionFilterAn
 TEST_F(StatisticsReportsTest, MaterialStockAndMaterialMovesOfAPostedPurchase) {
     postPurchase(QStringLiteral("2024年3月01日"), QStringLiteral("皮革厂"),
                  {{"牛皮", "1.2mm", "棕", "米", "100", "8", "800", ""}});
-    addRecord(data::alias::materialMoves,
-              materialMoveRecord(QStringLiteral("牛皮"), QStringLiteral("1.2mm"),
-                                 QStringLiteral("棕"), 20, true, 80,
-                                 QStringLiteral("2024年3月02日")));
+    issueMaterial(QStringLiteral("牛皮"), QStringLiteral("1.2mm"), QStringLiteral("棕"),
+                  QStringLiteral("20"), QStringLiteral("2024年3月02日"));
     open();
 
     run(materialStock);
     EXPECT_EQ(rowTexts(0), (QStringList{"品名", "规格", "型号", "单位", "数量", "备注"}));
-    EXPECT_EQ(rowTexts(1), (QStringList{"牛皮", "1.2mm", "棕", "米", "100", ""}));
+    EXPECT_EQ(rowTexts(1), (QStringList{"牛皮", "1.2mm", "棕", "米", "80", ""}));
 
     run(materialMove);
     EXPECT_EQ(rowTexts(0).mid(0, 3), (QStringList{"品名", "规格", "型号"}));
@@ -186,8 +175,9 @@ TEST_F(StatisticsReportsTest, MaterialStockAndMaterialMovesOfAPostedPurchase) {
 
 TEST_F(StatisticsReportsTest, SalesQuantityListsItemLinesWithoutEmptyRowsOrTheStoredTotalRow) {
     givenShoes();
-    postSale(QStringLiteral("2024年3月05日"), QStringLiteral("张三"),
-             {shoeA(3, 10), shoeB(2, 4.5)});
+    // The discount kept after the item fields is no item line.
+    postSale(QStringLiteral("2024年3月05日"), QStringLiteral("张三"), {shoeA(3, 10), shoeB(2, 4.5)},
+             QStringLiteral("5"));
     const int voided =
         postSale(QStringLiteral("2024年3月05日"), QStringLiteral("张三"), {shoeA(1, 10)});
     postSale(QStringLiteral("2024年3月06日"), QStringLiteral("李四"), {shoeB(1, 9)});

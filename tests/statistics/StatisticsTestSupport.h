@@ -1,8 +1,10 @@
 #pragma once
 // The statistics window on the fixture installation: products in 产品, sales slips
-// posted by the sales posting (orders, stock and 库记录 rows), purchases and
-// raw-material rows as their writers store them; the window's controls by name.
+// posted by the sales posting (orders, stock and 库记录 rows), purchases by the
+// purchase posting and raw materials issued by the stock routine; the window's
+// controls by name.
 
+#include "data/OrderRecord.h"
 #include "data/Program.h"
 #include "data/Records.h"
 #include "data/Tables.h"
@@ -14,8 +16,8 @@
 #include "platform/Windows.h"
 #include "purchasing/PurchasePosting.h"
 #include "sales/SalesSlipPosting.h"
-#include "data/OrderRecord.h"
 #include "statistics/StatisticsWindow.h"
+#include "stock/MaterialMoves.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -76,8 +78,10 @@ protected:
     }
 
     // Posts a three-part sales slip through the sales posting: the lines, empty rows
-    // up to six, and the stored total row in 项目7. Returns the 订单 record number.
-    int postSale(const QString& date, const QString& customer, const std::vector<SaleLine>& lines) {
+    // up to six, and the stored total row in 项目7; a discount is stored as typed.
+    // Returns the 订单 record number.
+    int postSale(const QString& date, const QString& customer, const std::vector<SaleLine>& lines,
+                 const QString& discount = {}) {
         sales::SalesSlip slip;
         slip.numberText = QString::number(20240000'0000LL + ++orderSerial);
         slip.date = date;
@@ -88,6 +92,7 @@ protected:
         slip.operatorName = QStringLiteral("老板");
         slip.settlement = QStringLiteral("已结算");
         slip.paperLayout = data::paperThirds;
+        slip.discountText = discount;
         for (const SaleLine& line : lines) {
             const double amount = line.units * line.pieces * line.price;
             const QStringList cells{line.colour,
@@ -119,15 +124,17 @@ protected:
         platform::selectTable(data::alias::orders);
         return platform::recordCount();
     }
-    // Posts a three-part raw-material purchase through the purchase posting.
+    // Posts a three-part purchase through the purchase posting: raw materials unless
+    // goodsKind says 成品.
     void postPurchase(const QString& date, const QString& supplier,
-                      const std::vector<QStringList>& rows) {
+                      const std::vector<QStringList>& rows,
+                      const QString& goodsKind = QStringLiteral("原料")) {
         purchasing::PurchaseEntry entry;
         entry.numberText = QString::number(20240000'0000LL + ++purchaseSerial);
         entry.date = date;
         entry.buyerName = QStringLiteral("鞋业公司");
         entry.supplier.name = supplier;
-        entry.goodsKind = QStringLiteral("原料");
+        entry.goodsKind = goodsKind;
         entry.settlement = QStringLiteral("未结算");
         entry.paperLayout = data::paperThirds;
         for (const QStringList& row : rows) {
@@ -139,9 +146,17 @@ protected:
         EXPECT_EQ(purchasing::postPurchase(entry, QStringLiteral("老板")),
                   purchasing::PurchaseFailure::none);
     }
+    // Issues the quantity of the raw material to production through the stock routine.
+    void issueMaterial(const QString& name, const QString& spec, const QString& colour,
+                       const QString& quantity, const QString& date) {
+        const stock::MaterialMoveOutcome outcome =
+            stock::postMaterialMoves({{1, name, spec, colour, QStringLiteral("米"), quantity}},
+                                     postings::issueMaterialOut, date, QStringLiteral("老板"));
+        EXPECT_EQ(outcome.result, stock::MaterialMoveResult::booked);
+    }
     void voidOrder(int recordNo) {
-        ASSERT_TRUE(data::writeOrderState(recordNo, data::OrderStateField::orderState,
-                                          data::stateVoided));
+        ASSERT_TRUE(
+            data::writeOrderState(recordNo, data::OrderStateField::orderState, data::stateVoided));
     }
 
     statistics::StatisticsWindow& open() {

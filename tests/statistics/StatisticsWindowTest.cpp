@@ -88,10 +88,10 @@ struct GrowthCase {
 TEST_F(StatisticsWindowTest, GridGrowsSoThatEveryRowAndTheTotalRowFit) {
     for (int i = 0; i < 19; ++i) {
         addRecord(data::alias::stockMoves,
-                  {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), 1.0,
-                   QStringLiteral("双"), 1.0, QVariant(), 1.0, QStringLiteral("2024年3月05日"),
-                   QStringLiteral("老板"), i < 17 ? QStringLiteral("出库") : QStringLiteral("入库"),
-                   QString()});
+                  testing_support::stockMoveRecord(
+                      QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                      QStringLiteral("2024年3月05日"),
+                      i < 17 ? QStringLiteral("出库") : QStringLiteral("入库")));
         addRecord(data::alias::materials,
                   testing_support::materialRecord(QStringLiteral("M"), QString(), QString(),
                                                   QString(), i < 16 ? 1.0 : 2.0));
