@@ -1,7 +1,6 @@
 #include "returns/ReturnQueryWindow.h"
 
 #include "data/EditionProfile.h"
-#include "data/OrderRecord.h"
 #include "data/Program.h"
 #include "documents/CustomerCombo.h"
 #include "platform/Controls.h"
@@ -33,7 +32,7 @@ const data::ReturnProfile& profile() {
 }
 
 platform::ResultRow resultRowOf(const data::ReturnListing& listing) {
-    return {{data::orderNumberText(listing.number), listing.date, listing.customerName,
+    return {{QString::number(listing.number, 'f', 0), listing.date, listing.customerName,
              listing.phone, listing.total, listing.treatment},
             listing.voided};
 }
