@@ -111,26 +111,26 @@ bool writeReturnState(int recordNo, const QString& state) {
     return platform::writeRecordPositional(values) == 1;
 }
 
-std::vector<ReturnListing>
-selectReturnListings(const std::function<bool(const QString& date, const QString& name)>& keep) {
+std::vector<ReturnListing> selectReturnListings(const DayRange& days, const QString& customerName) {
     std::vector<ReturnListing> found;
+    if (days.isEmpty()) {
+        return found;
+    }
     platform::selectTable(alias::returns);
     const ListingFields fields;
-    const int count = platform::recordCount();
-    for (int recordNo = 1; recordNo <= count; ++recordNo) {
-        platform::gotoRecord(recordNo);
-        QString date = platform::readField(fields.date).toString();
-        QString name = platform::readField(fields.name).toString();
-        if (!keep(date, name)) {
-            continue;
-        }
+    const auto kept = [&](const platform::RecordView& record) {
+        return days.contains(record.fieldUtf8(fields.date)) &&
+               (customerName.isEmpty() || record.fieldEquals(fields.name, customerName));
+    };
+    scanRecords(alias::returns, kept, [&](int recordNo) {
         found.push_back({recordNo, platform::toNumber(platform::readField(fields.number)),
-                         std::move(date), std::move(name),
+                         platform::readField(fields.date).toString(),
+                         platform::readField(fields.name).toString(),
                          platform::readField(fields.phone).toString(),
                          platform::toNumber(platform::readField(fields.total)),
                          platform::readField(fields.treatment).toString(),
                          platform::readField(fields.state).toString() == returnStateVoided});
-    }
+    });
     return found;
 }
 

@@ -3,9 +3,10 @@
 // treatment 退货处理 in place of the VAT mark. This module is the one reader and
 // writer of 退单; positions and counts come from the edition profile.
 
+#include "data/RecordScan.h"
+
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -62,8 +63,8 @@ struct ReturnListing {
     bool voided = false;
 };
 
-// The returns for which keep(date text, customer name) holds, in record order.
-std::vector<ReturnListing>
-selectReturnListings(const std::function<bool(const QString& date, const QString& name)>& keep);
+// The returns dated within days and, unless customerName is empty, of that 姓名, in
+// record order. The filter runs on the stored values; only kept returns are read.
+std::vector<ReturnListing> selectReturnListings(const DayRange& days, const QString& customerName);
 
 } // namespace data

@@ -51,8 +51,8 @@ void setFoot(platform::PrintDataSource& source, const data::PaperLayout& layout,
                               QStringLiteral("合计人民币（大写）：") +
                                   platform::moneyToChineseUpper(platform::toNumber(totalText)));
     QString amount = QStringLiteral(" ￥：") + totalText;
-    if (settings.showSettlement) {
-        amount += QStringLiteral("  ") + head.settlement;
+    if (settings.showSettlement && head.settlement) {
+        amount += QStringLiteral("  ") + *head.settlement;
     }
     source.printSourceSetCell(row, 8, amount);
     source.printSourceSetCell(row + 1, 1, settings.liabilityNote);

@@ -3,6 +3,7 @@
 // the template of the paper layout filled from the grid and the document's head.
 
 #include <QString>
+#include <optional>
 
 namespace data {
 struct PaperLayout;
@@ -21,7 +22,9 @@ struct PrintHead {
     QString customerPhone; // printed after the name only when not empty
     QString date;
     QString number;
-    QString settlement; // shown after the amount when the setting 结算显示 is on
+    // Shown after the amount when the setting 结算显示 is on; unset for a document
+    // that has no settlement (a return).
+    std::optional<QString> settlement;
     QString operatorName;
 };
 

@@ -21,6 +21,34 @@ ItemGridLayout itemGridLayout(const data::PaperLayout* paper) {
     return layout;
 }
 
+ItemGridLayout itemEntryGridLayout(const data::PaperLayout* paper) {
+    const data::Settings& settings = data::program().currentSettings;
+    ItemGridLayout layout = itemGridLayout(paper);
+    layout.entry = ItemEntryColumns{settings.salesQuantityDecimals, settings.salesPriceDecimals,
+                                    settings.salesAmountDecimals, false};
+    return layout;
+}
+
+namespace {
+
+void applyEntryColumns(platform::ItemGridControl& grid, const ItemGridLayout& layout,
+                       const ItemEntryColumns& entry) {
+    const int last = layout.itemRows;
+    for (int column = unitsColumn; column <= amountColumn; ++column) {
+        grid.gridSetColumnKind(column, platform::columnKindNumber);
+    }
+    grid.gridSetColumnDecimals(quantityColumn, entry.quantityDecimals);
+    grid.gridSetColumnDecimals(priceColumn, entry.priceDecimals);
+    grid.gridSetColumnDecimals(amountColumn, entry.amountDecimals);
+    grid.gridSetColumnFormula(quantityColumn, unitsColumn, piecesColumn, 1, last);
+    grid.gridSetColumnFormula(amountColumn, quantityColumn, priceColumn, 1, last);
+    if (entry.sumsAmounts) {
+        grid.gridSetColumnSum(amountColumn, 1, last, layout.totalRow());
+    }
+}
+
+} // namespace
+
 void applyItemGridLayout(platform::ItemGridControl& grid, const ItemGridLayout& layout) {
     const int total = layout.totalRow();
     const int lastColumn = layout.columns - 1;
@@ -41,6 +69,9 @@ void applyItemGridLayout(platform::ItemGridControl& grid, const ItemGridLayout& 
                               platform::alignRight);
     }
     grid.gridSetCell(total, 0, layout.totalCaption);
+    if (layout.entry) {
+        applyEntryColumns(grid, layout, *layout.entry);
+    }
 }
 
 QStringList itemRowCells(const platform::ItemGridControl& grid, int row, int columns) {

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace data {
@@ -23,12 +24,22 @@ inline constexpr int priceColumn = 6;
 inline constexpr int amountColumn = 7;
 inline constexpr int keyColumns = 3;
 
+// The number columns of a grid typed into: 3 … 7 take numbers, 总数量 = 3 × 4 and
+// 金额 = 5 × 6 on the item rows.
+struct ItemEntryColumns {
+    int quantityDecimals = 0;
+    int priceDecimals = 0;
+    int amountDecimals = 0;
+    bool sumsAmounts = false; // the total cell is the plain sum of the item amounts
+};
+
 struct ItemGridLayout {
     int columns = 0;
-    std::vector<int> columnWidths; // from column 0
-    QStringList headers;           // row 0
-    int itemRows = 0;              // rows 1 … itemRows; the total row follows
-    QString totalCaption;          // cell (total row, 0)
+    std::vector<int> columnWidths;         // from column 0
+    QStringList headers;                   // row 0
+    int itemRows = 0;                      // rows 1 … itemRows; the total row follows
+    QString totalCaption;                  // cell (total row, 0)
+    std::optional<ItemEntryColumns> entry; // unset: a grid that only shows
 
     int totalRow() const { return itemRows + 1; }
 };
@@ -37,7 +48,12 @@ struct ItemGridLayout {
 // (none: no item rows).
 ItemGridLayout itemGridLayout(const data::PaperLayout* paper);
 
-// Rows, columns, widths, header row, total-row merges, alignment and total caption.
+// itemGridLayout with the number columns of entry, at the sales decimals of the
+// settings; the total cell is left to the window.
+ItemGridLayout itemEntryGridLayout(const data::PaperLayout* paper);
+
+// Rows, columns, widths, header row, total-row merges, alignment and total caption;
+// for an entry grid also its number columns, formulas and the sum when asked.
 void applyItemGridLayout(platform::ItemGridControl& grid, const ItemGridLayout& layout);
 
 // The cells of item row `row`, one per column.

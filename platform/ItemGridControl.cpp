@@ -490,9 +490,10 @@ QString ItemGridControl::gridGetCell(int row, int column) const {
 void ItemGridControl::gridSetCell(int row, int column, const QVariant& value) {
     if (!isWritable(row, column))
         return;
-    const QString text =
-        isNumberValue(value) ? formatNumber(column, value.toDouble()) : value.toString();
-    storeCellText(row, column, formatForCell(row, column, text));
+    // A number is formatted once, by the column; only a text is read as a number.
+    storeCellText(row, column,
+                  isNumberValue(value) ? formatNumber(column, value.toDouble())
+                                       : formatForCell(row, column, value.toString()));
 }
 
 void ItemGridControl::storeCellText(int row, int column, const QString& text) {

@@ -1,5 +1,6 @@
 #include "returns/ReturnActions.h"
 
+#include "data/EditionProfile.h"
 #include "platform/WindowRegistry.h"
 #include "returns/ReturnDetailWindow.h"
 #include "returns/ReturnQueryWindow.h"
@@ -16,7 +17,7 @@ template <class Window> platform::WindowFactory windowOf() {
 } // namespace
 
 void registerReturnWindows() {
-    platform::registerWindow(returnSlipAction, windowOf<ReturnSlipWindow>());
+    platform::registerWindow(data::action::returnSlip, windowOf<ReturnSlipWindow>());
     platform::registerWindow(returnQueryAction, windowOf<ReturnQueryWindow>());
     platform::registerWindow(returnDetailAction, windowOf<ReturnDetailWindow>());
 }

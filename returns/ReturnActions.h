@@ -1,12 +1,12 @@
 #pragma once
-// The actions by which the return windows are opened through the window registry,
-// and the registration of the three windows.
+// The actions by which the return windows are opened through the window registry
+// (the return slip under data::action::returnSlip), and the registration of the
+// three windows.
 
 #include <QString>
 
 namespace returns {
 
-inline const QString returnSlipAction = QStringLiteral("退货单");
 inline const QString returnQueryAction = QStringLiteral("退单查询");
 inline const QString returnDetailAction = QStringLiteral("退单详细");
 

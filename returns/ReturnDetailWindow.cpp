@@ -1,15 +1,17 @@
 #include "returns/ReturnDetailWindow.h"
 
 #include "data/EditionProfile.h"
+#include "data/OrderRecord.h"
 #include "data/Program.h"
 #include "data/Records.h"
 #include "data/ReturnRecord.h"
+#include "documents/ItemGridLayout.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/ItemGridControl.h"
+#include "platform/Message.h"
 #include "platform/TextServices.h"
 #include "platform/Windows.h"
-#include "returns/ReturnGrid.h"
 #include "returns/ReturnPosting.h"
 #include "returns/ReturnSlipPrint.h"
 
@@ -72,7 +74,7 @@ void ReturnDetailWindow::buildControls() {
 
     grid_ = new platform::ItemGridControl(this);
     grid_->setObjectName(QStringLiteral("订单高级表格"));
-    grid_->gridSetColumnCount(returnGridColumns);
+    grid_->gridSetColumnCount(data::currentProfile().itemGrid.columns);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     auto* layout = new QVBoxLayout(this);
@@ -93,17 +95,17 @@ void ReturnDetailWindow::loadReturnDetail() {
         return;
     }
     returnNumber_ = record->number;
-    numberBox_->setText(QString::number(record->number, 'f', 0));
+    numberBox_->setText(data::orderNumberText(record->number));
     dateBox_->setText(record->date);
     customerBox_->setText(record->customerName);
     phoneBox_->setText(record->phone);
     addressBox_->setText(record->address);
     operatorBox_->setText(record->operatorName);
     treatmentBox_->setText(record->treatment);
-    layout_ = profile().findLayout(record->paperLayout);
+    layout_ = data::findPaperLayout(record->paperLayout);
     if (layout_ != nullptr) {
-        resize(width(), layout_->windowHeight);
-        platform::setHeight(*grid_, layout_->gridHeight);
+        resize(width(), layout_->detailWindowHeight);
+        platform::setHeight(*grid_, layout_->detailGridHeight);
     }
     if (record->isVoided()) {
         toolbar_->toolbarDisableButton(buttonVoid);
@@ -114,19 +116,19 @@ void ReturnDetailWindow::loadReturnDetail() {
     }
     for (int row = 1; row <= layout_->itemRows; ++row) {
         const QStringList cells = data::parseItemText(record->items.value(row - 1));
-        for (int column = 0; column < returnGridColumns; ++column) {
+        for (int column = 0; column < grid_->gridColumnCount(); ++column) {
             grid_->gridSetCell(row, column, cells.value(column));
         }
     }
     const int total = layout_->totalRow();
     grid_->gridSetCell(
         total, 0, QStringLiteral("合计（大写）：") + platform::moneyToChineseUpper(record->total));
-    grid_->gridSetCell(total, amountColumn, platform::toText(record->total));
+    grid_->gridSetCell(total, documents::amountColumn, platform::toText(record->total));
 }
 
 void ReturnDetailWindow::layoutReturnDetailGrid() {
     if (layout_ != nullptr) {
-        layoutReturnItemGrid(*grid_, *layout_, GridUse::display);
+        documents::applyItemGridLayout(*grid_, documents::itemGridLayout(layout_));
     }
 }
 
@@ -155,14 +157,13 @@ void ReturnDetailWindow::voidReturnSlip() {
     const ReturnFailure failure =
         postReturnVoid({recordNo_, returnNumber_}, data::program().currentUser);
     if (failure != ReturnFailure::none) {
-        const ReturnMessage message = returnVoidMessage(failure);
+        const platform::Message message = returnVoidMessage(failure);
         if (!message.text.isEmpty()) {
-            platform::messageBox(message.text, message.flags, message.caption);
+            platform::showMessage(message);
         }
         return;
     }
-    platform::messageBox(QStringLiteral("订单作废成功"), platform::boxPlain,
-                         QStringLiteral("Quarn自动化系统提醒"));
+    platform::showMessage(data::editionMessage(QStringLiteral("voidDone")));
     closeDetail();
 }
 
@@ -170,16 +171,9 @@ void ReturnDetailWindow::reprintReturnSlip() {
     if (layout_ == nullptr) {
         return;
     }
-    ReturnPrintout printout;
-    printout.customerName = customerBox_->text();
-    printout.customerPhone = phoneBox_->text();
-    printout.date = dateBox_->text();
-    printout.number = numberBox_->text();
-    for (int row = 1; row <= layout_->itemRows; ++row) {
-        printout.itemRows.push_back(returnRowCells(*grid_, row));
-    }
-    printout.totalText = grid_->gridGetCell(layout_->totalRow(), amountColumn);
-    printReturnSlip(*layout_, printout);
+    documents::printThroughTemplate(*layout_, *grid_,
+                                    returnPrintHead(customerBox_->text(), phoneBox_->text(),
+                                                    dateBox_->text(), numberBox_->text()));
 }
 
 } // namespace returns

@@ -6,7 +6,7 @@
 class QLineEdit;
 
 namespace data {
-struct ReturnPaperLayout;
+struct PaperLayout;
 }
 namespace platform {
 class EventToolbar;
@@ -39,7 +39,7 @@ private:
 
     int recordNo_ = 0;
     double returnNumber_ = 0;
-    const data::ReturnPaperLayout* layout_ = nullptr; // by the stored 单据份数; null: unknown
+    const data::PaperLayout* layout_ = nullptr; // by the stored 单据份数; null: unknown
     platform::EventToolbar* toolbar_ = nullptr;
     QLineEdit* numberBox_ = nullptr;
     QLineEdit* dateBox_ = nullptr;

@@ -12,7 +12,6 @@
 #include "postings/ReceivableRows.h"
 #include "postings/StockLeg.h"
 
-#include <array>
 #include <optional>
 #include <utility>
 
@@ -112,8 +111,7 @@ std::vector<QStringList> storedItemRows(const data::ReturnRecord& record, int it
 }
 
 ReturnFailure writeReturnVoid(int recordNo, const data::ReturnRecord& record, const QString& user) {
-    const data::ReturnPaperLayout* layout =
-        data::currentProfile().returns.findLayout(record.paperLayout);
+    const data::PaperLayout* layout = data::findPaperLayout(record.paperLayout);
     if (layout == nullptr || !isKnownTreatment(record.treatment)) {
         return ReturnFailure::notApplicable;
     }
@@ -141,22 +139,17 @@ ReturnFailure writeReturnVoid(int recordNo, const data::ReturnRecord& record, co
                                                                      : ReturnFailure::stateWrite;
 }
 
-using MessageTable = std::array<std::pair<ReturnFailure, ReturnMessage>, 7>;
-
-ReturnMessage lookUp(const MessageTable& table, ReturnFailure failure) {
-    for (const auto& [key, message] : table) {
-        if (key == failure) {
-            return message;
-        }
-    }
-    return {};
-}
+using MessageTable = std::vector<std::pair<ReturnFailure, platform::Message>>;
 
 const QString reminder = QStringLiteral("Quarn自动化软件提醒");
-const ReturnMessage storageError{QStringLiteral("数据存储中出现错误，请重新存储"),
-                                 platform::boxWarning, reminder};
-const ReturnMessage stockError{QStringLiteral("成品出库出错！"), platform::boxQuestion,
-                               QStringLiteral("Quarn自动化系统")};
+
+platform::Message storageError() {
+    return data::editionMessage(QStringLiteral("customerWrite"));
+}
+
+platform::Message stockError() {
+    return data::editionMessage(QStringLiteral("stockOut"));
+}
 
 } // namespace
 
@@ -190,25 +183,25 @@ ReturnFailure postReturnVoid(const ReturnReference& reference, const QString& us
     return posting.commit() ? ReturnFailure::none : ReturnFailure::stateWrite;
 }
 
-ReturnMessage returnSaveMessage(ReturnFailure failure) {
-    static const MessageTable messages{{
+platform::Message returnSaveMessage(ReturnFailure failure) {
+    const platform::Message notSaved{QStringLiteral("退单数据保存失败，请重新保存"),
+                                     platform::boxWarning, reminder};
+    const MessageTable messages{
         {ReturnFailure::customerMissing,
          {QStringLiteral("没有姓名和联系电话都相符的客户，退单不能保存"), platform::boxWarning,
           reminder}},
-        {ReturnFailure::customerWrite, storageError},
-        {ReturnFailure::receivableAdd, storageError},
-        {ReturnFailure::stockWrite, stockError},
-        {ReturnFailure::movementAdd, stockError},
-        {ReturnFailure::returnAdd,
-         {QStringLiteral("退单数据保存失败，请重新保存"), platform::boxWarning, reminder}},
-        {ReturnFailure::stateWrite,
-         {QStringLiteral("退单数据保存失败，请重新保存"), platform::boxWarning, reminder}},
-    }};
-    return lookUp(messages, failure);
+        {ReturnFailure::customerWrite, storageError()},
+        {ReturnFailure::receivableAdd, storageError()},
+        {ReturnFailure::stockWrite, stockError()},
+        {ReturnFailure::movementAdd, stockError()},
+        {ReturnFailure::returnAdd, notSaved},
+        {ReturnFailure::stateWrite, notSaved},
+    };
+    return platform::messageFor(messages, failure);
 }
 
-ReturnMessage returnVoidMessage(ReturnFailure failure) {
-    static const MessageTable messages{{
+platform::Message returnVoidMessage(ReturnFailure failure) {
+    const MessageTable messages{
         {ReturnFailure::customerMissing,
          {QStringLiteral("没有姓名和联系电话都相符的客户，退单不能作废"), platform::boxWarning,
           reminder}},
@@ -216,16 +209,14 @@ ReturnMessage returnVoidMessage(ReturnFailure failure) {
          {QStringLiteral("找不到这张退单，不能作废"), platform::boxWarning, reminder}},
         {ReturnFailure::alreadyVoided,
          {QStringLiteral("这张退单已作废"), platform::boxWarning, reminder}},
-        {ReturnFailure::customerWrite, storageError},
-        {ReturnFailure::receivableAdd, storageError},
-        {ReturnFailure::stockWrite, stockError},
+        {ReturnFailure::customerWrite, storageError()},
+        {ReturnFailure::receivableAdd, storageError()},
+        {ReturnFailure::stockWrite, stockError()},
+        {ReturnFailure::movementAdd, stockError()},
         {ReturnFailure::stateWrite,
          {QStringLiteral("退单作废失败，请重新作废"), platform::boxWarning, reminder}},
-    }};
-    if (failure == ReturnFailure::movementAdd) {
-        return stockError;
-    }
-    return lookUp(messages, failure);
+    };
+    return platform::messageFor(messages, failure);
 }
 
 } // namespace returns

@@ -3,6 +3,8 @@
 // receivable row, the goods back into (or out of) stock with movement rows, and
 // the 退单 record, each stored whole or not at all.
 
+#include "platform/Message.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -61,12 +63,7 @@ struct ReturnReference {
 ReturnFailure postReturnVoid(const ReturnReference& reference, const QString& user);
 
 // The message shown for a failed save or void; an empty text shows nothing.
-struct ReturnMessage {
-    QString text;
-    int flags = 0;
-    QString caption;
-};
-ReturnMessage returnSaveMessage(ReturnFailure failure);
-ReturnMessage returnVoidMessage(ReturnFailure failure);
+platform::Message returnSaveMessage(ReturnFailure failure);
+platform::Message returnVoidMessage(ReturnFailure failure);
 
 } // namespace returns

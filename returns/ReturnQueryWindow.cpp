@@ -2,14 +2,15 @@
 
 #include "data/EditionProfile.h"
 #include "data/Program.h"
+#include "documents/CustomerCombo.h"
 #include "platform/Controls.h"
 #include "platform/DropDownComboBox.h"
 #include "platform/ItemGridControl.h"
+#include "platform/ResultGrid.h"
 #include "platform/TextServices.h"
 #include "platform/WindowRegistry.h"
 #include "platform/Windows.h"
 #include "returns/ReturnActions.h"
-#include "returns/ReturnCustomers.h"
 #include "returns/ReturnQuery.h"
 
 #include <QDateEdit>
@@ -30,8 +31,10 @@ const data::ReturnProfile& profile() {
     return data::currentProfile().returns;
 }
 
-QString numberText(double number) {
-    return QString::number(number, 'f', 0);
+platform::ResultRow resultRowOf(const data::ReturnListing& listing) {
+    return {{QString::number(listing.number, 'f', 0), listing.date, listing.customerName,
+             listing.phone, listing.total, listing.treatment},
+            listing.voided};
 }
 
 } // namespace
@@ -75,7 +78,7 @@ void ReturnQueryWindow::buildControls() {
     grid_ = new platform::ItemGridControl(this);
     grid_->setObjectName(QStringLiteral("高级表格1"));
     grid_->gridSetColumnCount(queryColumns);
-    grid_->gridSetRowCount(profile().queryGridRows);
+    grid_->gridSetRowCount(platform::resultGridStartRows);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
@@ -99,7 +102,7 @@ void ReturnQueryWindow::layoutReturnQueryGrid() {
 
 void ReturnQueryWindow::runReturnQuery() {
     grid_->gridClear();
-    grid_->gridSetRowCount(profile().queryGridRows);
+    grid_->gridSetRowCount(platform::resultGridStartRows);
     layoutReturnQueryGrid();
     ReturnQueryFilter filter;
     filter.firstDay = platform::getDateValue(*firstDayBox_).date();
@@ -107,33 +110,16 @@ void ReturnQueryWindow::runReturnQuery() {
     filter.customerName =
         platform::comboItemText(*customerCombo_, platform::getCurrentIndex(*customerCombo_));
     const std::vector<data::ReturnListing> found = selectReturns(filter);
-    if (found.empty()) {
-        return;
+    std::vector<platform::ResultRow> rows;
+    rows.reserve(found.size());
+    for (const data::ReturnListing& listing : found) {
+        rows.push_back(resultRowOf(listing));
     }
-    // Filled in one pass: the sum is set once over all rows, not moved per row.
-    const int count = static_cast<int>(found.size());
-    grid_->setRecalculationSuspended(true);
-    grid_->gridSetRowCount(std::max(profile().queryGridRows, count + 2));
-    for (int row = 1; row <= count; ++row) {
-        const data::ReturnListing& listing = found[static_cast<std::size_t>(row - 1)];
-        grid_->gridSetCell(row, 0, numberText(listing.number));
-        grid_->gridSetCell(row, 1, listing.date);
-        grid_->gridSetCell(row, 2, listing.customerName);
-        grid_->gridSetCell(row, 3, listing.phone);
-        grid_->gridSetCell(row, totalColumn, listing.total);
-        grid_->gridSetCell(row, 5, listing.treatment);
-        if (listing.voided) {
-            grid_->gridSetBackColour(row, 0, row, queryColumns - 1, platform::colourGrey);
-        }
-    }
-    grid_->gridSetCell(count + 1, 0, QStringLiteral("合计"));
-    grid_->gridSetColumnSum(totalColumn, 1, count, count + 1);
-    grid_->setRecalculationSuspended(false);
-    grid_->gridRecalculate();
+    platform::fillResultRows(*grid_, rows, totalColumn);
 }
 
 void ReturnQueryWindow::fillCustomerCombo() {
-    refillCustomerCombo(*customerCombo_);
+    documents::fillCustomerNames(*customerCombo_);
 }
 
 void ReturnQueryWindow::openReturnDetail() {

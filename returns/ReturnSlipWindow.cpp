@@ -1,28 +1,31 @@
 #include "returns/ReturnSlipWindow.h"
 
+#include "data/CustomerRecord.h"
 #include "data/EditionProfile.h"
 #include "data/ProductKey.h"
+#include "data/ProductRecord.h"
 #include "data/Program.h"
 #include "data/Records.h"
 #include "data/ReturnRecord.h"
 #include "data/Tables.h"
+#include "documents/CustomerCombo.h"
+#include "documents/DocumentPrint.h"
 #include "documents/ItemGridHelpers.h"
+#include "documents/ItemGridLayout.h"
 #include "documents/NumberEntry.h"
 #include "documents/ProductLists.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/DropDownComboBox.h"
 #include "platform/ItemGridControl.h"
+#include "platform/Message.h"
 #include "platform/TextServices.h"
 #include "platform/WindowRegistry.h"
 #include "platform/Windows.h"
 #include "postings/DocumentNumbers.h"
 #include "returns/ReturnActions.h"
-#include "returns/ReturnCustomers.h"
-#include "returns/ReturnGrid.h"
 #include "returns/ReturnPosting.h"
 #include "returns/ReturnPriceRecall.h"
-#include "returns/ReturnProducts.h"
 #include "returns/ReturnSlipPrint.h"
 
 #include <QCheckBox>
@@ -39,11 +42,16 @@ namespace returns {
 
 namespace {
 
+using documents::amountColumn;
+using documents::keyColumns;
+using documents::piecesColumn;
+using documents::priceColumn;
+using documents::unitsColumn;
+
 constexpr int buttonNew = 1;
 constexpr int buttonSave = 3;
 constexpr int buttonQuery = 5;
 constexpr int buttonExit = 7;
-constexpr int keyColumns = 3;
 
 const QString caption = QStringLiteral("Quarn企业自动化");
 const QString reminder = QStringLiteral("Quarn自动化软件提醒");
@@ -113,7 +121,7 @@ void ReturnSlipWindow::buildControls() {
 
     grid_ = new platform::ItemGridControl(this);
     grid_->setObjectName(QStringLiteral("订单高级表格"));
-    grid_->gridSetColumnCount(returnGridColumns);
+    grid_->gridSetColumnCount(data::currentProfile().itemGrid.columns);
     documents::refuseBadNumbers(*grid_);
 
     auto* layout = new QVBoxLayout(this);
@@ -136,9 +144,9 @@ void ReturnSlipWindow::connectHandlers() {
 
 void ReturnSlipWindow::onWindowCreated() {
     layoutReturnGrid();
-    if (const data::ReturnPaperLayout* layout = currentLayout()) {
-        resize(width(), layout->windowHeight);
-        platform::setHeight(*grid_, layout->gridHeight);
+    if (const data::PaperLayout* layout = currentLayout()) {
+        resize(width(), layout->detailWindowHeight);
+        platform::setHeight(*grid_, layout->detailGridHeight);
     }
     platform::setChecked(*customerPriceBox_, settings().pricePerCustomer);
     for (QLineEdit* locked : {dateBox_, operatorBox_, numberBox_}) {
@@ -148,8 +156,8 @@ void ReturnSlipWindow::onWindowCreated() {
     toolbar_->toolbarDisableButton(buttonSave);
 }
 
-const data::ReturnPaperLayout* ReturnSlipWindow::currentLayout() const {
-    return profile().findLayout(settings().paperLayout);
+const data::PaperLayout* ReturnSlipWindow::currentLayout() const {
+    return data::findPaperLayout(settings().paperLayout);
 }
 
 // ---- Toolbar, new slip, save -------------------------------------------------
@@ -220,11 +228,10 @@ void ReturnSlipWindow::saveReturnSlip() {
     if (!passesChecks()) {
         return;
     }
-    const data::ReturnPaperLayout& layout = *currentLayout();
+    const data::PaperLayout& layout = *currentLayout();
     const ReturnFailure failure = postReturnSlip(readSlip(layout), data::program().currentUser);
     if (failure != ReturnFailure::none) {
-        const ReturnMessage message = returnSaveMessage(failure);
-        platform::messageBox(message.text, message.flags, message.caption);
+        platform::showMessage(returnSaveMessage(failure));
         return; // nothing is stored and the slip stays for another try
     }
     platform::messageBox(QStringLiteral("退单数据保存成功"), platform::boxQuestion, reminder);
@@ -232,7 +239,7 @@ void ReturnSlipWindow::saveReturnSlip() {
     resetAfterSave();
 }
 
-ReturnSlip ReturnSlipWindow::readSlip(const data::ReturnPaperLayout& layout) const {
+ReturnSlip ReturnSlipWindow::readSlip(const data::PaperLayout& layout) const {
     ReturnSlip slip;
     slip.numberText = numberBox_->text();
     slip.date = dateBox_->text();
@@ -241,10 +248,10 @@ ReturnSlip ReturnSlipWindow::readSlip(const data::ReturnPaperLayout& layout) con
     slip.address = addressBox_->text();
     slip.operatorName = operatorBox_->text();
     slip.treatment = treatmentCombo_->currentText();
-    slip.paperLayout = layout.paperLayout;
+    slip.paperLayout = layout.paperWord;
     slip.total = platform::toNumber(grid_->gridGetCell(layout.totalRow(), amountColumn));
     for (int row = 1; row <= layout.storedRows; ++row) {
-        const QStringList cells = returnRowCells(*grid_, row);
+        const QStringList cells = documents::itemRowCells(*grid_, row, grid_->gridColumnCount());
         if (row <= layout.itemRows) {
             slip.itemRows.push_back(cells);
         }
@@ -253,17 +260,11 @@ ReturnSlip ReturnSlipWindow::readSlip(const data::ReturnPaperLayout& layout) con
     return slip;
 }
 
-void ReturnSlipWindow::printReturnSlip(const data::ReturnPaperLayout& layout) {
-    ReturnPrintout printout;
-    printout.customerName = platform::getComboText(*customerCombo_);
-    printout.customerPhone = phoneBox_->text();
-    printout.date = dateBox_->text();
-    printout.number = numberBox_->text();
-    for (int row = 1; row <= layout.itemRows; ++row) {
-        printout.itemRows.push_back(returnRowCells(*grid_, row));
-    }
-    printout.totalText = grid_->gridGetCell(layout.totalRow(), amountColumn);
-    returns::printReturnSlip(layout, printout);
+void ReturnSlipWindow::printReturnSlip(const data::PaperLayout& layout) {
+    documents::printThroughTemplate(layout, *grid_,
+                                    returnPrintHead(platform::getComboText(*customerCombo_),
+                                                    phoneBox_->text(), dateBox_->text(),
+                                                    numberBox_->text()));
 }
 
 void ReturnSlipWindow::resetAfterSave() {
@@ -278,22 +279,24 @@ void ReturnSlipWindow::resetAfterSave() {
 }
 
 void ReturnSlipWindow::layoutReturnGrid() {
-    if (const data::ReturnPaperLayout* layout = currentLayout()) {
-        layoutReturnItemGrid(*grid_, *layout, GridUse::entry);
+    if (const data::PaperLayout* layout = currentLayout()) {
+        documents::ItemGridLayout gridLayout = documents::itemEntryGridLayout(layout);
+        gridLayout.entry->sumsAmounts = true;
+        documents::applyItemGridLayout(*grid_, gridLayout);
     }
 }
 
 // ---- Customer choice ----------------------------------------------------------
 
 void ReturnSlipWindow::fillCustomerCombo() {
-    refillCustomerCombo(*customerCombo_);
+    documents::fillCustomerNames(*customerCombo_);
 }
 
 void ReturnSlipWindow::onReturnCustomerChosen(int index) {
     grid_->gridClear();
     layoutReturnGrid();
-    const std::optional<CustomerContact> customer =
-        findCustomerByName(platform::comboItemText(*customerCombo_, index));
+    const std::optional<data::CustomerRecord> customer = data::readCustomer(
+        data::findCustomerByName(platform::comboItemText(*customerCombo_, index)));
     if (!customer) {
         return;
     }
@@ -308,7 +311,7 @@ void ReturnSlipWindow::onReturnItemCellEntered() {
     const int column = grid_->gridCursorColumn();
     const int row = grid_->gridCursorRow();
     grid_->gridCommitEdit();
-    const data::ReturnPaperLayout* layout = currentLayout();
+    const data::PaperLayout* layout = currentLayout();
     if (!layout) {
         return;
     }
@@ -327,7 +330,7 @@ void ReturnSlipWindow::onReturnItemCellEntered() {
         return;
     }
     if (column == unitsColumn) {
-        if (const auto product = findReturnProduct(data::rowItemKey(*grid_, row))) {
+        if (const auto product = data::findProductRecordByKey(data::rowItemKey(*grid_, row))) {
             grid_->gridSetCell(row, unitsColumn, platform::toText(product->unitsPerPiece));
         }
     }
@@ -341,7 +344,7 @@ void ReturnSlipWindow::onReturnItemEdited() {
     }
     using Step = void (ReturnSlipWindow::*)(int);
     static const std::array<std::pair<int, Step>, 3> steps{{
-        {2, &ReturnSlipWindow::onProductChosen},
+        {keyColumns - 1, &ReturnSlipWindow::onProductChosen},
         {piecesColumn, &ReturnSlipWindow::onPiecesEntered},
         {priceColumn, &ReturnSlipWindow::onPriceEntered},
     }};
@@ -353,11 +356,13 @@ void ReturnSlipWindow::onReturnItemEdited() {
 }
 
 void ReturnSlipWindow::onProductChosen(int row) {
-    const std::optional<ReturnProduct> product = chooseReturnProduct(
-        data::rowItemKey(*grid_, row), *hintLabel_, settings().lowStockThreshold);
+    const std::optional<data::ProductRecord> product =
+        data::findProductRecordByKey(data::rowItemKey(*grid_, row));
     if (!product) {
         return;
     }
+    documents::showStockHint(*hintLabel_, product->stock);
+    documents::warnLowStock(*product, settings().lowStockThreshold);
     grid_->gridSetCell(row, unitsColumn, platform::toText(product->unitsPerPiece));
     data::program().returnFixedPrice = product->salePrice;
 }
@@ -384,8 +389,8 @@ void ReturnSlipWindow::lookupEarlierSalePrice(int row) {
         platform::isChecked(*customerPriceBox_)
             ? std::optional<QString>(platform::getComboText(*customerCombo_))
             : std::nullopt;
-    if (const std::optional<QString> price =
-            recallReturnPrice(returnRowCells(*grid_, row), customer)) {
+    if (const std::optional<QString> price = recallReturnPrice(
+            documents::itemRowCells(*grid_, row, grid_->gridColumnCount()), customer)) {
         grid_->gridSetCell(row, priceColumn, *price);
     }
 }

@@ -11,7 +11,7 @@ class QLabel;
 class QLineEdit;
 
 namespace data {
-struct ReturnPaperLayout;
+struct PaperLayout;
 }
 namespace platform {
 class DropDownComboBox;
@@ -49,16 +49,16 @@ public:
 
 protected:
     void onWindowCreated() override;
-    virtual void printReturnSlip(const data::ReturnPaperLayout& layout);
+    virtual void printReturnSlip(const data::PaperLayout& layout);
 
 private:
     void buildControls();
     void connectHandlers();
-    const data::ReturnPaperLayout* currentLayout() const;
+    const data::PaperLayout* currentLayout() const;
     void openReturnQuery();
     void endWholeProgram();
     bool passesChecks() const;
-    ReturnSlip readSlip(const data::ReturnPaperLayout& layout) const;
+    ReturnSlip readSlip(const data::PaperLayout& layout) const;
     void resetAfterSave();
     void onProductChosen(int row);
     void onPiecesEntered(int row);

@@ -47,7 +47,6 @@ using documents::amountColumn;
 using documents::keyColumns;
 using documents::piecesColumn;
 using documents::priceColumn;
-using documents::quantityColumn;
 using documents::unitsColumn;
 
 constexpr int buttonNew = 1;
@@ -364,18 +363,7 @@ void SalesSlipWindow::layoutSalesGrid() {
     if (!layout) {
         return;
     }
-    platform::ItemGridControl& grid = *grid_;
-    documents::applyItemGridLayout(grid, documents::itemGridLayout(layout));
-    const int last = layout->itemRows;
-    const data::Settings& s = settings();
-    for (int column = unitsColumn; column <= amountColumn; ++column) {
-        grid.gridSetColumnKind(column, platform::columnKindNumber);
-    }
-    grid.gridSetColumnDecimals(quantityColumn, s.salesQuantityDecimals);
-    grid.gridSetColumnDecimals(priceColumn, s.salesPriceDecimals);
-    grid.gridSetColumnDecimals(amountColumn, s.salesAmountDecimals);
-    grid.gridSetColumnFormula(quantityColumn, unitsColumn, piecesColumn, 1, last);
-    grid.gridSetColumnFormula(amountColumn, quantityColumn, priceColumn, 1, last);
+    documents::applyItemGridLayout(*grid_, documents::itemEntryGridLayout(layout));
     // The total cell is the item sum less the discount, kept by refreshTotal in
     // place of a plain column sum; a grid laid out afresh starts from it too.
     refreshTotal();

@@ -15,9 +15,9 @@ class ReturnDetailTest : public ReturnTest {
 protected:
     void SetUp() override {
         ReturnTest::SetUp();
-        addProduct({"红", "皮鞋", "40", 6, 20, "100", "60"});
-        addProduct({"红", "皮鞋", "40", 6, 7, "100", "60"});
-        addCustomer(name, phone, QStringLiteral("地址"), -500, 2);
+        givenProduct({"红", "皮鞋", "40", 6, 20, "100", "60"});
+        givenProduct({"红", "皮鞋", "40", 6, 7, "100", "60"});
+        givenCustomer(name, phone, QStringLiteral("地址"), -500, 2);
     }
     // A restocked return of 2 pieces at 10 (120) and a row without goods.
     void givenRestockedReturn(const QString& treatment = QStringLiteral("入库")) {
@@ -56,20 +56,20 @@ TEST_F(ReturnDetailTest, AVoidReversesStockCustomerAndMarksTheReturn) {
     EXPECT_EQ(messages(), QStringList{QStringLiteral("订单作废成功")});
     EXPECT_EQ(boxes().boxes.back().caption, QStringLiteral("Quarn自动化系统提醒"));
     EXPECT_EQ(stock(), (QStringList{"20", "7"}));
-    ASSERT_EQ(count(data::alias::stockMoves), 4);
-    EXPECT_EQ(record(data::alias::stockMoves, 3),
+    ASSERT_EQ(storedCount(data::alias::stockMoves), 4);
+    EXPECT_EQ(storedRecord(data::alias::stockMoves, 3),
               (QStringList{"红", "皮鞋", "40", "6", "", "2", "", "20", storedDate, admin,
                            QStringLiteral("出库"), QStringLiteral("作废退单出库")}));
-    EXPECT_EQ(record(data::alias::stockMoves, 4).at(7), "7");
+    EXPECT_EQ(storedRecord(data::alias::stockMoves, 4).at(7), "7");
     // Balance back by the stored total, one document fewer, the last date kept.
-    EXPECT_EQ(record(data::alias::customers, 1),
+    EXPECT_EQ(storedRecord(data::alias::customers, 1),
               (QStringList{name, phone, QStringLiteral("地址"), "-500", "2", storedDate}));
-    ASSERT_EQ(count(data::alias::receivables), 2);
-    EXPECT_EQ(record(data::alias::receivables, 2),
+    ASSERT_EQ(storedCount(data::alias::receivables), 2);
+    EXPECT_EQ(storedRecord(data::alias::receivables, 2),
               (QStringList{"202403010003", storedDate, name, phone, QStringLiteral("地址"), admin,
                            "", "120", "", "", "-500", QStringLiteral("作废退单张三"),
                            QStringLiteral("借"), ""}));
-    EXPECT_EQ(record(data::alias::returns, 1).at(22), QStringLiteral("已作废"));
+    EXPECT_EQ(storedRecord(data::alias::returns, 1).at(22), QStringLiteral("已作废"));
     EXPECT_TRUE(windowClosed);
 }
 
@@ -78,8 +78,8 @@ TEST_F(ReturnDetailTest, AVoidOfAReturnNotRestockedTouchesNoStock) {
     openDetail();
     voidIt();
     EXPECT_EQ(stock(), (QStringList{"20", "7"}));
-    EXPECT_EQ(count(data::alias::stockMoves), 0);
-    EXPECT_EQ(record(data::alias::customers, 1).at(3), "-500");
+    EXPECT_EQ(storedCount(data::alias::stockMoves), 0);
+    EXPECT_EQ(storedRecord(data::alias::customers, 1).at(3), "-500");
 }
 
 TEST_F(ReturnDetailTest, AReturnIsVoidedOnceOnly) {
@@ -101,7 +101,7 @@ TEST_F(ReturnDetailTest, AReturnIsVoidedOnceOnly) {
 
 TEST_F(ReturnDetailTest, AVoidWithoutItsCustomerIsRefused) {
     givenRestockedReturn();
-    addRecord(data::alias::customers, testing_support::customerValues(name, "1", "x"));
+    givenCustomer(name, "1", "x");
     platform::selectTable(data::alias::customers);
     platform::gotoRecord(1);
     ASSERT_EQ(platform::writeRecordPositional({QStringLiteral("王五")}), 1);

@@ -13,15 +13,15 @@ class ReturnItemGridTest : public ReturnTest {
 protected:
     void SetUp() override {
         ReturnTest::SetUp();
-        addProduct({"红", "皮鞋", "40", 6, 3, "100", "60"});
-        addProduct({"黑", "布鞋", "41", 2, 9, "55", "30"});
-        addCustomer(QStringLiteral("张三"), "1", QStringLiteral("甲地"));
-        addCustomer(QStringLiteral("张三"), "2", QStringLiteral("乙地"));
+        givenProduct({"红", "皮鞋", "40", 6, 3, "100", "60"});
+        givenProduct({"黑", "布鞋", "41", 2, 9, "55", "30"});
+        givenCustomer(QStringLiteral("张三"), "1", QStringLiteral("甲地"));
+        givenCustomer(QStringLiteral("张三"), "2", QStringLiteral("乙地"));
         data::program().returnFixedPrice.clear();
     }
     returns::ReturnSlipWindow& slip() {
         if (!window) {
-            openWindow(returns::returnSlipAction);
+            openWindow(data::action::returnSlip);
             toolbar().clickButton(1);
         }
         return static_cast<returns::ReturnSlipWindow&>(*window);
@@ -69,7 +69,7 @@ TEST_F(ReturnItemGridTest, FixedPricesComeFromTheProductLastFound) {
 }
 
 TEST_F(ReturnItemGridTest, APriceEditReleasesSavingOnlyWithANumber) {
-    openWindow(returns::returnSlipAction);
+    openWindow(data::action::returnSlip);
     typeRow(1, {"红", "皮鞋", "40", "", "1", "", "9"});
     EXPECT_FALSE(toolbar().isButtonEnabled(3));
     toolbar().clickButton(1);

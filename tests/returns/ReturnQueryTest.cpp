@@ -15,8 +15,8 @@ class ReturnQueryTest : public ReturnTest {
 protected:
     void SetUp() override {
         ReturnTest::SetUp();
-        addCustomer(QStringLiteral("张三"), "1", "a");
-        addCustomer(QStringLiteral("李四"), "2", "b");
+        givenCustomer(QStringLiteral("张三"), "1", "a");
+        givenCustomer(QStringLiteral("李四"), "2", "b");
     }
     void given(const QString& number, const QString& customer, const QString& date,
                const QString& amount) {

@@ -19,9 +19,9 @@ class ReturnSlipSaveTest : public ReturnTest {
 protected:
     void SetUp() override {
         ReturnTest::SetUp();
-        addProduct({"红", "皮鞋", "40", 6, 20, "100", "60"});
-        addProduct({"黑", "布鞋", "41", 1, 5, "50", "30"});
-        addProduct({"红", "皮鞋", "40", 6, 7, "100", "60"});
+        givenProduct({"红", "皮鞋", "40", 6, 20, "100", "60"});
+        givenProduct({"黑", "布鞋", "41", 1, 5, "50", "30"});
+        givenProduct({"红", "皮鞋", "40", 6, 7, "100", "60"});
     }
 
     returns::ReturnSlipWindow& slip() { return static_cast<returns::ReturnSlipWindow&>(*window); }
@@ -29,7 +29,7 @@ protected:
     QComboBox& treatmentCombo() { return control<QComboBox>("处理组合框"); }
 
     void openNewSlip() {
-        openWindow(returns::returnSlipAction);
+        openWindow(data::action::returnSlip);
         toolbar().clickButton(1);
     }
     // Picks the customer from the combo's list as a user does.
@@ -55,28 +55,28 @@ protected:
 };
 
 TEST_F(ReturnSlipSaveTest, ARestockedReturnPostsCustomerReceivableStockAndRecord) {
-    addCustomer(name, phone, QStringLiteral("旧地址"), -800, 3);
+    givenCustomer(name, phone, QStringLiteral("旧地址"), -800, 3);
     enterSlip();
     save();
     EXPECT_EQ(messages(), QStringList{QStringLiteral("退单数据保存成功")});
     EXPECT_EQ(boxes().boxes.front().flags, platform::boxQuestion);
-    EXPECT_EQ(record(data::alias::customers, 1),
+    EXPECT_EQ(storedRecord(data::alias::customers, 1),
               (QStringList{name, phone, QStringLiteral("旧地址"), "-630", "4", returnDate}));
-    ASSERT_EQ(count(data::alias::receivables), 1);
+    ASSERT_EQ(storedCount(data::alias::receivables), 1);
     EXPECT_EQ(
-        record(data::alias::receivables, 1),
+        storedRecord(data::alias::receivables, 1),
         (QStringList{firstNumber, returnDate, name, phone, QStringLiteral("旧地址"), admin, "", "",
                      "", "170", "-630", QStringLiteral("退货张三"), QStringLiteral("借"), ""}));
     EXPECT_EQ(stock(), (QStringList{"22", "6", "9"}));
-    ASSERT_EQ(count(data::alias::stockMoves), 3);
-    EXPECT_EQ(record(data::alias::stockMoves, 1),
+    ASSERT_EQ(storedCount(data::alias::stockMoves), 3);
+    EXPECT_EQ(storedRecord(data::alias::stockMoves, 1),
               (QStringList{"红", "皮鞋", "40", "6", "", "", "2", "22", returnDate, admin,
                            QStringLiteral("入库"), QStringLiteral("退单单入库")}));
-    EXPECT_EQ(record(data::alias::stockMoves, 2).at(7), "9");
-    EXPECT_EQ(record(data::alias::stockMoves, 3).mid(0, 8),
+    EXPECT_EQ(storedRecord(data::alias::stockMoves, 2).at(7), "9");
+    EXPECT_EQ(storedRecord(data::alias::stockMoves, 3).mid(0, 8),
               (QStringList{"黑", "布鞋", "41", "1", "", "", "1", "6"}));
-    ASSERT_EQ(count(data::alias::returns), 1);
-    const QStringList stored = record(data::alias::returns, 1);
+    ASSERT_EQ(storedCount(data::alias::returns), 1);
+    const QStringList stored = storedRecord(data::alias::returns, 1);
     EXPECT_EQ(stored.mid(0, 8), (QStringList{firstNumber, name, phone, QStringLiteral("旧地址"), "",
                                              "170", returnDate, admin}));
     EXPECT_EQ(stored.mid(8, 7),
@@ -98,32 +98,32 @@ TEST_F(ReturnSlipSaveTest, TheBalanceAfterTheReturnGivesTheSideWord) {
     } cases[] = {{-800, "-630", "借"}, {-170, "0", "平"}, {0, "170", "贷"}};
     for (const auto& c : cases) {
         SetUp();
-        addCustomer(name, phone, address, c.before);
+        givenCustomer(name, phone, address, c.before);
         enterSlip();
         save();
-        EXPECT_EQ(record(data::alias::receivables, 1).mid(10, 3),
+        EXPECT_EQ(storedRecord(data::alias::receivables, 1).mid(10, 3),
                   (QStringList{c.after, QStringLiteral("退货") + name, c.side}))
             << c.before;
     }
 }
 
 TEST_F(ReturnSlipSaveTest, AReturnNotRestockedLeavesTheStock) {
-    addCustomer(name, phone, address);
+    givenCustomer(name, phone, address);
     enterSlip(QStringLiteral("不入库"));
     save();
     EXPECT_EQ(stock(), (QStringList{"20", "5", "7"}));
-    EXPECT_EQ(count(data::alias::stockMoves), 0);
-    EXPECT_EQ(record(data::alias::returns, 1).at(29), QStringLiteral("不入库"));
-    EXPECT_EQ(record(data::alias::customers, 1).at(3), "170");
+    EXPECT_EQ(storedCount(data::alias::stockMoves), 0);
+    EXPECT_EQ(storedRecord(data::alias::returns, 1).at(29), QStringLiteral("不入库"));
+    EXPECT_EQ(storedRecord(data::alias::customers, 1).at(3), "170");
 }
 
 TEST_F(ReturnSlipSaveTest, ATwoPartReturnStoresTwelveRowsWithoutItsTotalRow) {
     data::program().currentSettings.paperLayout = QStringLiteral("二等分");
-    addCustomer(name, phone, address);
+    givenCustomer(name, phone, address);
     enterSlip();
     typeRow(12, {"黑", "布鞋", "41", "", "1", "", "5"});
     save();
-    const QStringList stored = record(data::alias::returns, 1);
+    const QStringList stored = storedRecord(data::alias::returns, 1);
     EXPECT_EQ(stored.at(5), "175");
     EXPECT_EQ(stored.at(15), emptyRow());
     EXPECT_EQ(stored.at(19), row({"黑", "布鞋", "41", "1", "1", "1", "5.00", "5.00", ""}));
@@ -133,7 +133,7 @@ TEST_F(ReturnSlipSaveTest, ATwoPartReturnStoresTwelveRowsWithoutItsTotalRow) {
 }
 
 TEST_F(ReturnSlipSaveTest, ARefusedSaveWritesNothing) {
-    addCustomer(name, phone, address);
+    givenCustomer(name, phone, address);
     const struct {
         const char* why;
         std::function<void()> spoil;
@@ -160,7 +160,7 @@ TEST_F(ReturnSlipSaveTest, ARefusedSaveWritesNothing) {
 }
 
 TEST_F(ReturnSlipSaveTest, AFailedWriteAnywhereLeavesNothingPosted) {
-    addCustomer(name, phone, address, -800, 3);
+    givenCustomer(name, phone, address, -800, 3);
     // Customer, 应收, three products each with its movement row, the 退单 record.
     const int writes = 9;
     for (int failing = 1; failing <= writes; ++failing) {
@@ -189,12 +189,12 @@ TEST_F(ReturnSlipSaveTest, AFailedWriteAnywhereLeavesNothingPosted) {
         EXPECT_EQ(messages(), QStringList{message}) << "write " << failing;
     }
     reopenTables();
-    EXPECT_EQ(count(data::alias::returns), 0);
-    EXPECT_EQ(count(data::alias::receivables), 0);
+    EXPECT_EQ(storedCount(data::alias::returns), 0);
+    EXPECT_EQ(storedCount(data::alias::receivables), 0);
 }
 
 TEST_F(ReturnSlipSaveTest, TheSavedReturnIsPrintedOnTheSalesTemplate) {
-    addCustomer(name, phone, address);
+    givenCustomer(name, phone, address);
     enterSlip();
     save();
     ASSERT_EQ(printed.size(), 1u);
@@ -221,18 +221,18 @@ TEST_F(ReturnSlipSaveTest, TheSavedReturnIsPrintedOnTheSalesTemplate) {
 TEST_F(ReturnSlipSaveTest, AMissingTemplateIsReportedAndPrintingGoesOn) {
     data::program().currentSettings.paperLayout = QStringLiteral("二等分");
     QFile::remove(runDirectory() + QStringLiteral("/sover/二等分销货单.grd"));
-    addCustomer(name, QString(), address);
+    givenCustomer(name, QString(), address);
     enterSlip();
     save();
     EXPECT_EQ(messages(), (QStringList{QStringLiteral("退单数据保存成功"),
                                        QStringLiteral("订单模板载入失败！")}));
-    EXPECT_EQ(count(data::alias::returns), 1);
+    EXPECT_EQ(storedCount(data::alias::returns), 1);
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_EQ(printed.front().cellText(2, 1), QString()); // nothing loaded to hold it
 }
 
 TEST_F(ReturnSlipSaveTest, AfterASaveTheWindowIsEmptyAndWaitsForANewNumber) {
-    addCustomer(name, phone, address);
+    givenCustomer(name, phone, address);
     enterSlip();
     save();
     for (const char* box :
@@ -272,7 +272,7 @@ TEST_F(ReturnSlipSaveTest, ANewReturnIsNumberedFromTheLastStoredReturn) {
 }
 
 TEST_F(ReturnSlipSaveTest, TheWindowOpensFromTheSalesSlipAndItsExitEndsTheProgram) {
-    openWindow(returns::returnSlipAction);
+    openWindow(data::action::returnSlip);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("退货单窗口"));
     EXPECT_EQ(window->height(), 412);
     EXPECT_FALSE(edit("订单编号编辑框").isEnabled());

@@ -32,22 +32,11 @@ protected:
     void SetUp() override {
         InstallationTest::SetUp();
         platform::setCurrentDateTimeForTests(slipDay);
+        testing_support::givenItemGridSettings();
         data::Settings& s = settings();
-        s.paperLayout = data::paperThirds;
-        s.priceMode = data::priceFromSales;
-        s.productNameCaption = QStringLiteral("颜色");
-        s.modelCaption = QStringLiteral("品名");
-        s.specCaption = QStringLiteral("规格");
-        s.unitCaption = QStringLiteral("每件双数");
-        s.stockUnitCaption = QStringLiteral("件数");
-        s.salesQuantityDecimals = 0;
-        s.salesPriceDecimals = 2;
-        s.salesAmountDecimals = 2;
-        s.lowStockThreshold = QString();
         s.warnBelowCost = false;
         s.warnBelowStock = false;
         s.allowNegativeStock = true;
-        s.pricePerCustomer = false;
         s.showSettlement = false;
     }
     void TearDown() override {
