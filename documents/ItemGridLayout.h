@@ -29,6 +29,12 @@ struct ItemGridLayout {
     QStringList headers;           // row 0
     int itemRows = 0;              // rows 1 … itemRows; the total row follows
     QString totalCaption;          // cell (total row, 0)
+    // The total row is merged into cells 0 … amountColumn − 1 (caption or words)
+    // and amountColumn … the last (the amount).
+    int amountColumn = documents::amountColumn;
+    // Header centred, item cells centred before the quantity and right-aligned from
+    // it to the amount; a grid without set alignments keeps Qt's own.
+    bool aligned = true;
 
     int totalRow() const { return itemRows + 1; }
 };
@@ -38,6 +44,7 @@ struct ItemGridLayout {
 ItemGridLayout itemGridLayout(const data::PaperLayout* paper);
 
 // Rows, columns, widths, header row, total-row merges, alignment and total caption.
+// Item cells are not touched.
 void applyItemGridLayout(platform::ItemGridControl& grid, const ItemGridLayout& layout);
 
 // The cells of item row `row`, one per column.

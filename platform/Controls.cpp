@@ -1,5 +1,7 @@
 #include "platform/Controls.h"
 
+#include "platform/TextServices.h"
+
 namespace platform {
 
 QLabel* makeNamedLabel(QWidget* parent, const QString& name, const QString& text) {
@@ -19,6 +21,14 @@ QLineEdit* makeNamedEdit(QWidget* parent, const QString& name) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
     return edit;
+}
+
+QDateEdit* makeNamedDateBox(QWidget* parent, const QString& name) {
+    auto* box = new QDateEdit(currentDateTime().date(), parent);
+    box->setObjectName(name);
+    box->setCalendarPopup(true);
+    box->setDisplayFormat(QStringLiteral("yyyy年M月d日"));
+    return box;
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 // Controls made the one way every window makes them: named by their Chinese name
 // (tests and the windows find them by it).
 
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,5 +17,7 @@ QLabel* makeNamedLabel(QWidget* parent, const QString& name, const QString& text
 QPushButton* makeNamedButton(QWidget* parent, const QString& name, const QString& text);
 // An empty edit box.
 QLineEdit* makeNamedEdit(QWidget* parent, const QString& name);
+// A day box of a query range: today, a calendar to pick from, shown as 2024年5月1日.
+QDateEdit* makeNamedDateBox(QWidget* parent, const QString& name);
 
 } // namespace platform

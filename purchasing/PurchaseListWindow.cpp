@@ -3,11 +3,13 @@
 #include "data/Program.h"
 #include "data/PurchaseRecord.h"
 #include "data/SupplierRecord.h"
+#include "platform/Controls.h"
 #include "platform/DropDownComboBox.h"
 #include "platform/ItemGridControl.h"
 #include "platform/TextServices.h"
+#include "platform/WindowRegistry.h"
 #include "platform/Windows.h"
-#include "purchasing/PurchaseDetailWindow.h"
+#include "purchasing/PurchaseActions.h"
 #include "purchasing/SupplierCombo.h"
 
 #include <QDateEdit>
@@ -34,14 +36,6 @@ const QStringList& listHeaders() {
                                      QStringLiteral("合计金额"),   QStringLiteral("经手人"),
                                      QStringLiteral("状态"),       QStringLiteral("编码")};
     return headers;
-}
-
-QDateEdit* makeDateBox(const QString& name, QWidget* parent) {
-    auto* box = new QDateEdit(platform::currentDateTime().date(), parent);
-    box->setObjectName(name);
-    box->setCalendarPopup(true);
-    box->setDisplayFormat(QStringLiteral("yyyy年M月d日"));
-    return box;
 }
 
 // Whole days from a stored date text to the end day (nullopt for an unreadable
@@ -73,8 +67,8 @@ PurchaseListWindow::PurchaseListWindow(QWidget* parent) : platform::DocumentWind
     setWindowTitle(QStringLiteral("采购管理窗口"));
     auto* group = new QGroupBox(this);
     group->setObjectName(QStringLiteral("分组框1"));
-    firstDayBox_ = makeDateBox(QStringLiteral("启日期框"), group);
-    lastDayBox_ = makeDateBox(QStringLiteral("止日期框"), group);
+    firstDayBox_ = platform::makeNamedDateBox(group, QStringLiteral("启日期框"));
+    lastDayBox_ = platform::makeNamedDateBox(group, QStringLiteral("止日期框"));
     supplierCombo_ = new platform::DropDownComboBox(group);
     supplierCombo_->setObjectName(QStringLiteral("类别条件组合框"));
     supplierCombo_->setEditable(true);
@@ -163,8 +157,7 @@ void PurchaseListWindow::openPurchaseDetail(int row) {
         return;
     }
     data::program().purchaseDetailRecordNo = found;
-    const auto detail = platform::createWindow<PurchaseDetailWindow>(this);
-    platform::openWindowModal(*detail);
+    platform::openRegisteredWindow(purchaseDetailAction, this);
 }
 
 } // namespace purchasing

@@ -115,11 +115,11 @@ PurchaseFailure postPurchase(const PurchaseEntry& entry, const QString& user) {
     return posting.commit() ? PurchaseFailure::none : PurchaseFailure::purchaseAdd;
 }
 
-PurchaseMessage purchaseFailureMessage(PurchaseFailure failure) {
+platform::Message purchaseFailureMessage(PurchaseFailure failure) {
     const QString reminder = QStringLiteral("Quarn自动化软件提醒");
-    const PurchaseMessage storeFailed{QStringLiteral("数据存储中出现错误，请重新存储"),
+    const platform::Message storeFailed{QStringLiteral("数据存储中出现错误，请重新存储"),
                                       platform::boxWarning, reminder};
-    static const std::array<std::pair<PurchaseFailure, PurchaseMessage>, 7> messages{{
+    static const std::vector<std::pair<PurchaseFailure, platform::Message>> messages{
         {PurchaseFailure::supplierWrite, storeFailed},
         {PurchaseFailure::payableAdd,
          {QStringLiteral("应付数据出现错误，请重新存储"), platform::boxWarning, reminder}},
@@ -133,8 +133,8 @@ PurchaseMessage purchaseFailureMessage(PurchaseFailure failure) {
         {PurchaseFailure::movementAdd, storeFailed},
         {PurchaseFailure::purchaseAdd,
          {QStringLiteral("采购数据保存失败，请重新保存"), platform::boxWarning, reminder}},
-    }};
-    return messageOf(messages, failure);
+    };
+    return platform::messageFor(messages, failure);
 }
 
 } // namespace purchasing

@@ -139,11 +139,11 @@ RevisionFailure postPurchaseRevision(const PurchaseRevision& revision, const QSt
     return posting.commit() ? RevisionFailure::none : RevisionFailure::purchaseWrite;
 }
 
-PurchaseMessage revisionFailureMessage(RevisionFailure failure) {
+platform::Message revisionFailureMessage(RevisionFailure failure) {
     const QString reminder = QStringLiteral("Quarn自动化软件提醒");
-    const PurchaseMessage storeFailed{QStringLiteral("数据存储中出现错误，请重新存储"),
+    const platform::Message storeFailed{QStringLiteral("数据存储中出现错误，请重新存储"),
                                       platform::boxWarning, reminder};
-    static const std::array<std::pair<RevisionFailure, PurchaseMessage>, 6> messages{{
+    static const std::vector<std::pair<RevisionFailure, platform::Message>> messages{
         {RevisionFailure::noPurchase, storeFailed},
         {RevisionFailure::supplierWrite, storeFailed},
         {RevisionFailure::payableAdd,
@@ -152,8 +152,8 @@ PurchaseMessage revisionFailureMessage(RevisionFailure failure) {
         {RevisionFailure::movementAdd, storeFailed},
         {RevisionFailure::purchaseWrite,
          {QStringLiteral("采购数据保存失败，请重新保存"), platform::boxWarning, reminder}},
-    }};
-    return messageOf(messages, failure);
+    };
+    return platform::messageFor(messages, failure);
 }
 
 } // namespace purchasing

@@ -6,8 +6,9 @@
 #include "platform/Dialogs.h"
 #include "platform/ItemGridControl.h"
 #include "platform/Password.h"
+#include "platform/WindowRegistry.h"
 #include "platform/Windows.h"
-#include "stock/StockEditWindow.h"
+#include "stock/StockActions.h"
 #include "stock/StockRecords.h"
 
 #include <QComboBox>
@@ -179,8 +180,7 @@ void StockViewWindow::openStockEdit(int row) {
     data::Program& state = data::program();
     state.stockEditTable = layout->alias;
     state.stockEditRecordNo = recordNo;
-    const auto editWindow = platform::createWindow<StockEditWindow>(this);
-    platform::openWindowModal(*editWindow);
+    platform::openRegisteredWindow(stockEditAction, this);
     listStock();
 }
 
