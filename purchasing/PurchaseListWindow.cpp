@@ -117,6 +117,8 @@ void PurchaseListWindow::fillSupplierCombo() {
 }
 
 void PurchaseListWindow::runPurchaseQuery() {
+    // One redraw for the whole list, however long.
+    const platform::ItemGridControl::BulkUpdate bulk(*grid_);
     grid_->gridClear();
     grid_->gridSetRowCount(listedRows + 1);
     layoutPurchaseListGrid();
@@ -133,7 +135,6 @@ void PurchaseListWindow::runPurchaseQuery() {
             const std::optional<int> days = distance.from(date);
             return days && *days >= 0 && *days <= span && (!bySupplier || name == supplier);
         });
-    grid_->setUpdatesEnabled(false);
     grid_->gridSetRowCount(std::max(listedRows, static_cast<int>(kept.size())) + 1);
     int row = 0;
     for (const data::PurchaseSummary& p : kept) {
@@ -145,7 +146,6 @@ void PurchaseListWindow::runPurchaseQuery() {
             grid_->gridSetCell(row, column, cells[static_cast<size_t>(column)]);
         }
     }
-    grid_->setUpdatesEnabled(true);
 }
 
 void PurchaseListWindow::openPurchaseDetail(int row) {

@@ -131,6 +131,8 @@ void StockViewWindow::listStock() {
     if (!layout) {
         return;
     }
+    // One redraw for the whole list, however long.
+    const platform::ItemGridControl::BulkUpdate bulk(*grid_);
     layoutStockGrid(*layout);
     const std::vector<StockListRow> rows = listStockRecords(*layout, searchBox_->text());
     // The grid keeps its 24 rows and grows by one row per record past them.
