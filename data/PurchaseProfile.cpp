@@ -1,6 +1,7 @@
 #include "data/PurchaseProfile.h"
 
 #include "data/EditionProfile.h"
+#include "platform/Dialogs.h"
 
 namespace data {
 
@@ -27,6 +28,14 @@ PurchaseProfile edition22PurchaseProfile() {
                             QStringLiteral("合计金额"), QStringLiteral("备注")};
     profile.totalCaption = QStringLiteral("合计：");
     profile.printTitle = QStringLiteral("采购单");
+    const QString reminder = QStringLiteral("Quarn自动化软件提醒");
+    profile.messages = {
+        {QStringLiteral("数据存储中出现错误，请重新存储"), platform::boxWarning, reminder},
+        {QStringLiteral("应付数据出现错误，请重新存储"), platform::boxWarning, reminder},
+        {QStringLiteral("采购数据保存失败，请重新保存"), platform::boxWarning, reminder},
+        {QStringLiteral("成品出库出错！"), platform::boxQuestion, QStringLiteral("Quarn自动化系统")},
+        {QStringLiteral("产品入库失败！！"), platform::boxQuestion, QStringLiteral("Quarn系统提醒")},
+    };
     return profile;
 }
 

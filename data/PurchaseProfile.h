@@ -4,12 +4,22 @@
 // grid's columns.
 
 #include "data/PaperLayout.h"
+#include "platform/Message.h"
 
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 namespace data {
+
+// What a refused purchase save or modification shows.
+struct PurchaseMessages {
+    platform::Message storeFailed;    // the supplier, the stock or the movement rows
+    platform::Message payableFailed;  // an 应付 row
+    platform::Message purchaseFailed; // the 采购 record, or the posting as a whole
+    platform::Message productWriteFailed;
+    platform::Message productAddFailed;
+};
 
 struct PurchaseProfile {
     // paperWord is the 发票份数 word, detailTag the DetailLayoutTag of a stored
@@ -20,6 +30,7 @@ struct PurchaseProfile {
     QStringList fixedHeaders;       // columns 3 … : after the three key captions
     QString totalCaption;           // cell (total row, 0)
     QString printTitle;             // after the company name: cell (1, 1) of the printout
+    PurchaseMessages messages;
 };
 
 PurchaseProfile edition22PurchaseProfile();
