@@ -113,16 +113,15 @@ int findProductByItemName(const QString& itemName) {
 
 int addProduct(const ProductRecord& product) {
     platform::selectTable(alias::products);
-    const std::vector<NamedValue> values{
-        {QStringLiteral("产品颜色"), product.colour},
-        {QStringLiteral("产品名称"), product.name},
-        {QStringLiteral("规格型号"), product.sizeSpec},
-        {QStringLiteral("单件数量"), product.unitsPerPiece},
-        {QStringLiteral("单位"), product.unit},
-        {QStringLiteral("数量"), product.stock},
-        {QStringLiteral("品名"), product.itemName},
-        {QStringLiteral("销售价格"), product.salePrice},
-        {QStringLiteral("成本价格"), product.costPrice}};
+    const std::vector<NamedValue> values{{QStringLiteral("产品颜色"), product.colour},
+                                         {QStringLiteral("产品名称"), product.name},
+                                         {QStringLiteral("规格型号"), product.sizeSpec},
+                                         {QStringLiteral("单件数量"), product.unitsPerPiece},
+                                         {QStringLiteral("单位"), product.unit},
+                                         {QStringLiteral("数量"), product.stock},
+                                         {QStringLiteral("品名"), product.itemName},
+                                         {QStringLiteral("销售价格"), product.salePrice},
+                                         {QStringLiteral("成本价格"), product.costPrice}};
     if (platform::addRecordPositional(valuesByName(alias::products, values)) != 1) {
         logRecordFailure(QStringLiteral("product add"));
         return 0;

@@ -7,10 +7,10 @@ namespace data {
 
 namespace {
 
-PaperLayout purchaseLayout(const QString& word, const QString& tag, int itemRows,
-                           int windowHeight, int gridHeight, const QString& templateFile) {
-    return {word,         tag,        itemRows,     itemRows, windowHeight,
-            gridHeight,   windowHeight, gridHeight, templateFile};
+PaperLayout purchaseLayout(const QString& word, const QString& tag, int itemRows, int windowHeight,
+                           int gridHeight, const QString& templateFile) {
+    return {word,       tag,          itemRows,   itemRows,    windowHeight,
+            gridHeight, windowHeight, gridHeight, templateFile};
 }
 
 } // namespace
@@ -33,8 +33,10 @@ PurchaseProfile edition22PurchaseProfile() {
         {QStringLiteral("数据存储中出现错误，请重新存储"), platform::boxWarning, reminder},
         {QStringLiteral("应付数据出现错误，请重新存储"), platform::boxWarning, reminder},
         {QStringLiteral("采购数据保存失败，请重新保存"), platform::boxWarning, reminder},
-        {QStringLiteral("成品出库出错！"), platform::boxQuestion, QStringLiteral("Quarn自动化系统")},
-        {QStringLiteral("产品入库失败！！"), platform::boxQuestion, QStringLiteral("Quarn系统提醒")},
+        {QStringLiteral("成品出库出错！"), platform::boxQuestion,
+         QStringLiteral("Quarn自动化系统")},
+        {QStringLiteral("产品入库失败！！"), platform::boxQuestion,
+         QStringLiteral("Quarn系统提醒")},
     };
     return profile;
 }

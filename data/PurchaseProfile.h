@@ -26,10 +26,10 @@ struct PurchaseProfile {
     // purchase; the entry and the detail window share their heights.
     std::vector<PaperLayout> layouts;
     int gridColumns = 8;
-    std::vector<int> columnWidths;  // from column 0; columns beyond keep the default
-    QStringList fixedHeaders;       // columns 3 … : after the three key captions
-    QString totalCaption;           // cell (total row, 0)
-    QString printTitle;             // after the company name: cell (1, 1) of the printout
+    std::vector<int> columnWidths; // from column 0; columns beyond keep the default
+    QStringList fixedHeaders;      // columns 3 … : after the three key captions
+    QString totalCaption;          // cell (total row, 0)
+    QString printTitle;            // after the company name: cell (1, 1) of the printout
     PurchaseMessages messages;
 };
 

@@ -25,8 +25,8 @@ void setHead(platform::PrintDataSource& source, const PrintHead& head, const Pri
         party += QStringLiteral("   电话：") + head.customerPhone;
     }
     source.printSourceSetCell(2, 1, party);
-    source.printSourceSetCell(2, 6,
-                              QStringLiteral("日期：") + head.date + form.numberLabel + head.number);
+    source.printSourceSetCell(
+        2, 6, QStringLiteral("日期：") + head.date + form.numberLabel + head.number);
     for (int column = 1; column <= form.captions.size(); ++column) {
         source.printSourceSetCell(3, column, form.captions.at(column - 1));
     }
@@ -87,9 +87,8 @@ PrintForm salesPrintForm() {
     form.operatorColumn = 9;
     form.phoneCell = {2, 7};
     form.faxCell = {3, 7};
-    form.footTexts = {{{1, 1}, settings.liabilityNote},
-                      {{3, 1}, settings.footer1},
-                      {{3, 4}, settings.footer2}};
+    form.footTexts = {
+        {{1, 1}, settings.liabilityNote}, {{3, 1}, settings.footer1}, {{3, 4}, settings.footer2}};
     return form;
 }
 
@@ -100,8 +99,7 @@ bool printThroughTemplate(const data::PaperLayout& layout, const platform::ItemG
     setHead(source, head, form);
     source.printSourceSetCell(layout.printTotalRow() + 1, form.operatorColumn, head.operatorName);
     setItems(source, layout, grid, form.itemColumns);
-    setFoot(source, layout, grid.gridGetCell(layout.totalRow(), form.gridTotalColumn), head,
-            form);
+    setFoot(source, layout, grid.gridGetCell(layout.totalRow(), form.gridTotalColumn), head, form);
     return platform::printReport(source);
 }
 

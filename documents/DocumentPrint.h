@@ -41,12 +41,12 @@ struct FootText {
 // Where a kind of document prints what: the head's labels and captions, how many
 // item columns, and the cells of the amount, the operator and the foot.
 struct PrintForm {
-    QString partyLabel;   // before the party's name in cell (2, 1)
-    QString numberLabel;  // before the number in cell (2, 6)
-    QStringList captions; // row 3 from column 1
-    int itemColumns = 0;  // item cells printed from column 1
+    QString partyLabel;      // before the party's name in cell (2, 1)
+    QString numberLabel;     // before the number in cell (2, 6)
+    QStringList captions;    // row 3 from column 1
+    int itemColumns = 0;     // item cells printed from column 1
     int gridTotalColumn = 0; // the grid's total: cell (total row, gridTotalColumn)
-    int amountColumn = 0; // " ￥：" and the total on the amount row
+    int amountColumn = 0;    // " ￥：" and the total on the amount row
     int operatorColumn = 0;
     FootCell phoneCell; // the firm's 电话 and 手机
     FootCell faxCell;   // the firm's 传真

@@ -3,8 +3,8 @@
 #include "data/ProductKey.h"
 #include "data/ProductRecord.h"
 #include "data/StockMovementRow.h"
-#include "postings/KeyedLines.h"
 #include "platform/TextServices.h"
+#include "postings/KeyedLines.h"
 
 #include <optional>
 

@@ -10,8 +10,7 @@ namespace purchasing {
 void registerPurchaseWindows() {
     platform::registerWindow(purchaseEntryAction, platform::windowFactory<PurchaseEntryWindow>());
     platform::registerWindow(purchaseListAction, platform::windowFactory<PurchaseListWindow>());
-    platform::registerWindow(purchaseDetailAction,
-                             platform::windowFactory<PurchaseDetailWindow>());
+    platform::registerWindow(purchaseDetailAction, platform::windowFactory<PurchaseDetailWindow>());
 }
 
 } // namespace purchasing

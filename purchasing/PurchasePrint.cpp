@@ -38,7 +38,8 @@ bool printPurchase(const data::PaperLayout& layout, const platform::ItemGridCont
     head.number = printout.number;
     head.settlement = printout.settlement;
     head.operatorName = printout.operatorName;
-    return documents::printThroughTemplate(layout, grid, head, purchasePrintForm(printout.captions));
+    return documents::printThroughTemplate(layout, grid, head,
+                                           purchasePrintForm(printout.captions));
 }
 
 } // namespace purchasing

@@ -10,8 +10,7 @@ namespace stock {
 
 void registerStockWindows() {
     platform::registerWindow(materialStockAction, platform::windowFactory<MaterialStockWindow>());
-    platform::registerWindow(productStockInAction,
-                             platform::windowFactory<ProductStockInWindow>());
+    platform::registerWindow(productStockInAction, platform::windowFactory<ProductStockInWindow>());
     platform::registerWindow(stockViewAction, platform::windowFactory<StockViewWindow>());
     platform::registerWindow(stockEditAction, platform::windowFactory<StockEditWindow>());
 }

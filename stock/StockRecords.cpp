@@ -80,8 +80,7 @@ const BoxOrder& boxOrderOf(const QString& alias) {
     return orders.at(alias);
 }
 
-bool isFieldOfType(const data::TableLayout* table, std::size_t position,
-                   platform::FieldType type) {
+bool isFieldOfType(const data::TableLayout* table, std::size_t position, platform::FieldType type) {
     return table && position < table->fields.size() && table->fields[position].type == type;
 }
 
@@ -151,7 +150,8 @@ std::vector<StockListRow> listStockRecords(const data::StockViewLayout& layout,
     platform::gotoFirstRecord();
     platform::findRecord([&](const platform::RecordView& record) {
         ++recordNo;
-        if (search.empty() || joinedKey(record, keyIndexes, key).find(search) != std::string::npos) {
+        if (search.empty() ||
+            joinedKey(record, keyIndexes, key).find(search) != std::string::npos) {
             StockListRow row{recordNo, {}};
             row.cells.reserve(qsizetype(shownIndexes.size()));
             for (const auto& [index, isText] : shownIndexes) {
