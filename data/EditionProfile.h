@@ -5,6 +5,7 @@
 // every routine reads the edition facts from here and nowhere else.
 
 #include "data/AccountsProfile.h"
+#include "data/PaperLayout.h"
 #include "data/PurchaseProfile.h"
 #include "data/ReturnProfile.h"
 #include "data/StatisticsProfile.h"
@@ -54,26 +55,6 @@ inline const QString returnSlip = QStringLiteral("退货单");
 inline const QString userSettings = QStringLiteral("系统设置");
 inline const QString exitProgram = QStringLiteral("退出系统");
 } // namespace action
-
-// One paper layout of the sales slip and of the order detail that shows it.
-struct PaperLayout {
-    QString paperWord;  // 发票份数 / 单据份数: "三等分" / "二等分"
-    QString detailTag;  // shown by the order detail: "三等份" / "二等份"
-    int itemRows = 0;   // item rows 1 … itemRows
-    int storedRows = 0; // grid rows stored as 项目1 …: the three-part slip keeps its total row
-    int slipWindowHeight = 0;
-    int slipGridHeight = 0;
-    int detailWindowHeight = 0;
-    int detailGridHeight = 0;
-    QString templateFile; // in <run dir>/sover
-
-    int totalRow() const { return itemRows + 1; }
-    int gridRowCount() const { return itemRows + 2; }
-    // Print row of grid item row r (print rows count from 1, below the head).
-    int printRowOfItem(int row) const { return row + 3; }
-    // First print row after the items: the amount in words and figures.
-    int printTotalRow() const { return totalRow() + 3; }
-};
 
 // The nine-column item grid of a document (sales slip, order detail; purchases and
 // returns alike): column widths, the fixed captions after the settings' captions,

@@ -89,6 +89,78 @@ int addNewProduct(const QString& colour, const QString& name, const QString& siz
     return platform::currentRecordNo();
 }
 
+std::vector<int> findProductsByColourAndName(const QString& colour, const QString& name) {
+    platform::selectTable(alias::products);
+    const int colourField = platform::fieldIndex(QStringLiteral("产品颜色"));
+    const int nameField = platform::fieldIndex(QStringLiteral("产品名称"));
+    const QByteArray wanted = (colour + name).toUtf8();
+    std::vector<int> found;
+    int recordNo = 0;
+    // One pass: the condition notes each match and never stops the search.
+    platform::gotoFirstRecord();
+    platform::findRecord([&](const platform::RecordView& product) {
+        ++recordNo;
+        const QByteArrayView storedColour = product.fieldUtf8(colourField);
+        const QByteArrayView storedName = product.fieldUtf8(nameField);
+        if (storedColour.size() + storedName.size() == wanted.size() &&
+            QByteArrayView(wanted).startsWith(storedColour) &&
+            QByteArrayView(wanted).endsWith(storedName)) {
+            found.push_back(recordNo);
+        }
+        return false;
+    });
+    return found;
+}
+
+int findProductByItemName(const QString& itemName) {
+    platform::selectTable(alias::products);
+    if (platform::recordCount() == 0) {
+        return 0;
+    }
+    const int field = platform::fieldIndex(QStringLiteral("品名"));
+    platform::gotoFirstRecord();
+    const bool found = platform::findRecord(
+        [&](const platform::RecordView& product) { return product.fieldEquals(field, itemName); });
+    return found ? platform::currentRecordNo() : 0;
+}
+
+int addProduct(const ProductRecord& product) {
+    platform::selectTable(alias::products);
+    const std::vector<NamedValue> values{{QStringLiteral("产品颜色"), product.colour},
+                                         {QStringLiteral("产品名称"), product.name},
+                                         {QStringLiteral("规格型号"), product.sizeSpec},
+                                         {QStringLiteral("单件数量"), product.unitsPerPiece},
+                                         {QStringLiteral("单位"), product.unit},
+                                         {QStringLiteral("数量"), product.stock},
+                                         {QStringLiteral("品名"), product.itemName},
+                                         {QStringLiteral("销售价格"), product.salePrice},
+                                         {QStringLiteral("成本价格"), product.costPrice}};
+    if (platform::addRecordPositional(valuesByName(alias::products, values)) != 1) {
+        logRecordFailure(QStringLiteral("product add"));
+        return 0;
+    }
+    return platform::currentRecordNo();
+}
+
+bool writeProductNameAndPrices(int recordNo, const QString& itemName, const QString& salePrice,
+                               const QString& costPrice) {
+    if (!selectProduct(recordNo)) {
+        return false;
+    }
+    const auto unlessEmpty = [](const QString& value) {
+        return value.isEmpty() ? platform::PositionalValue(platform::omitted)
+                               : platform::PositionalValue(value);
+    };
+    const std::vector<NamedValue> values{{QStringLiteral("品名"), unlessEmpty(itemName)},
+                                         {QStringLiteral("销售价格"), unlessEmpty(salePrice)},
+                                         {QStringLiteral("成本价格"), unlessEmpty(costPrice)}};
+    if (platform::writeRecordPositional(valuesByName(alias::products, values)) != 1) {
+        logRecordFailure(QStringLiteral("product name and prices write"));
+        return false;
+    }
+    return true;
+}
+
 void restoreDeletedProducts() {
     platform::selectTable(alias::products);
     const int count = platform::recordCount();

@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace data {
 
@@ -35,6 +36,17 @@ bool writeProductStock(int recordNo, double stock);
 // record number, 0 when the add was refused.
 int addNewProduct(const QString& colour, const QString& name, const QString& sizeSpec,
                   const QString& unit, double stock);
+// Numbers of the products whose 产品颜色 + 产品名称 equals colour + name (joined,
+// exact), in record order.
+std::vector<int> findProductsByColourAndName(const QString& colour, const QString& name);
+// Number of the first product whose 品名 equals itemName exactly; 0 when none.
+int findProductByItemName(const QString& itemName);
+// Appends the product (备注 empty); its record number, 0 when the add was refused.
+int addProduct(const ProductRecord& product);
+// Rewrites 品名, 销售价格 and 成本价格 from the texts that are not empty; an empty
+// text and every other field keep what is stored. False when refused.
+bool writeProductNameAndPrices(int recordNo, const QString& itemName, const QString& salePrice,
+                               const QString& costPrice);
 // Takes back the deletion mark of every product that has one.
 void restoreDeletedProducts();
 

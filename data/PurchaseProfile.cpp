@@ -1,31 +1,57 @@
 #include "data/PurchaseProfile.h"
 
 #include "data/EditionProfile.h"
+#include "platform/Dialogs.h"
 
 namespace data {
+
+namespace {
+
+PaperLayout purchaseLayout(const QString& word, const QString& tag, int itemRows, int windowHeight,
+                           int gridHeight, const QString& templateFile) {
+    return {word,       tag,          itemRows,   itemRows,    windowHeight,
+            gridHeight, windowHeight, gridHeight, templateFile};
+}
+
+} // namespace
 
 PurchaseProfile edition22PurchaseProfile() {
     PurchaseProfile profile;
     profile.layouts = {
-        {QStringLiteral("三等分"), QStringLiteral("三等份"), 6, 482, 202,
-         QStringLiteral("采购单三等份.grd")},
-        {QStringLiteral("二等分"), QStringLiteral("二等份"), 12, 630, 351,
-         QStringLiteral("采购单二等份.grd")},
+        purchaseLayout(QStringLiteral("三等分"), QStringLiteral("三等份"), 6, 482, 202,
+                       QStringLiteral("采购单三等份.grd")),
+        purchaseLayout(QStringLiteral("二等分"), QStringLiteral("二等份"), 12, 630, 351,
+                       QStringLiteral("采购单二等份.grd")),
+    };
+    profile.columnWidths = {80, 80, 80, 60};
+    profile.fixedHeaders = {QStringLiteral("单位"), QStringLiteral("数量"), QStringLiteral("单价"),
+                            QStringLiteral("合计金额"), QStringLiteral("备注")};
+    profile.totalCaption = QStringLiteral("合计：");
+    profile.printTitle = QStringLiteral("采购单");
+    const QString reminder = QStringLiteral("Quarn自动化软件提醒");
+    profile.messages = {
+        {QStringLiteral("数据存储中出现错误，请重新存储"), platform::boxWarning, reminder},
+        {QStringLiteral("应付数据出现错误，请重新存储"), platform::boxWarning, reminder},
+        {QStringLiteral("采购数据保存失败，请重新保存"), platform::boxWarning, reminder},
+        {QStringLiteral("成品出库出错！"), platform::boxQuestion,
+         QStringLiteral("Quarn自动化系统")},
+        {QStringLiteral("产品入库失败！！"), platform::boxQuestion,
+         QStringLiteral("Quarn系统提醒")},
     };
     return profile;
 }
 
-const PurchasePaperLayout* findPurchaseLayout(const QString& paperLayout) {
-    for (const PurchasePaperLayout& layout : currentProfile().purchase.layouts) {
-        if (layout.paperLayout == paperLayout) {
+const PaperLayout* findPurchaseLayout(const QString& paperLayout) {
+    for (const PaperLayout& layout : currentProfile().purchase.layouts) {
+        if (layout.paperWord == paperLayout) {
             return &layout;
         }
     }
     return nullptr;
 }
 
-const PurchasePaperLayout* findPurchaseLayoutByTag(const QString& detailTag) {
-    for (const PurchasePaperLayout& layout : currentProfile().purchase.layouts) {
+const PaperLayout* findPurchaseLayoutByTag(const QString& detailTag) {
+    for (const PaperLayout& layout : currentProfile().purchase.layouts) {
         if (layout.detailTag == detailTag) {
             return &layout;
         }

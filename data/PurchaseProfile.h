@@ -1,37 +1,42 @@
 #pragma once
 // What the purchase windows of an edition look like: the paper layouts with
-// their item rows, window and grid heights and print templates.
+// their item rows, window and grid heights and print templates, and the item
+// grid's columns.
+
+#include "data/PaperLayout.h"
+#include "platform/Message.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace data {
 
-struct PurchasePaperLayout {
-    QString paperLayout; // 发票份数 / 单据份数: "三等分" or "二等分"
-    QString detailTag;   // DetailLayoutTag of a stored purchase: "三等份" or "二等份"
-    int itemRows = 0;    // item rows 1 … itemRows
-    int windowHeight = 0;
-    int gridHeight = 0;
-    QString templateFile; // in <run dir>/sover
-
-    int totalRow() const { return itemRows + 1; }
-    int gridRowCount() const { return itemRows + 2; }
-    // Print row of grid item row r (print rows count from 1, below the head).
-    int printRowOfItem(int row) const { return row + 3; }
-    // The print row of the amount, under the items; the footers follow it.
-    int printTotalRow() const { return itemRows + 4; }
+// What a refused purchase save or modification shows.
+struct PurchaseMessages {
+    platform::Message storeFailed;    // the supplier, the stock or the movement rows
+    platform::Message payableFailed;  // an 应付 row
+    platform::Message purchaseFailed; // the 采购 record, or the posting as a whole
+    platform::Message productWriteFailed;
+    platform::Message productAddFailed;
 };
 
 struct PurchaseProfile {
-    std::vector<PurchasePaperLayout> layouts;
+    // paperWord is the 发票份数 word, detailTag the DetailLayoutTag of a stored
+    // purchase; the entry and the detail window share their heights.
+    std::vector<PaperLayout> layouts;
     int gridColumns = 8;
+    std::vector<int> columnWidths; // from column 0; columns beyond keep the default
+    QStringList fixedHeaders;      // columns 3 … : after the three key captions
+    QString totalCaption;          // cell (total row, 0)
+    QString printTitle;            // after the company name: cell (1, 1) of the printout
+    PurchaseMessages messages;
 };
 
 PurchaseProfile edition22PurchaseProfile();
 
 // The layout of a 发票份数 word, or of a DetailLayoutTag; nullptr for any other.
-const PurchasePaperLayout* findPurchaseLayout(const QString& paperLayout);
-const PurchasePaperLayout* findPurchaseLayoutByTag(const QString& detailTag);
+const PaperLayout* findPurchaseLayout(const QString& paperLayout);
+const PaperLayout* findPurchaseLayoutByTag(const QString& detailTag);
 
 } // namespace data

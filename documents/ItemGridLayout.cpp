@@ -60,10 +60,12 @@ void applyItemGridLayout(platform::ItemGridControl& grid, const ItemGridLayout& 
     for (int column = 0; column < layout.columns && column < layout.headers.size(); ++column) {
         grid.gridSetCell(0, column, layout.headers.at(column));
     }
-    grid.gridMergeCells(total, 0, total, amountColumn - 1);
-    grid.gridMergeCells(total, amountColumn, total, lastColumn);
-    grid.gridSetAlignment(0, 0, 0, lastColumn, platform::alignCentre);
-    if (layout.itemRows > 0) {
+    grid.gridMergeCells(total, 0, total, layout.amountColumn - 1);
+    grid.gridMergeCells(total, layout.amountColumn, total, lastColumn);
+    if (layout.aligned) {
+        grid.gridSetAlignment(0, 0, 0, lastColumn, platform::alignCentre);
+    }
+    if (layout.aligned && layout.itemRows > 0) {
         grid.gridSetAlignment(1, 0, layout.itemRows, piecesColumn, platform::alignCentre);
         grid.gridSetAlignment(1, quantityColumn, layout.itemRows, amountColumn,
                               platform::alignRight);

@@ -40,6 +40,12 @@ struct ItemGridLayout {
     int itemRows = 0;                      // rows 1 … itemRows; the total row follows
     QString totalCaption;                  // cell (total row, 0)
     std::optional<ItemEntryColumns> entry; // unset: a grid that only shows
+    // The total row is merged into cells 0 … amountColumn − 1 (caption or words)
+    // and amountColumn … the last (the amount).
+    int amountColumn = documents::amountColumn;
+    // Header centred, item cells centred before the quantity and right-aligned from
+    // it to the amount; a grid without set alignments keeps Qt's own.
+    bool aligned = true;
 
     int totalRow() const { return itemRows + 1; }
 };

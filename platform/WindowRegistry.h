@@ -3,6 +3,8 @@
 // toolbar button, the sales slip's "退货单" …), so a window opens another
 // subsystem's window without linking it.
 
+#include "platform/WindowSeam.h"
+
 #include <QDialog>
 #include <QString>
 #include <functional>
@@ -11,6 +13,11 @@
 namespace platform {
 
 using WindowFactory = std::function<std::unique_ptr<QDialog>(QWidget* parent)>;
+
+// The factory of a document window class: created in two phases (createWindow).
+template <class Window> WindowFactory windowFactory() {
+    return [](QWidget* parent) { return createWindow<Window>(parent); };
+}
 
 // Binds an action to the window it opens; a later call replaces it.
 void registerWindow(const QString& action, WindowFactory factory);

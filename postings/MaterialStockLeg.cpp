@@ -2,6 +2,7 @@
 
 #include "data/MaterialMoveRecord.h"
 #include "data/RawMaterialRecord.h"
+#include "postings/KeyedLines.h"
 
 namespace postings {
 
@@ -64,32 +65,14 @@ MaterialPostResult bookMaterialMovements(const std::vector<MaterialLine>& lines,
     }
     // Numbers first: the writes change only 数量, and an added material goes to
     // the end, so the numbers found stay valid.
-    std::vector<std::vector<int>> matches = data::findMaterialsByKeys(keys);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (matches[i].empty()) {
-            if (whenMissing == MissingMaterial::skip) {
-                continue;
-            }
-            MaterialPostResult result = MaterialPostResult::posted;
-            const int created = createMaterial(lines[i], kind, date, user, result);
-            if (result != MaterialPostResult::posted) {
-                return result;
-            }
-            for (size_t later = i + 1; later < lines.size(); ++later) {
-                if (keys[later] == keys[i]) {
-                    matches[later] = {created};
-                }
-            }
-            continue;
-        }
-        for (const int recordNo : matches[i]) {
-            const MaterialPostResult result = moveOneMaterial(recordNo, lines[i], kind, date, user);
-            if (result != MaterialPostResult::posted) {
-                return result;
-            }
-        }
-    }
-    return MaterialPostResult::posted;
+    return postKeyedLines<MaterialPostResult>(
+        keys, data::findMaterialsByKeys(keys), whenMissing == MissingMaterial::create,
+        [&](std::size_t i, MaterialPostResult& result) {
+            return createMaterial(lines[i], kind, date, user, result);
+        },
+        [&](int recordNo, std::size_t i) {
+            return moveOneMaterial(recordNo, lines[i], kind, date, user);
+        });
 }
 
 } // namespace postings

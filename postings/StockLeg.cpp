@@ -4,6 +4,7 @@
 #include "data/ProductRecord.h"
 #include "data/StockMovementRow.h"
 #include "platform/TextServices.h"
+#include "postings/KeyedLines.h"
 
 #include <optional>
 
@@ -80,29 +81,14 @@ StockPostResult postLines(const std::vector<MovementLine>& lines, const StockMov
     // Numbers first: the writes below change only 数量, the movement rows they
     // append do not shift 产品 and a new product goes to the end, so the numbers
     // stay valid.
-    std::vector<std::vector<int>> matches = data::findProductsByKeys(keys);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (matches[i].empty() && whenMissing == MissingProduct::create) {
-            StockPostResult result = StockPostResult::posted;
-            const int created = createProduct(lines[i], kind, date, user, result);
-            if (result != StockPostResult::posted) {
-                return result;
-            }
-            for (std::size_t later = i + 1; later < lines.size(); ++later) {
-                if (keys[later] == keys[i]) {
-                    matches[later] = {created};
-                }
-            }
-            continue;
-        }
-        for (const int recordNo : matches[i]) {
-            const StockPostResult result = moveOneProduct(recordNo, lines[i], kind, date, user);
-            if (result != StockPostResult::posted) {
-                return result;
-            }
-        }
-    }
-    return StockPostResult::posted;
+    return postKeyedLines<StockPostResult>(
+        keys, data::findProductsByKeys(keys), whenMissing == MissingProduct::create,
+        [&](std::size_t i, StockPostResult& result) {
+            return createProduct(lines[i], kind, date, user, result);
+        },
+        [&](int recordNo, std::size_t i) {
+            return moveOneProduct(recordNo, lines[i], kind, date, user);
+        });
 }
 
 } // namespace

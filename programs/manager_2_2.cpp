@@ -8,14 +8,12 @@
 #include "app/StartUp.h"
 #include "data/EditionProfile.h"
 #include "platform/WindowSeam.h"
-#include "purchasing/PurchaseEntryWindow.h"
+#include "purchasing/PurchaseActions.h"
 #include "returns/ReturnActions.h"
 #include "sales/OrderQueryWindow.h"
 #include "sales/SalesSlipWindow.h"
 #include "statistics/StatisticsWindow.h"
-#include "stock/MaterialStockWindow.h"
-#include "stock/ProductStockInWindow.h"
-#include "stock/StockViewWindow.h"
+#include "stock/StockActions.h"
 
 #include <QApplication>
 
@@ -36,12 +34,8 @@ void registerDocumentWindows() {
                                 windowOf<accounts::FundTransferWindow>());
     app::registerDocumentWindow(QStringLiteral("资金查询"),
                                 windowOf<accounts::LedgerQueryWindow>());
-    app::registerDocumentWindow(QStringLiteral("原料采购"),
-                                windowOf<purchasing::PurchaseEntryWindow>());
-    app::registerDocumentWindow(QStringLiteral("原料管理"), windowOf<stock::MaterialStockWindow>());
-    app::registerDocumentWindow(QStringLiteral("成品入库"),
-                                windowOf<stock::ProductStockInWindow>());
-    app::registerDocumentWindow(QStringLiteral("库房查询"), windowOf<stock::StockViewWindow>());
+    purchasing::registerPurchaseWindows();
+    stock::registerStockWindows();
     returns::registerReturnWindows();
     app::registerDocumentWindow(QStringLiteral("统计表"), windowOf<statistics::StatisticsWindow>());
 }

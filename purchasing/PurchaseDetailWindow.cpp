@@ -1,6 +1,7 @@
 #include "purchasing/PurchaseDetailWindow.h"
 
 #include "data/Program.h"
+#include "data/PurchaseProfile.h"
 #include "data/PurchaseRecord.h"
 #include "data/Records.h"
 #include "documents/ItemGridHelpers.h"
@@ -87,7 +88,7 @@ void PurchaseDetailWindow::onWindowCreated() {
     loadPurchaseDetail();
 }
 
-const data::PurchasePaperLayout* PurchaseDetailWindow::detailLayout() const {
+const data::PaperLayout* PurchaseDetailWindow::detailLayout() const {
     return data::findPurchaseLayoutByTag(data::program().purchaseDetailLayout);
 }
 
@@ -133,13 +134,13 @@ void PurchaseDetailWindow::loadPurchaseDetail() {
         box->setText(text);
     }
     // A stored layout word the edition does not know keeps the tag shown last.
-    if (const data::PurchasePaperLayout* stored = data::findPurchaseLayout(purchase->paperLayout)) {
+    if (const data::PaperLayout* stored = data::findPurchaseLayout(purchase->paperLayout)) {
         data::program().purchaseDetailLayout = stored->detailTag;
     }
-    const data::PurchasePaperLayout* layout = detailLayout();
+    const data::PaperLayout* layout = detailLayout();
     if (layout) {
-        resize(width(), layout->windowHeight);
-        platform::setHeight(*grid_, layout->gridHeight);
+        resize(width(), layout->detailWindowHeight);
+        platform::setHeight(*grid_, layout->detailGridHeight);
     }
     layoutPurchaseDetailGrid(purchase->goodsKind);
     platform::setText(*stateLabel_, purchase->state);
@@ -165,15 +166,15 @@ void PurchaseDetailWindow::layoutPurchaseDetailGrid(const QString& goodsKind) {
     if (captions.isEmpty()) {
         return;
     }
-    if (const data::PurchasePaperLayout* layout = detailLayout()) {
-        layoutPurchaseGridFrame(*grid_, *layout, captions);
+    if (const data::PaperLayout* layout = detailLayout()) {
+        documents::applyItemGridLayout(*grid_, purchaseItemGridLayout(*layout, captions));
     }
     data::program().purchaseDetailCaptions = captions;
 }
 
 void PurchaseDetailWindow::onPurchaseDetailCellEdited() {
     const int column = grid_->gridCursorColumn();
-    const data::PurchasePaperLayout* layout = detailLayout();
+    const data::PaperLayout* layout = detailLayout();
     if (!layout || (column != quantityColumn && column != priceColumn)) {
         return;
     }
@@ -182,7 +183,7 @@ void PurchaseDetailWindow::onPurchaseDetailCellEdited() {
 }
 
 void PurchaseDetailWindow::modifyPurchase() {
-    const data::PurchasePaperLayout* layout = detailLayout();
+    const data::PaperLayout* layout = detailLayout();
     if (!layout) {
         return;
     }
@@ -191,14 +192,14 @@ void PurchaseDetailWindow::modifyPurchase() {
                                     purchaseTotal(*grid_, *layout)};
     const RevisionFailure failure = postPurchaseRevision(revision, data::program().currentUser);
     if (failure != RevisionFailure::none) {
-        showPurchaseMessage(revisionFailureMessage(failure));
+        platform::showMessage(revisionFailureMessage(failure));
         return;
     }
     platform::closeWindow(*this);
 }
 
 void PurchaseDetailWindow::reprintPurchase() {
-    const data::PurchasePaperLayout* layout = detailLayout();
+    const data::PaperLayout* layout = detailLayout();
     if (!layout) {
         return;
     }
@@ -207,11 +208,9 @@ void PurchaseDetailWindow::reprintPurchase() {
     printout.date = dateBox_->text();
     printout.number = numberBox_->text();
     printout.captions = data::program().purchaseDetailCaptions;
-    printout.itemRows = purchaseItemRows(*grid_, *layout);
-    printout.totalText = grid_->gridGetCell(layout->totalRow(), amountColumn);
     printout.settlement = settlementBox_->text();
     printout.operatorName = data::program().currentUser;
-    printPurchase(*layout, printout);
+    printPurchase(*layout, *grid_, printout);
 }
 
 } // namespace purchasing

@@ -9,7 +9,7 @@ class QLabel;
 class QLineEdit;
 
 namespace data {
-struct PurchasePaperLayout;
+struct PaperLayout;
 }
 
 namespace platform {
@@ -56,7 +56,7 @@ protected:
     platform::ItemGridControl* grid_ = nullptr;
 
 private:
-    const data::PurchasePaperLayout* detailLayout() const;
+    const data::PaperLayout* detailLayout() const;
     void closePurchaseDetail();
 };
 

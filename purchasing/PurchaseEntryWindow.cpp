@@ -2,6 +2,7 @@
 
 #include "data/ProductKey.h"
 #include "data/Program.h"
+#include "data/PurchaseProfile.h"
 #include "data/PurchaseRecord.h"
 #include "data/Records.h"
 #include "data/Tables.h"
@@ -14,10 +15,11 @@
 #include "platform/DropDownComboBox.h"
 #include "platform/ItemGridControl.h"
 #include "platform/TextServices.h"
+#include "platform/WindowRegistry.h"
 #include "platform/Windows.h"
 #include "postings/DocumentNumbers.h"
+#include "purchasing/PurchaseActions.h"
 #include "purchasing/PurchaseGrid.h"
-#include "purchasing/PurchaseListWindow.h"
 #include "purchasing/PurchaseLookups.h"
 #include "purchasing/PurchasePosting.h"
 #include "purchasing/PurchasePrint.h"
@@ -43,7 +45,7 @@ constexpr int keyColumns = 3;
 
 const QString checkCaption = QStringLiteral("Quarn自动化系统");
 
-const data::PurchasePaperLayout* currentLayout() {
+const data::PaperLayout* currentLayout() {
     return data::findPurchaseLayout(data::program().currentSettings.paperLayout);
 }
 
@@ -173,9 +175,9 @@ void PurchaseEntryWindow::onWindowCreated() {
     layoutMaterialPurchaseItemGrid();
     grid_->setEnabled(false);
     buyerBox_->setText(data::program().companyName);
-    if (const data::PurchasePaperLayout* layout = currentLayout()) {
-        resize(width(), layout->windowHeight);
-        platform::setHeight(*grid_, layout->gridHeight);
+    if (const data::PaperLayout* layout = currentLayout()) {
+        resize(width(), layout->slipWindowHeight);
+        platform::setHeight(*grid_, layout->slipGridHeight);
     }
     numberBox_->setEnabled(false);
     dateBox_->setEnabled(false);
@@ -212,8 +214,7 @@ void PurchaseEntryWindow::onPurchaseEntryToolbar(int index) {
 }
 
 void PurchaseEntryWindow::openPurchaseList() {
-    const auto list = platform::createWindow<PurchaseListWindow>(this);
-    platform::openWindowModal(*list);
+    platform::openRegisteredWindow(purchaseListAction, this);
 }
 
 void PurchaseEntryWindow::closePurchaseEntry() {
@@ -270,8 +271,8 @@ void PurchaseEntryWindow::layoutProductPurchaseItemGrid() {
 
 void PurchaseEntryWindow::layoutPurchaseItemGrid(const QString& kind) {
     const QStringList captions = purchaseKeyCaptions(kind);
-    if (const data::PurchasePaperLayout* layout = currentLayout()) {
-        layoutPurchaseGridFrame(*grid_, *layout, captions);
+    if (const data::PaperLayout* layout = currentLayout()) {
+        documents::applyItemGridLayout(*grid_, purchaseItemGridLayout(*layout, captions));
         setPurchaseGridFormulas(*grid_, *layout);
     }
     data::program().purchaseEntryCaptions = captions;
@@ -306,7 +307,7 @@ void PurchaseEntryWindow::savePurchase() {
     if (!checkEntry()) {
         return;
     }
-    const data::PurchasePaperLayout* layout = currentLayout();
+    const data::PaperLayout* layout = currentLayout();
     if (!layout) {
         return;
     }
@@ -317,14 +318,14 @@ void PurchaseEntryWindow::savePurchase() {
     }
     const PurchaseFailure failure = postPurchase(readEntry(*layout), data::program().currentUser);
     if (failure != PurchaseFailure::none) {
-        showPurchaseMessage(purchaseFailureMessage(failure));
+        platform::showMessage(purchaseFailureMessage(failure));
         return; // nothing is stored and the purchase stays for another try
     }
     printEntry(*layout);
     resetAfterSave();
 }
 
-PurchaseEntry PurchaseEntryWindow::readEntry(const data::PurchasePaperLayout& layout) const {
+PurchaseEntry PurchaseEntryWindow::readEntry(const data::PaperLayout& layout) const {
     PurchaseEntry entry;
     entry.numberText = numberBox_->text();
     entry.date = dateBox_->text();
@@ -334,23 +335,21 @@ PurchaseEntry PurchaseEntryWindow::readEntry(const data::PurchasePaperLayout& la
                       phoneBox_->text(), faxBox_->text(), 0};
     entry.goodsKind = goodsKind();
     entry.settlement = settlementCombo_->currentText();
-    entry.paperLayout = layout.paperLayout;
+    entry.paperLayout = layout.paperWord;
     entry.total = purchaseTotal(*grid_, layout);
     entry.itemRows = purchaseItemRows(*grid_, layout);
     return entry;
 }
 
-void PurchaseEntryWindow::printEntry(const data::PurchasePaperLayout& layout) {
+void PurchaseEntryWindow::printEntry(const data::PaperLayout& layout) {
     PurchasePrintout printout;
     printout.supplierName = platform::getComboText(*supplierCombo_);
     printout.date = dateBox_->text();
     printout.number = numberBox_->text();
     printout.captions = data::program().purchaseEntryCaptions;
-    printout.itemRows = purchaseItemRows(*grid_, layout);
-    printout.totalText = grid_->gridGetCell(layout.totalRow(), amountColumn);
     printout.settlement = settlementCombo_->currentText();
     printout.operatorName = data::program().currentUser;
-    printPurchase(layout, printout);
+    printPurchase(layout, *grid_, printout);
 }
 
 void PurchaseEntryWindow::resetAfterSave() {
@@ -387,7 +386,7 @@ void PurchaseEntryWindow::onPurchaseCellEntered() {
     const int row = grid_->gridCursorRow();
     const int column = grid_->gridCursorColumn();
     grid_->gridCommitEdit();
-    const data::PurchasePaperLayout* layout = currentLayout();
+    const data::PaperLayout* layout = currentLayout();
     const auto* fillers = fillersOf(goodsKind());
     if (!layout || !fillers || row >= layout->totalRow() || column < 0 || column >= keyColumns) {
         return;
@@ -399,7 +398,7 @@ void PurchaseEntryWindow::onPurchaseCellEntered() {
 void PurchaseEntryWindow::onPurchaseCellEdited() {
     const int row = grid_->gridCursorRow();
     const int column = grid_->gridCursorColumn();
-    const data::PurchasePaperLayout* layout = currentLayout();
+    const data::PaperLayout* layout = currentLayout();
     if (!layout) {
         return;
     }

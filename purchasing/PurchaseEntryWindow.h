@@ -10,7 +10,7 @@ class QGroupBox;
 class QLineEdit;
 
 namespace data {
-struct PurchasePaperLayout;
+struct PaperLayout;
 }
 
 namespace platform {
@@ -77,8 +77,8 @@ private:
     void closePurchaseEntry();
     void layoutPurchaseItemGrid(const QString& goodsKind);
     bool checkEntry();
-    PurchaseEntry readEntry(const data::PurchasePaperLayout& layout) const;
-    void printEntry(const data::PurchasePaperLayout& layout);
+    PurchaseEntry readEntry(const data::PaperLayout& layout) const;
+    void printEntry(const data::PaperLayout& layout);
     void resetAfterSave();
     QString goodsKind() const;
 };

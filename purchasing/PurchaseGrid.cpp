@@ -19,30 +19,21 @@ QStringList purchaseKeyCaptions(const QString& goodsKind) {
     return {};
 }
 
-void layoutPurchaseGridFrame(platform::ItemGridControl& grid,
-                             const data::PurchasePaperLayout& layout, const QStringList& captions) {
-    const int columns = data::currentProfile().purchase.gridColumns;
-    grid.gridSetColumnCount(columns);
-    grid.gridSetRowCount(layout.gridRowCount());
-    for (int column = 0; column < 3; ++column) {
-        grid.gridSetColumnWidth(column, 80);
-    }
-    grid.gridSetColumnWidth(unitColumn, 60);
-    const QStringList headers = QStringList(captions)
-                                << QStringLiteral("单位") << QStringLiteral("数量")
-                                << QStringLiteral("单价") << QStringLiteral("合计金额")
-                                << QStringLiteral("备注");
-    for (int column = 0; column < columns; ++column) {
-        grid.gridSetCell(0, column, headers.value(column));
-    }
-    const int total = layout.totalRow();
-    grid.gridSetCell(total, 0, QStringLiteral("合计："));
-    grid.gridMergeCells(total, 0, total, amountColumn - 1);
-    grid.gridMergeCells(total, amountColumn, total, columns - 1);
+documents::ItemGridLayout purchaseItemGridLayout(const data::PaperLayout& layout,
+                                                 const QStringList& captions) {
+    const data::PurchaseProfile& purchase = data::currentProfile().purchase;
+    documents::ItemGridLayout grid;
+    grid.columns = purchase.gridColumns;
+    grid.columnWidths = purchase.columnWidths;
+    grid.headers = captions + purchase.fixedHeaders;
+    grid.itemRows = layout.itemRows;
+    grid.totalCaption = purchase.totalCaption;
+    grid.amountColumn = amountColumn;
+    grid.aligned = false;
+    return grid;
 }
 
-void setPurchaseGridFormulas(platform::ItemGridControl& grid,
-                             const data::PurchasePaperLayout& layout) {
+void setPurchaseGridFormulas(platform::ItemGridControl& grid, const data::PaperLayout& layout) {
     const data::Settings& s = data::program().currentSettings;
     const int decimals[] = {s.purchaseQuantityDecimals, s.purchasePriceDecimals,
                             s.purchaseAmountDecimals};
@@ -55,21 +46,16 @@ void setPurchaseGridFormulas(platform::ItemGridControl& grid,
 }
 
 std::vector<QStringList> purchaseItemRows(const platform::ItemGridControl& grid,
-                                          const data::PurchasePaperLayout& layout) {
+                                          const data::PaperLayout& layout) {
     const int columns = data::currentProfile().purchase.gridColumns;
     std::vector<QStringList> rows;
     for (int row = 1; row <= layout.itemRows; ++row) {
-        QStringList cells;
-        for (int column = 0; column < columns; ++column) {
-            cells << grid.gridGetCell(row, column);
-        }
-        rows.push_back(cells);
+        rows.push_back(documents::itemRowCells(grid, row, columns));
     }
     return rows;
 }
 
-double purchaseTotal(const platform::ItemGridControl& grid,
-                     const data::PurchasePaperLayout& layout) {
+double purchaseTotal(const platform::ItemGridControl& grid, const data::PaperLayout& layout) {
     return platform::toNumber(grid.gridGetCell(layout.totalRow(), amountColumn));
 }
 

@@ -2,13 +2,16 @@
 // The purchase item grid shared by the entry and the detail window: eight
 // columns (the three key parts, 单位, 数量, 单价, 合计金额, 备注), item rows by the
 // paper layout and a total row whose cells 0-5 hold the caption or the words and
-// cells 6-7 the total.
+// cells 6-7 the total; laid out through the one item-grid layout.
 
-#include "data/PurchaseProfile.h"
+#include "documents/ItemGridLayout.h"
 
 #include <QStringList>
 #include <vector>
 
+namespace data {
+struct PaperLayout;
+}
 namespace platform {
 class ItemGridControl;
 }
@@ -23,19 +26,17 @@ inline constexpr int amountColumn = 6;
 // Captions of columns 0-2 for a goods kind ("原料": 采购品名, 采购规格, 采购型号;
 // "成品": 品名名称, 型号名称, 规格名称 of the settings); empty for any other kind.
 QStringList purchaseKeyCaptions(const QString& goodsKind);
-// Row count, column widths, the eight headers, "合计：" and the total-row merges.
-// Item cells are not touched.
-void layoutPurchaseGridFrame(platform::ItemGridControl& grid,
-                             const data::PurchasePaperLayout& layout, const QStringList& captions);
+// Row count, column widths, the eight headers, "合计：" and the total-row merges
+// of the edition's purchase grid, unaligned.
+documents::ItemGridLayout purchaseItemGridLayout(const data::PaperLayout& layout,
+                                                 const QStringList& captions);
 // Columns 4-6 numeric with the purchase decimals, 合计金额 = 数量 × 单价 and the
 // live sum of 合计金额 into the total row.
-void setPurchaseGridFormulas(platform::ItemGridControl& grid,
-                             const data::PurchasePaperLayout& layout);
+void setPurchaseGridFormulas(platform::ItemGridControl& grid, const data::PaperLayout& layout);
 // The eight cells of each item row.
 std::vector<QStringList> purchaseItemRows(const platform::ItemGridControl& grid,
-                                          const data::PurchasePaperLayout& layout);
+                                          const data::PaperLayout& layout);
 // The total: cell (total row, 6) as a number (empty gives 0).
-double purchaseTotal(const platform::ItemGridControl& grid,
-                     const data::PurchasePaperLayout& layout);
+double purchaseTotal(const platform::ItemGridControl& grid, const data::PaperLayout& layout);
 
 } // namespace purchasing

@@ -3,11 +3,13 @@
 #include "data/Program.h"
 #include "data/PurchaseRecord.h"
 #include "data/SupplierRecord.h"
+#include "platform/Controls.h"
 #include "platform/DropDownComboBox.h"
 #include "platform/ItemGridControl.h"
 #include "platform/TextServices.h"
+#include "platform/WindowRegistry.h"
 #include "platform/Windows.h"
-#include "purchasing/PurchaseDetailWindow.h"
+#include "purchasing/PurchaseActions.h"
 #include "purchasing/SupplierCombo.h"
 
 #include <QDateEdit>
@@ -34,14 +36,6 @@ const QStringList& listHeaders() {
                                      QStringLiteral("合计金额"),   QStringLiteral("经手人"),
                                      QStringLiteral("状态"),       QStringLiteral("编码")};
     return headers;
-}
-
-QDateEdit* makeDateBox(const QString& name, QWidget* parent) {
-    auto* box = new QDateEdit(platform::currentDateTime().date(), parent);
-    box->setObjectName(name);
-    box->setCalendarPopup(true);
-    box->setDisplayFormat(QStringLiteral("yyyy年M月d日"));
-    return box;
 }
 
 // Whole days from a stored date text to the end day (nullopt for an unreadable
@@ -73,8 +67,8 @@ PurchaseListWindow::PurchaseListWindow(QWidget* parent) : platform::DocumentWind
     setWindowTitle(QStringLiteral("采购管理窗口"));
     auto* group = new QGroupBox(this);
     group->setObjectName(QStringLiteral("分组框1"));
-    firstDayBox_ = makeDateBox(QStringLiteral("启日期框"), group);
-    lastDayBox_ = makeDateBox(QStringLiteral("止日期框"), group);
+    firstDayBox_ = platform::makeNamedDateBox(group, QStringLiteral("启日期框"));
+    lastDayBox_ = platform::makeNamedDateBox(group, QStringLiteral("止日期框"));
     supplierCombo_ = new platform::DropDownComboBox(group);
     supplierCombo_->setObjectName(QStringLiteral("类别条件组合框"));
     supplierCombo_->setEditable(true);
@@ -123,6 +117,8 @@ void PurchaseListWindow::fillSupplierCombo() {
 }
 
 void PurchaseListWindow::runPurchaseQuery() {
+    // One redraw for the whole list, however long.
+    const platform::ItemGridControl::BulkUpdate bulk(*grid_);
     grid_->gridClear();
     grid_->gridSetRowCount(listedRows + 1);
     layoutPurchaseListGrid();
@@ -139,7 +135,6 @@ void PurchaseListWindow::runPurchaseQuery() {
             const std::optional<int> days = distance.from(date);
             return days && *days >= 0 && *days <= span && (!bySupplier || name == supplier);
         });
-    grid_->setUpdatesEnabled(false);
     grid_->gridSetRowCount(std::max(listedRows, static_cast<int>(kept.size())) + 1);
     int row = 0;
     for (const data::PurchaseSummary& p : kept) {
@@ -151,7 +146,6 @@ void PurchaseListWindow::runPurchaseQuery() {
             grid_->gridSetCell(row, column, cells[static_cast<size_t>(column)]);
         }
     }
-    grid_->setUpdatesEnabled(true);
 }
 
 void PurchaseListWindow::openPurchaseDetail(int row) {
@@ -163,8 +157,7 @@ void PurchaseListWindow::openPurchaseDetail(int row) {
         return;
     }
     data::program().purchaseDetailRecordNo = found;
-    const auto detail = platform::createWindow<PurchaseDetailWindow>(this);
-    platform::openWindowModal(*detail);
+    platform::openRegisteredWindow(purchaseDetailAction, this);
 }
 
 } // namespace purchasing

@@ -1,5 +1,6 @@
 #include "purchasing/PurchasePosting.h"
 
+#include "data/EditionProfile.h"
 #include "data/PurchaseRecord.h"
 #include "data/Records.h"
 #include "platform/Dialogs.h"
@@ -115,26 +116,18 @@ PurchaseFailure postPurchase(const PurchaseEntry& entry, const QString& user) {
     return posting.commit() ? PurchaseFailure::none : PurchaseFailure::purchaseAdd;
 }
 
-PurchaseMessage purchaseFailureMessage(PurchaseFailure failure) {
-    const QString reminder = QStringLiteral("Quarn自动化软件提醒");
-    const PurchaseMessage storeFailed{QStringLiteral("数据存储中出现错误，请重新存储"),
-                                      platform::boxWarning, reminder};
-    static const std::array<std::pair<PurchaseFailure, PurchaseMessage>, 7> messages{{
-        {PurchaseFailure::supplierWrite, storeFailed},
-        {PurchaseFailure::payableAdd,
-         {QStringLiteral("应付数据出现错误，请重新存储"), platform::boxWarning, reminder}},
-        {PurchaseFailure::productWrite,
-         {QStringLiteral("成品出库出错！"), platform::boxQuestion,
-          QStringLiteral("Quarn自动化系统")}},
-        {PurchaseFailure::materialWrite, storeFailed},
-        {PurchaseFailure::itemAdd,
-         {QStringLiteral("产品入库失败！！"), platform::boxQuestion,
-          QStringLiteral("Quarn系统提醒")}},
-        {PurchaseFailure::movementAdd, storeFailed},
-        {PurchaseFailure::purchaseAdd,
-         {QStringLiteral("采购数据保存失败，请重新保存"), platform::boxWarning, reminder}},
-    }};
-    return messageOf(messages, failure);
+platform::Message purchaseFailureMessage(PurchaseFailure failure) {
+    const data::PurchaseMessages& m = data::currentProfile().purchase.messages;
+    const std::vector<std::pair<PurchaseFailure, platform::Message>> messages{
+        {PurchaseFailure::supplierWrite, m.storeFailed},
+        {PurchaseFailure::payableAdd, m.payableFailed},
+        {PurchaseFailure::productWrite, m.productWriteFailed},
+        {PurchaseFailure::materialWrite, m.storeFailed},
+        {PurchaseFailure::itemAdd, m.productAddFailed},
+        {PurchaseFailure::movementAdd, m.storeFailed},
+        {PurchaseFailure::purchaseAdd, m.purchaseFailed},
+    };
+    return platform::messageFor(messages, failure);
 }
 
 } // namespace purchasing

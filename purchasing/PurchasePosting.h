@@ -4,7 +4,7 @@
 // yet stored are created), and the 采购 record, stored whole or not at all.
 
 #include "data/SupplierRecord.h"
-#include "purchasing/PurchaseMessages.h"
+#include "platform/Message.h"
 
 #include <QString>
 #include <QStringList>
@@ -45,6 +45,6 @@ QString purchaseSummary(const std::vector<QStringList>& itemRows);
 // not booked to stock, but stored). On failure nothing is stored.
 PurchaseFailure postPurchase(const PurchaseEntry& entry, const QString& user);
 
-PurchaseMessage purchaseFailureMessage(PurchaseFailure failure);
+platform::Message purchaseFailureMessage(PurchaseFailure failure);
 
 } // namespace purchasing

@@ -1,31 +1,32 @@
 #pragma once
-// The printed purchase: the template of the paper layout filled cell by cell. The
-// entry window prints after a save, the detail window reprints; both from what
-// they show.
-
-#include "data/PurchaseProfile.h"
+// The printed purchase: the purchase form of the one document printout. The entry
+// window prints after a save, the detail window reprints; both from what they show.
 
 #include <QString>
 #include <QStringList>
-#include <vector>
+
+namespace data {
+struct PaperLayout;
+}
+namespace platform {
+class ItemGridControl;
+}
 
 namespace purchasing {
 
+// The head of a printed purchase; items and total come from the grid.
 struct PurchasePrintout {
     QString supplierName;
     QString date;
     QString number;
-    QStringList captions;              // of grid columns 0-2
-    std::vector<QStringList> itemRows; // eight cells of each item row
-    QString totalText;                 // the text of the total cell
-    QString settlement;                // shown after the amount when 结算显示 is on
+    QStringList captions; // of grid columns 0-2
+    QString settlement;   // shown after the amount when 结算显示 is on
     QString operatorName;
 };
 
-// Loads the layout's template from <run dir>/sover, fills it from the printout,
-// companyName and the print settings, and prints it. A template that will not
-// load is reported ("订单模板载入失败！") and the cells are still set and printed.
+// Prints the purchase through the layout's template (see documents::printThroughTemplate).
 // Returns what printReport returned.
-bool printPurchase(const data::PurchasePaperLayout& layout, const PurchasePrintout& printout);
+bool printPurchase(const data::PaperLayout& layout, const platform::ItemGridControl& grid,
+                   const PurchasePrintout& printout);
 
 } // namespace purchasing

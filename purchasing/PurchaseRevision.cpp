@@ -1,5 +1,6 @@
 #include "purchasing/PurchaseRevision.h"
 
+#include "data/EditionProfile.h"
 #include "data/PurchaseRecord.h"
 #include "data/Records.h"
 #include "platform/Amounts.h"
@@ -139,21 +140,17 @@ RevisionFailure postPurchaseRevision(const PurchaseRevision& revision, const QSt
     return posting.commit() ? RevisionFailure::none : RevisionFailure::purchaseWrite;
 }
 
-PurchaseMessage revisionFailureMessage(RevisionFailure failure) {
-    const QString reminder = QStringLiteral("Quarn自动化软件提醒");
-    const PurchaseMessage storeFailed{QStringLiteral("数据存储中出现错误，请重新存储"),
-                                      platform::boxWarning, reminder};
-    static const std::array<std::pair<RevisionFailure, PurchaseMessage>, 6> messages{{
-        {RevisionFailure::noPurchase, storeFailed},
-        {RevisionFailure::supplierWrite, storeFailed},
-        {RevisionFailure::payableAdd,
-         {QStringLiteral("应付数据出现错误，请重新存储"), platform::boxWarning, reminder}},
-        {RevisionFailure::stockWrite, storeFailed},
-        {RevisionFailure::movementAdd, storeFailed},
-        {RevisionFailure::purchaseWrite,
-         {QStringLiteral("采购数据保存失败，请重新保存"), platform::boxWarning, reminder}},
-    }};
-    return messageOf(messages, failure);
+platform::Message revisionFailureMessage(RevisionFailure failure) {
+    const data::PurchaseMessages& m = data::currentProfile().purchase.messages;
+    const std::vector<std::pair<RevisionFailure, platform::Message>> messages{
+        {RevisionFailure::noPurchase, m.storeFailed},
+        {RevisionFailure::supplierWrite, m.storeFailed},
+        {RevisionFailure::payableAdd, m.payableFailed},
+        {RevisionFailure::stockWrite, m.storeFailed},
+        {RevisionFailure::movementAdd, m.storeFailed},
+        {RevisionFailure::purchaseWrite, m.purchaseFailed},
+    };
+    return platform::messageFor(messages, failure);
 }
 
 } // namespace purchasing

@@ -5,7 +5,7 @@
 // (a single difference when the key is unchanged), each change with its movement
 // row, and the item texts, total and operator are rewritten; all in one posting.
 
-#include "purchasing/PurchaseMessages.h"
+#include "platform/Message.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,6 +31,6 @@ enum class RevisionFailure {
 
 RevisionFailure postPurchaseRevision(const PurchaseRevision& revision, const QString& user);
 
-PurchaseMessage revisionFailureMessage(RevisionFailure failure);
+platform::Message revisionFailureMessage(RevisionFailure failure);
 
 } // namespace purchasing

@@ -6,6 +6,7 @@
 #include "data/Tables.h"
 #include "documents/CustomerCombo.h"
 #include "documents/DocumentPrint.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/DropDownComboBox.h"
 #include "platform/ItemGridControl.h"
@@ -75,14 +76,6 @@ QStringList statementCaptions() {
             settings.stockUnitCaption};
 }
 
-QDateEdit* makeDateBox(const QString& name, QWidget* parent) {
-    auto* box = new QDateEdit(platform::currentDateTime().date(), parent);
-    box->setObjectName(name);
-    box->setCalendarPopup(true);
-    box->setDisplayFormat(QStringLiteral("yyyy年M月d日"));
-    return box;
-}
-
 } // namespace
 
 OrderQueryWindow::OrderQueryWindow(QWidget* parent)
@@ -95,8 +88,8 @@ OrderQueryWindow::OrderQueryWindow(QWidget* parent)
 void OrderQueryWindow::buildControls() {
     auto* group = new QGroupBox(this);
     group->setObjectName(QStringLiteral("分组框1"));
-    firstDayBox_ = makeDateBox(QStringLiteral("启日期框"), group);
-    lastDayBox_ = makeDateBox(QStringLiteral("止日期框"), group);
+    firstDayBox_ = platform::makeNamedDateBox(group, QStringLiteral("启日期框"));
+    lastDayBox_ = platform::makeNamedDateBox(group, QStringLiteral("止日期框"));
     skipVoidedBox_ = new QCheckBox(QStringLiteral("作废单"), group);
     skipVoidedBox_->setObjectName(QStringLiteral("作废单选择框"));
     statementBox_ = new QCheckBox(QStringLiteral("对账单"), group);

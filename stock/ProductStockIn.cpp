@@ -1,7 +1,6 @@
 #include "stock/ProductStockIn.h"
 
 #include "data/ProductKey.h"
-#include "data/Tables.h"
 #include "platform/RecordDatabase.h"
 #include "platform/TextServices.h"
 #include "postings/StockLeg.h"
@@ -10,32 +9,16 @@ namespace stock {
 
 namespace {
 
-using platform::omitted;
-using platform::PositionalValue;
-
 postings::StockMovementKind stockInKind(const QString& salePrice) {
     return {QStringLiteral("入库"), salePrice};
 }
 
-QString textField(const char* name) {
-    return platform::readField(QString::fromUtf8(name)).toString();
-}
-
-double numberField(const char* name) {
-    return platform::toNumber(platform::readField(QString::fromUtf8(name)));
-}
-
-// The current 产品 record.
-StockInProduct currentProduct() {
-    return {platform::currentRecordNo(), textField("产品颜色"),   textField("产品名称"),
-            textField("规格型号"),       numberField("单件数量"), textField("单位"),
-            numberField("数量"),         textField("品名"),       textField("销售价格"),
-            textField("成本价格")};
-}
-
-// A box left empty keeps what the record holds.
-PositionalValue unlessEmpty(const QString& text) {
-    return text.isEmpty() ? PositionalValue(omitted) : PositionalValue(text);
+std::optional<StockInProduct> stockInProduct(int recordNo) {
+    std::optional<data::ProductRecord> product = data::readProduct(recordNo);
+    if (!product) {
+        return std::nullopt;
+    }
+    return StockInProduct{std::move(*product), recordNo};
 }
 
 bool isComplete(const StockInEntry& entry) {
@@ -45,10 +28,16 @@ bool isComplete(const StockInEntry& entry) {
 // A product not stored yet, with no stock: the stock leg then raises it by the
 // quantity and writes its row, exactly as for a stored one.
 bool addEmptyProduct(const StockInEntry& entry) {
-    platform::selectTable(data::alias::products);
-    return platform::addRecordPositional(
-               {entry.colour, entry.name, entry.sizeSpec, platform::toNumber(entry.unitsPerPiece),
-                entry.unit, 0.0, entry.productCode, entry.salePrice, entry.costPrice}) == 1;
+    data::ProductRecord product;
+    product.colour = entry.colour;
+    product.name = entry.name;
+    product.sizeSpec = entry.sizeSpec;
+    product.unitsPerPiece = platform::toNumber(entry.unitsPerPiece);
+    product.unit = entry.unit;
+    product.itemName = entry.productCode;
+    product.salePrice = entry.salePrice;
+    product.costPrice = entry.costPrice;
+    return data::addProduct(product) != 0;
 }
 
 // 品名 and the two prices of the products, from the boxes that are not empty.
@@ -56,13 +45,9 @@ bool writeNamesAndPrices(const std::vector<int>& recordNos, const StockInEntry& 
     if (entry.productCode.isEmpty() && entry.salePrice.isEmpty() && entry.costPrice.isEmpty()) {
         return true;
     }
-    platform::selectTable(data::alias::products);
     for (const int recordNo : recordNos) {
-        platform::gotoRecord(recordNo);
-        if (platform::writeRecordPositional({omitted, omitted, omitted, omitted, omitted, omitted,
-                                             unlessEmpty(entry.productCode),
-                                             unlessEmpty(entry.salePrice),
-                                             unlessEmpty(entry.costPrice)}) != 1) {
+        if (!data::writeProductNameAndPrices(recordNo, entry.productCode, entry.salePrice,
+                                             entry.costPrice)) {
             return false;
         }
     }
@@ -91,51 +76,22 @@ StockInResult postProductStockIn(const StockInEntry& entry) {
 }
 
 std::vector<StockInProduct> productsOfColourAndName(const QString& colour, const QString& name) {
-    platform::selectTable(data::alias::products);
-    const int colourField = platform::fieldIndex(QStringLiteral("产品颜色"));
-    const int nameField = platform::fieldIndex(QStringLiteral("产品名称"));
-    const QByteArray wanted = (colour + name).toUtf8();
-    const auto carriesColourAndName = [&](const platform::RecordView& product) {
-        const QByteArrayView storedColour = product.fieldUtf8(colourField);
-        const QByteArrayView storedName = product.fieldUtf8(nameField);
-        return storedColour.size() + storedName.size() == wanted.size() &&
-               QByteArrayView(wanted).startsWith(storedColour) &&
-               QByteArrayView(wanted).endsWith(storedName);
-    };
     std::vector<StockInProduct> found;
-    platform::gotoFirstRecord();
-    while (platform::recordCount() > 0 && platform::findRecord(carriesColourAndName)) {
-        found.push_back(currentProduct());
-        if (found.back().recordNo == platform::recordCount()) {
-            break;
+    for (const int recordNo : data::findProductsByColourAndName(colour, name)) {
+        if (std::optional<StockInProduct> product = stockInProduct(recordNo)) {
+            found.push_back(std::move(*product));
         }
-        platform::gotoRecord(found.back().recordNo + 1);
     }
     return found;
 }
 
 std::optional<StockInProduct> productAt(int recordNo) {
-    platform::selectTable(data::alias::products);
-    if (recordNo < 1 || recordNo > platform::recordCount()) {
-        return std::nullopt;
-    }
-    platform::gotoRecord(recordNo);
-    return currentProduct();
+    return stockInProduct(recordNo);
 }
 
 std::optional<StockInProduct> productWithCode(const QString& productCode) {
-    platform::selectTable(data::alias::products);
-    if (platform::recordCount() == 0) {
-        return std::nullopt;
-    }
-    const int codeField = platform::fieldIndex(QStringLiteral("品名"));
-    platform::gotoFirstRecord();
-    if (!platform::findRecord([&](const platform::RecordView& product) {
-            return product.fieldEquals(codeField, productCode);
-        })) {
-        return std::nullopt;
-    }
-    return currentProduct();
+    const int recordNo = data::findProductByItemName(productCode);
+    return recordNo > 0 ? stockInProduct(recordNo) : std::nullopt;
 }
 
 } // namespace stock

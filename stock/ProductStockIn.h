@@ -2,6 +2,8 @@
 // Finished goods taken into stock: the look-ups of the stock-in window and the
 // booking itself. Windows call these; they never touch the tables.
 
+#include "data/ProductRecord.h"
+
 #include <QString>
 #include <optional>
 #include <vector>
@@ -36,18 +38,9 @@ enum class StockInResult {
 // product carries makes a new product holding the quantity, with its row.
 StockInResult postProductStockIn(const StockInEntry& entry);
 
-// One 产品 record as the stock-in window fills its boxes from it.
-struct StockInProduct {
+// One 产品 record as the stock-in window fills its boxes from it, with its number.
+struct StockInProduct : data::ProductRecord {
     int recordNo = 0;
-    QString colour;
-    QString name;
-    QString sizeSpec;
-    double unitsPerPiece = 0;
-    QString unit;
-    double stock = 0; // 数量
-    QString productCode;
-    QString salePrice;
-    QString costPrice;
 };
 
 // The 产品 records whose 产品颜色 + 产品名称 equals colour + name (joined, exact),

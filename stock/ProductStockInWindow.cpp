@@ -280,7 +280,7 @@ void ProductStockInWindow::onStockInSpecChosen(int index) {
     }
     unitBox_->setText(product->unit);
     unitsPerPieceBox_->setText(platform::toText(product->unitsPerPiece));
-    codeBox_->setText(product->productCode);
+    codeBox_->setText(product->itemName);
 }
 
 bool ProductStockInWindow::findProductByName(int keyCode) {

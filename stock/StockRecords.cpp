@@ -80,10 +80,16 @@ const BoxOrder& boxOrderOf(const QString& alias) {
     return orders.at(alias);
 }
 
-bool isNumberField(const QString& alias, std::size_t position) {
-    const data::TableLayout* table = data::findTableLayout(alias);
-    return table && position < table->fields.size() &&
-           table->fields[position].type == platform::FieldType::Double;
+bool isFieldOfType(const data::TableLayout* table, std::size_t position, platform::FieldType type) {
+    return table && position < table->fields.size() && table->fields[position].type == type;
+}
+
+bool isNumberField(const data::TableLayout* table, std::size_t position) {
+    return isFieldOfType(table, position, platform::FieldType::Double);
+}
+
+bool isTextField(const data::TableLayout* table, int position) {
+    return position >= 0 && isFieldOfType(table, std::size_t(position), platform::FieldType::Text);
 }
 
 platform::PositionalValues valuesOf(const QString& alias, const StockEditBoxes& boxes) {
@@ -95,7 +101,7 @@ platform::PositionalValues valuesOf(const QString& alias, const StockEditBoxes& 
             continue;
         }
         const QString& text = boxes[*order[position]];
-        values.emplace_back(isNumberField(alias, position)
+        values.emplace_back(isNumberField(data::findTableLayout(alias), position)
                                 ? platform::PositionalValue(platform::toNumber(text))
                                 : platform::PositionalValue(text));
     }
@@ -126,32 +132,36 @@ std::vector<StockListRow> listStockRecords(const data::StockViewLayout& layout,
                                            const QString& searchText) {
     platform::selectTable(layout.alias);
     const std::vector<int> keyIndexes = keyFieldIndexes(layout);
-    std::vector<int> shownIndexes;
+    // Texts are taken from their stored UTF-8; numbers go through the number-to-text.
+    std::vector<std::pair<int, bool>> shownIndexes; // position, is a text
+    const data::TableLayout* table = data::findTableLayout(layout.alias);
     for (const data::StockViewColumn& column : layout.columns) {
         if (!column.field.isEmpty()) {
-            shownIndexes.push_back(platform::fieldIndex(column.field));
+            const int index = platform::fieldIndex(column.field);
+            shownIndexes.emplace_back(index, isTextField(table, index));
         }
     }
-    const QByteArray search = searchText.toUtf8();
+    const std::string search = searchText.toStdString();
     std::string key;
-    const auto isListed = [&](const platform::RecordView& record) {
-        return search.isEmpty() ||
-               joinedKey(record, keyIndexes, key).find(search.toStdString()) != std::string::npos;
-    };
     std::vector<StockListRow> rows;
-    const int count = platform::recordCount();
+    int recordNo = 0;
+    // One pass over the table: the condition lists each record it is shown and
+    // never stops the search.
     platform::gotoFirstRecord();
-    while (count > 0 && platform::findRecord(isListed)) {
-        StockListRow row{platform::currentRecordNo(), {}};
-        for (const int index : shownIndexes) {
-            row.cells << fieldText(platform::readField(index));
+    platform::findRecord([&](const platform::RecordView& record) {
+        ++recordNo;
+        if (search.empty() ||
+            joinedKey(record, keyIndexes, key).find(search) != std::string::npos) {
+            StockListRow row{recordNo, {}};
+            row.cells.reserve(qsizetype(shownIndexes.size()));
+            for (const auto& [index, isText] : shownIndexes) {
+                row.cells << (isText ? QString::fromUtf8(record.fieldUtf8(index))
+                                     : fieldText(record.field(index)));
+            }
+            rows.push_back(std::move(row));
         }
-        rows.push_back(std::move(row));
-        if (rows.back().recordNo == count) {
-            break;
-        }
-        platform::gotoRecord(rows.back().recordNo + 1);
-    }
+        return false;
+    });
     return rows;
 }
 

@@ -6,8 +6,9 @@
 #include "platform/Dialogs.h"
 #include "platform/ItemGridControl.h"
 #include "platform/Password.h"
+#include "platform/WindowRegistry.h"
 #include "platform/Windows.h"
-#include "stock/StockEditWindow.h"
+#include "stock/StockActions.h"
 #include "stock/StockRecords.h"
 
 #include <QComboBox>
@@ -130,6 +131,8 @@ void StockViewWindow::listStock() {
     if (!layout) {
         return;
     }
+    // One redraw for the whole list, however long.
+    const platform::ItemGridControl::BulkUpdate bulk(*grid_);
     layoutStockGrid(*layout);
     const std::vector<StockListRow> rows = listStockRecords(*layout, searchBox_->text());
     // The grid keeps its 24 rows and grows by one row per record past them.
@@ -179,8 +182,7 @@ void StockViewWindow::openStockEdit(int row) {
     data::Program& state = data::program();
     state.stockEditTable = layout->alias;
     state.stockEditRecordNo = recordNo;
-    const auto editWindow = platform::createWindow<StockEditWindow>(this);
-    platform::openWindowModal(*editWindow);
+    platform::openRegisteredWindow(stockEditAction, this);
     listStock();
 }
 

@@ -7,8 +7,10 @@
 #include "fixture/Fixture.h"
 #include "fixture/PurchasingBuilders.h"
 #include "platform/ItemGridControl.h"
+#include "platform/WindowRegistry.h"
 #include "platform/WindowSeam.h"
 #include "platform/Windows.h"
+#include "purchasing/PurchaseActions.h"
 #include "purchasing/PurchaseEntryWindow.h"
 
 #include <QComboBox>
@@ -42,9 +44,11 @@ protected:
         s.purchaseAmountDecimals = 2;
         s.showSettlement = false;
         data::program().companyName = QStringLiteral("鞋业公司");
+        purchasing::registerPurchaseWindows();
     }
     void TearDown() override {
         window.reset();
+        platform::clearRegisteredWindows();
         platform::setCurrentDateTimeForTests(QDateTime());
         InstallationTest::TearDown();
     }

@@ -8,7 +8,9 @@
 #include "fixture/StockBuilders.h"
 #include "platform/ItemGridControl.h"
 #include "platform/Password.h"
+#include "platform/WindowRegistry.h"
 #include "platform/WindowSeam.h"
+#include "stock/StockActions.h"
 #include "stock/StockEditWindow.h"
 
 #include <QComboBox>
@@ -44,9 +46,11 @@ protected:
             }
             return int(QDialog::Rejected);
         };
+        stock::registerStockWindows();
     }
     void TearDown() override {
         window.reset();
+        platform::clearRegisteredWindows();
         InstallationTest::TearDown();
     }
 
