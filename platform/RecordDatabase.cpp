@@ -134,11 +134,11 @@ public:
     }
     QVariant field(int index) const override {
         const Cell* cell = table_.cellOf(row_, index);
-        return cell ? table_.value(*cell) : QVariant();
+        return cell ? table_.arena.value(*cell) : QVariant();
     }
     QByteArrayView fieldUtf8(int index) const override {
         const Cell* cell = table_.cellOf(row_, index);
-        return cell && cell->kind == Cell::Text ? table_.utf8(*cell) : QByteArrayView();
+        return cell ? table_.arena.utf8(*cell) : QByteArrayView();
     }
     bool fieldEquals(int index, QAnyStringView text) const override {
         if (holdsNumber(index))
@@ -156,7 +156,7 @@ public:
 private:
     bool holdsNumber(int index) const {
         const Cell* cell = table_.cellOf(row_, index);
-        return cell && cell->kind != Cell::Text && cell->kind != Cell::Null;
+        return cell && cell->isNumber();
     }
 
     const Table& table_;
