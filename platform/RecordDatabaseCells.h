@@ -41,7 +41,9 @@ public:
     }
     bool isText() const { return quint64(top() - (boxedTop + ShortText)) <= 1; }
     // A bool, an integer or a double: read as text through its QVariant.
-    bool isNumber() const { return kind() != Null && kind() != Text; }
+    bool isNumber() const {
+        return top() < boxedTop || quint64(top() - (boxedTop + BoolTag)) <= WideInteger - BoolTag;
+    }
     double realValue() const { return std::bit_cast<double>(bits_); }
     bool boolValue() const { return payload() != 0; }
 

@@ -235,7 +235,12 @@ bool loadTable(Table& table, const QString& password, const std::vector<FieldDef
     if (layout != nullptr && !matchesLayout(table, *layout))
         return false;
     table.layoutChecked = layout != nullptr;
-    return checkPassword(table.db, password) && loadRows(table);
+    if (!checkPassword(table.db, password) || !loadRows(table))
+        return false;
+    // The pages the load read are all in memory as rows now; a write reads the
+    // few it needs again.
+    sqlite3_db_release_memory(table.db);
+    return true;
 }
 
 } // namespace
