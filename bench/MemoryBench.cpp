@@ -42,8 +42,8 @@ double residentBytes() {
 double tableFileBytes(const QString& sover) {
     double bytes = 0;
     for (const data::TableLayout& layout : data::edition22Tables())
-        bytes += double(QFileInfo(sover + QLatin1Char('/') + layout.file + QStringLiteral(".edb"))
-                            .size());
+        bytes += double(
+            QFileInfo(sover + QLatin1Char('/') + layout.file + QStringLiteral(".edb")).size());
     return bytes;
 }
 
@@ -134,9 +134,8 @@ void nameEquals(benchmark::State& state) {
     platform::selectTable(data::alias::orders);
     const int name = platform::fieldIndex(QStringLiteral("姓名"));
     const QString nobody = QStringLiteral("欧阳无名");
-    scanAll(state, data::alias::orders, [&](const platform::RecordView& order) {
-        return order.fieldEquals(name, nobody);
-    });
+    scanAll(state, data::alias::orders,
+            [&](const platform::RecordView& order) { return order.fieldEquals(name, nobody); });
 }
 
 // A product key scan: colour, name and size of every stock movement, as stored.

@@ -109,15 +109,15 @@ bool containsBytes(QByteArrayView text, QByteArrayView needle) {
     const char last = needle.back();
     const qsizetype starts = text.size() - size + 1;
     const auto matchesAt = [&](qsizetype start) {
-        return std::memcmp(data + start + 1, needle.data() + 1, size_t(std::max<qsizetype>(size - 2, 0))) == 0;
+        return std::memcmp(data + start + 1, needle.data() + 1,
+                           size_t(std::max<qsizetype>(size - 2, 0))) == 0;
     };
     qsizetype start = 0;
 #ifdef __SSE2__
     const __m128i firstBytes = _mm_set1_epi8(first);
     const __m128i lastBytes = _mm_set1_epi8(last);
     for (; start + 16 <= starts; start += 16) {
-        const __m128i heads =
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + start));
+        const __m128i heads = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + start));
         const __m128i tails =
             _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + start + size - 1));
         unsigned candidates = unsigned(_mm_movemask_epi8(

@@ -106,8 +106,7 @@ public:
         return Cell(Cell::boxed(Cell::WideInteger, offset << Cell::sizeBits));
     }
     qint64 integerOf(const Cell& cell) const {
-        return cell.tag() == Cell::WideInteger ? read<qint64>(cell.offset())
-                                               : cell.shortInteger();
+        return cell.tag() == Cell::WideInteger ? read<qint64>(cell.offset()) : cell.shortInteger();
     }
     // The text's UTF-8, empty for any other cell. A short text is viewed in the
     // cell itself: the view lasts as long as the cell does.
@@ -175,9 +174,8 @@ private:
             return sizeof(qint64);
         if (cell.top() != Cell::boxedTop + Cell::LongText)
             return 0;
-        return cell.sizeCode() < Cell::sizeInArena
-                   ? cell.sizeCode()
-                   : sizeof(quint64) + read<quint64>(cell.offset());
+        return cell.sizeCode() < Cell::sizeInArena ? cell.sizeCode()
+                                                   : sizeof(quint64) + read<quint64>(cell.offset());
     }
     template <typename T> void append(T value) {
         bytes_.append(reinterpret_cast<const char*>(&value), sizeof(T));
