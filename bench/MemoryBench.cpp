@@ -5,31 +5,22 @@
 // a slower one.
 
 #include "PlainSqlite.h"
-#include "ShopData.h"
 #include "ShopInstallation.h"
+#include "SideBySide.h"
 #include "data/Installation.h"
 #include "data/Tables.h"
 #include "platform/RecordDatabase.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <array>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <malloc.h>
 #include <unistd.h>
 
 using namespace bench;
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point from) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
-}
 
 double residentBytes() {
     QFile statm(QStringLiteral("/proc/self/statm"));
@@ -47,32 +38,11 @@ double tableFileBytes(const QString& sover) {
     return bytes;
 }
 
-// An installation whose data tables are the shop's, every table open.
-class ScanShop {
-public:
-    ScanShop() {
-        if (!directory_.isValid())
-            die("no temporary folder");
-        installShop(directory_.path());
-        data::openAllTables(directory_.path());
-        for (const QString& alias : {data::alias::orders, data::alias::stockMoves})
-            if (!platform::isTableOpen(alias))
-                dieWithRecordError("open");
-    }
-    ~ScanShop() { platform::closeAllTables(); }
-    ScanShop(const ScanShop&) = delete;
-    ScanShop& operator=(const ScanShop&) = delete;
-    QString folder() const { return directory_.path(); }
-
-private:
-    QTemporaryDir directory_;
-};
-
 // Resident memory gained by opening every table, over the size of their files.
 // Memory freed by the run before is handed back first, so each run starts even.
 void openAllTables(benchmark::State& state) {
-    const ScanShop shop;
-    const double fileBytes = tableFileBytes(shop.folder() + QStringLiteral("/sover"));
+    const ShopInstallation& installation = shop();
+    const double fileBytes = tableFileBytes(installation.sover());
     double grownBytes = 0;
     double openMs = 0;
     for (auto _ : state) {
@@ -80,19 +50,20 @@ void openAllTables(benchmark::State& state) {
         ::malloc_trim(0);
         const double before = residentBytes();
         const Clock::time_point start = Clock::now();
-        data::openAllTables(shop.folder());
+        data::openAllTables(installation.directory());
         openMs += msSince(start);
         grownBytes += residentBytes() - before;
     }
     const double runs = double(state.iterations());
     state.counters["memoryRatio"] = grownBytes / runs / fileBytes;
-    state.counters["residentMB"] = grownBytes / runs / 1e6;
-    state.counters["filesMB"] = fileBytes / 1e6;
+    state.counters["resident_mb"] = grownBytes / runs / 1e6;
+    state.counters["files_mb"] = fileBytes / 1e6;
     state.counters["ms"] = openMs / runs;
 }
 
 // Runs the condition over every record of the table and reports the time of one
-// full pass; the condition never matches, so every record is read.
+// full pass; the condition never matches, so every record is read. The shop is
+// open (openShop) and the condition's fields looked up before.
 template <typename Condition>
 void scanAll(benchmark::State& state, const QString& alias, Condition condition) {
     platform::selectTable(alias);
@@ -117,7 +88,7 @@ std::array<int, 12> itemFields() {
 
 // The price recall's pass: a key no item holds, looked for in the 12 item texts.
 void itemContains(benchmark::State& state) {
-    const ScanShop shop;
+    openShop();
     platform::selectTable(data::alias::orders);
     const std::array<int, 12> fields = itemFields();
     const QByteArray key = QStringLiteral("紫色\\拖鞋\\XL-99\\").toUtf8();
@@ -130,7 +101,7 @@ void itemContains(benchmark::State& state) {
 }
 
 void nameEquals(benchmark::State& state) {
-    const ScanShop shop;
+    openShop();
     platform::selectTable(data::alias::orders);
     const int name = platform::fieldIndex(QStringLiteral("姓名"));
     const QString nobody = QStringLiteral("欧阳无名");
@@ -140,7 +111,7 @@ void nameEquals(benchmark::State& state) {
 
 // A product key scan: colour, name and size of every stock movement, as stored.
 void movementKeys(benchmark::State& state) {
-    const ScanShop shop;
+    openShop();
     platform::selectTable(data::alias::stockMoves);
     const std::array<int, 3> fields{platform::fieldIndex(QStringLiteral("产品颜色")),
                                     platform::fieldIndex(QStringLiteral("产品名称")),
@@ -156,7 +127,7 @@ void movementKeys(benchmark::State& state) {
 
 // Values as a caller reads them: a number and a text of every stock movement.
 void movementValues(benchmark::State& state) {
-    const ScanShop shop;
+    openShop();
     platform::selectTable(data::alias::stockMoves);
     const int stock = platform::fieldIndex(QStringLiteral("库存"));
     const int date = platform::fieldIndex(QStringLiteral("日期"));

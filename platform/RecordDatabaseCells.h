@@ -113,12 +113,13 @@ public:
     QByteArrayView utf8(const Cell& cell) const {
         if (!cell.isText())
             return {};
-        if (cell.tag() == Cell::ShortText)
-            return {cell.shortTextBytes(), qsizetype(cell.shortTextSize())};
-        if (cell.sizeCode() < Cell::sizeInArena)
-            return {bytes_.data() + cell.offset(), qsizetype(cell.sizeCode())};
-        return {bytes_.data() + cell.offset() + sizeof(quint64),
-                qsizetype(read<quint64>(cell.offset()))};
+        const bool inCell = cell.tag() == Cell::ShortText;
+        if (!inCell && cell.sizeCode() == Cell::sizeInArena)
+            return {bytes_.data() + cell.offset() + sizeof(quint64),
+                    qsizetype(read<quint64>(cell.offset()))};
+        // Chosen without a jump: a column mixes texts in the cell and in the arena.
+        const char* const bytes = inCell ? cell.shortTextBytes() : bytes_.data() + cell.offset();
+        return {bytes, qsizetype(inCell ? cell.shortTextSize() : cell.sizeCode())};
     }
     // The cell as the caller sees it (the field's declared type, or a text).
     QVariant value(const Cell& cell) const {
