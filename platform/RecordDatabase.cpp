@@ -1,8 +1,12 @@
 #include "platform/RecordDatabaseInternal.h"
 
 #include <QDebug>
-#include <array>
+#include <algorithm>
+#include <bit>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 // The current table and record, and the reads and searches on the rows in memory.
 
@@ -89,39 +93,45 @@ using namespace detail;
 
 namespace {
 
-// A Horspool search for one UTF-8 needle, prepared once: a scan asks for the
-// same needle in every record, and the texts searched are short, so a search
-// that sets itself up on each call (memmem) spends most of its time doing that.
-class NeedleSearch {
-public:
-    // Makes the search look for needle, keeping the prepared one when it is equal.
-    void prepare(QByteArrayView needle) {
-        if (needle == QByteArrayView(needle_))
-            return;
-        needle_ = needle.toByteArray();
-        const qsizetype last = needle_.size() - 1;
-        shift_.fill(needle_.size());
-        for (qsizetype i = 0; i < last; ++i)
-            shift_[uchar(needle_[i])] = last - i;
-    }
-    bool foundIn(QByteArrayView text) const {
-        const qsizetype size = needle_.size();
-        if (size == 0)
-            return true;
-        const char* const needle = needle_.constData();
-        const char* const data = text.data();
-        for (qsizetype end = size - 1; end < text.size(); end += shift_[uchar(data[end])]) {
-            if (data[end] == needle[size - 1] &&
-                std::memcmp(data + end - (size - 1), needle, size_t(size - 1)) == 0)
-                return true;
-        }
+// True when needle occurs in text. The texts a scan searches are short and the
+// needle is the same for every record, so a search that sets itself up on each
+// call (memmem, a shift table) spends most of its time doing that. Here 16
+// starts are tested at once on the needle's first and last byte, and only those
+// that pass are compared in full.
+bool containsBytes(QByteArrayView text, QByteArrayView needle) {
+    const qsizetype size = needle.size();
+    if (size == 0)
+        return true;
+    if (size > text.size())
         return false;
+    const char* const data = text.data();
+    const char first = needle.front();
+    const char last = needle.back();
+    const qsizetype starts = text.size() - size + 1;
+    const auto matchesAt = [&](qsizetype start) {
+        return std::memcmp(data + start + 1, needle.data() + 1,
+                           size_t(std::max<qsizetype>(size - 2, 0))) == 0;
+    };
+    qsizetype start = 0;
+#ifdef __SSE2__
+    const __m128i firstBytes = _mm_set1_epi8(first);
+    const __m128i lastBytes = _mm_set1_epi8(last);
+    for (; start + 16 <= starts; start += 16) {
+        const __m128i heads = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + start));
+        const __m128i tails =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + start + size - 1));
+        unsigned candidates = unsigned(_mm_movemask_epi8(
+            _mm_and_si128(_mm_cmpeq_epi8(heads, firstBytes), _mm_cmpeq_epi8(tails, lastBytes))));
+        for (; candidates != 0; candidates &= candidates - 1)
+            if (matchesAt(start + std::countr_zero(candidates)))
+                return true;
     }
-
-private:
-    QByteArray needle_;
-    std::array<qsizetype, 256> shift_{};
-};
+#endif
+    for (; start < starts; ++start)
+        if (data[start] == first && data[start + size - 1] == last && matchesAt(start))
+            return true;
+    return false;
+}
 
 // The views compare texts on their stored UTF-8, so a scan converts nothing; only
 // a number or bool (never in a text field) is read as its text first.
@@ -134,34 +144,29 @@ public:
     }
     QVariant field(int index) const override {
         const Cell* cell = table_.cellOf(row_, index);
-        return cell ? table_.value(*cell) : QVariant();
+        return cell ? table_.arena.value(*cell) : QVariant();
     }
     QByteArrayView fieldUtf8(int index) const override {
         const Cell* cell = table_.cellOf(row_, index);
-        return cell && cell->kind == Cell::Text ? table_.utf8(*cell) : QByteArrayView();
+        return cell ? table_.arena.utf8(*cell) : QByteArrayView();
     }
     bool fieldEquals(int index, QAnyStringView text) const override {
-        if (holdsNumber(index))
-            return QAnyStringView::equal(field(index).toString(), text);
-        const QByteArrayView stored = fieldUtf8(index);
+        const Cell* cell = table_.cellOf(row_, index);
+        if (cell && cell->isNumber())
+            return QAnyStringView::equal(table_.arena.value(*cell).toString(), text);
+        const QByteArrayView stored = cell ? table_.arena.utf8(*cell) : QByteArrayView();
         return QAnyStringView::equal(QUtf8StringView(stored.data(), stored.size()), text);
     }
     bool fieldContains(int index, QByteArrayView utf8Needle) const override {
-        search_.prepare(utf8Needle);
-        if (holdsNumber(index))
-            return search_.foundIn(field(index).toString().toUtf8());
-        return search_.foundIn(fieldUtf8(index));
+        const Cell* cell = table_.cellOf(row_, index);
+        if (cell && cell->isNumber())
+            return containsBytes(table_.arena.value(*cell).toString().toUtf8(), utf8Needle);
+        return containsBytes(cell ? table_.arena.utf8(*cell) : QByteArrayView(), utf8Needle);
     }
 
 private:
-    bool holdsNumber(int index) const {
-        const Cell* cell = table_.cellOf(row_, index);
-        return cell && cell->kind != Cell::Text && cell->kind != Cell::Null;
-    }
-
     const Table& table_;
     int row_;
-    mutable NeedleSearch search_;
 };
 
 } // namespace

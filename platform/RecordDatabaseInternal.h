@@ -4,9 +4,10 @@
 //
 // How the files are used:
 // - Each open table has its own connection and keeps all its rows in memory, so
-//   reads and scans never run SQL. A row is a run of 16-byte cells; texts stay in
-//   UTF-8 in one arena per table and become QStrings only when read, which keeps
-//   opening close to the cost of a plain SELECT and the memory small.
+//   reads and scans never run SQL. A row is a run of 8-byte cells
+//   (RecordDatabaseCells.h); texts stay in UTF-8, in the cell or in one arena per
+//   table, and become QStrings only when read, which keeps opening close to the
+//   cost of a plain SELECT and the memory small.
 // - Every write outside a posting is one autocommit statement on the table's
 //   connection (rollback journal, synchronous=FULL): once it reports success the
 //   change is on disk.
@@ -20,6 +21,7 @@
 //   each change so that a rollback restores memory as it restores the files.
 
 #include "platform/RecordDatabase.h"
+#include "platform/RecordDatabaseCells.h"
 
 #include <QHash>
 #include <QString>
@@ -104,19 +106,6 @@ private:
 // Runs SQL without results; true on success.
 bool exec(sqlite3* db, const char* sql);
 
-// One stored value: empty, a bool, an integer, a double, or a text in the arena.
-struct Cell {
-    enum Kind : quint8 { Null, Bool, Integer, Real, Text };
-    Kind kind = Null;
-    quint32 size = 0; // text bytes
-    union {
-        qint64 integer = 0;
-        double real;
-        quint64 offset; // of the text in the arena
-    };
-};
-static_assert(sizeof(Cell) == 16);
-
 struct Table {
     QString path;
     QString canonicalPath;
@@ -128,10 +117,7 @@ struct Table {
     std::vector<qint64> rowIds;
     std::vector<char> deleted;
     std::vector<Cell> cells;
-    // UTF-8 texts of the cells. Append-only while a posting may still undo; a text
-    // replaced by a write stays behind as garbage until the arena is compacted.
-    std::string arena;
-    size_t garbage = 0;
+    CellArena arena;
     int current = 0;
     // Opened against its layout: only then may values be written by position.
     bool layoutChecked = false;
@@ -147,34 +133,7 @@ struct Table {
         return cells[size_t(row) * size_t(width()) + size_t(column)];
     }
     Cell* row(int index) { return cells.data() + size_t(index) * size_t(width()); }
-    Cell text(const char* bytes, size_t size) {
-        Cell cell;
-        cell.kind = Cell::Text;
-        cell.size = quint32(size);
-        cell.offset = arena.size();
-        arena.append(bytes, size);
-        return cell;
-    }
-    // The cell as the caller sees it (the field's declared type, or a text).
-    QVariant value(const Cell& cell) const {
-        switch (cell.kind) {
-        case Cell::Null:
-            return {};
-        case Cell::Bool:
-            return QVariant(cell.integer != 0);
-        case Cell::Integer:
-            return QVariant(cell.integer);
-        case Cell::Real:
-            return QVariant(cell.real);
-        case Cell::Text:
-            return QVariant(QString::fromUtf8(arena.data() + cell.offset, qsizetype(cell.size)));
-        }
-        return {};
-    }
-    QVariant value(int row, int column) const { return value(cell(row, column)); }
-    QByteArrayView utf8(const Cell& cell) const {
-        return {arena.data() + cell.offset, qsizetype(cell.size)};
-    }
+    QVariant value(int row, int column) const { return arena.value(cell(row, column)); }
     // Cell of a field given by position; nullptr for a position out of range.
     const Cell* cellOf(int row, int column) const {
         return column >= 0 && column < width() ? &cell(row, column) : nullptr;
@@ -256,10 +215,6 @@ void logUndo(UndoStep step);
 // Rolls the open posting back in the files and in memory; nothing when none is open.
 void rollbackPosting();
 bool touchedByPosting(const Table* table);
-
-// Row store side (RecordWrites.cpp).
-// Counts the texts of cells that are no longer (or never became) stored.
-void forgetTexts(Table& table, const Cell* cells, size_t count);
 
 // Table files (TableFile.cpp).
 void closeTable(const QString& alias);

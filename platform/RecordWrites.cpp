@@ -102,43 +102,39 @@ bool convertForField(const QVariant& in, FieldType type, QVariant& out) {
     return false;
 }
 
-// A converted value (see convertForField) as a cell; a text goes to the arena.
+// A converted value (see convertForField) as a cell; a long text goes to the arena.
 Cell makeCell(Table& table, const QVariant& value) {
-    Cell cell;
     if (!value.isValid())
-        return cell;
+        return {};
     switch (value.typeId()) {
     case QMetaType::Bool:
-        cell.kind = Cell::Bool;
-        cell.integer = value.toBool() ? 1 : 0;
-        return cell;
+        return Cell::boolean(value.toBool());
     case QMetaType::LongLong:
-        cell.kind = Cell::Integer;
-        cell.integer = value.toLongLong();
-        return cell;
+        return table.arena.integer(value.toLongLong());
     case QMetaType::Double:
-        cell.kind = Cell::Real;
-        cell.real = value.toDouble();
-        return cell;
+        return Cell::real(value.toDouble());
     default: {
         const QByteArray text = value.toString().toUtf8();
-        return table.text(text.constData(), size_t(text.size()));
+        return table.arena.text(text.constData(), size_t(text.size()));
     }
     }
 }
 
 bool bindCell(const Table& table, sqlite3_stmt* statement, int index, const Cell& cell) {
-    switch (cell.kind) {
+    switch (cell.kind()) {
     case Cell::Null:
         return sqlite3_bind_null(statement, index) == SQLITE_OK;
     case Cell::Bool:
+        return sqlite3_bind_int64(statement, index, cell.boolValue() ? 1 : 0) == SQLITE_OK;
     case Cell::Integer:
-        return sqlite3_bind_int64(statement, index, cell.integer) == SQLITE_OK;
+        return sqlite3_bind_int64(statement, index, table.arena.integerOf(cell)) == SQLITE_OK;
     case Cell::Real:
-        return sqlite3_bind_double(statement, index, cell.real) == SQLITE_OK;
-    case Cell::Text:
-        return sqlite3_bind_text64(statement, index, table.arena.data() + cell.offset, cell.size,
+        return sqlite3_bind_double(statement, index, cell.realValue()) == SQLITE_OK;
+    case Cell::Text: {
+        const QByteArrayView text = table.arena.utf8(cell);
+        return sqlite3_bind_text64(statement, index, text.data(), sqlite3_uint64(text.size()),
                                    SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
+    }
     }
     return false;
 }
@@ -220,19 +216,8 @@ int setDeletedMark(bool deleted) {
 // Rewrites the arena without its garbage once that is most of it. Never while a
 // posting is open: its undo steps still point into the arena.
 void tidyArena(Table& table) {
-    if (database().posting || table.garbage < (16u << 20) || table.garbage * 2 < table.arena.size())
-        return;
-    std::string arena;
-    arena.reserve(table.arena.size() - std::min(table.garbage, table.arena.size()));
-    for (Cell& cell : table.cells) {
-        if (cell.kind != Cell::Text)
-            continue;
-        const size_t offset = arena.size();
-        arena.append(table.arena, cell.offset, cell.size);
-        cell.offset = offset;
-    }
-    table.arena.swap(arena);
-    table.garbage = 0;
+    if (!database().posting && table.arena.wantsCompacting())
+        table.arena.compact(table.cells.data(), table.cells.size());
 }
 
 // Removes rows whose deleted mark is set from memory; the pointer follows its record.
@@ -242,7 +227,7 @@ void compactTable(Table& table) {
     size_t kept = 0;
     for (size_t row = 0; row < table.rowIds.size(); ++row) {
         if (table.deleted[row] != 0) {
-            forgetTexts(table, table.row(int(row)), width);
+            table.arena.forget(table.row(int(row)), width);
             continue;
         }
         if (kept != row) {
@@ -261,16 +246,6 @@ void compactTable(Table& table) {
 }
 
 } // namespace
-
-namespace detail {
-
-void forgetTexts(Table& table, const Cell* cells, size_t count) {
-    for (size_t i = 0; i < count; ++i)
-        if (cells[i].kind == Cell::Text)
-            table.garbage += cells[i].size;
-}
-
-} // namespace detail
 
 int addRecordPositional(const PositionalValues& values) {
     clearError();
@@ -299,7 +274,7 @@ int addRecordPositional(const PositionalValues& values) {
     for (size_t i = 0; i < cells.size(); ++i)
         bindCell(*table, statement, int(i + 1), cells[i]);
     if (!runWrite(target, statement)) {
-        forgetTexts(*table, cells.data(), cells.size());
+        table->arena.forget(cells.data(), cells.size());
         return 0;
     }
     const qint64 rowId = sqlite3_last_insert_rowid(target.db);
@@ -349,7 +324,7 @@ int writeRecordPositional(const PositionalValues& values) {
     }
     sqlite3_bind_int64(statement, parameter, rowId);
     if (!runWrite(target, statement)) {
-        forgetTexts(*table, cells.data(), cells.size());
+        table->arena.forget(cells.data(), cells.size());
         return 0;
     }
     Cell* stored = table->row(index);
@@ -363,7 +338,7 @@ int writeRecordPositional(const PositionalValues& values) {
                  {}});
     for (size_t i = 0; i < given.size(); ++i) {
         if (given[i]) {
-            forgetTexts(*table, &stored[i], 1);
+            table->arena.forget(&stored[i], 1);
             stored[i] = cells[i];
         }
     }

@@ -28,38 +28,28 @@ bool sodiumReady() {
 // A stored column as a cell of the field's declared type. A stored value that
 // does not fit the type (a damaged record) is kept as its text.
 Cell columnCell(Table& table, sqlite3_value* value, FieldType type) {
-    Cell cell;
     switch (sqlite3_value_type(value)) {
     case SQLITE_NULL:
-        return cell;
+        return {};
     case SQLITE_INTEGER:
         if (type == FieldType::Text)
             break;
-        cell.integer = sqlite3_value_int64(value);
-        if (type == FieldType::Double) {
-            cell.kind = Cell::Real;
-            cell.real = double(cell.integer);
-        } else {
-            cell.kind = type == FieldType::Bool ? Cell::Bool : Cell::Integer;
-        }
-        return cell;
+        if (type == FieldType::Double)
+            return Cell::real(double(sqlite3_value_int64(value)));
+        if (type == FieldType::Bool)
+            return Cell::boolean(sqlite3_value_int64(value) != 0);
+        return table.arena.integer(sqlite3_value_int64(value));
     case SQLITE_FLOAT:
-        if (type == FieldType::Double) {
-            cell.kind = Cell::Real;
-            cell.real = sqlite3_value_double(value);
-            return cell;
-        }
-        if (type == FieldType::Bool) {
-            cell.kind = Cell::Bool;
-            cell.integer = sqlite3_value_double(value) != 0.0 ? 1 : 0;
-            return cell;
-        }
+        if (type == FieldType::Double)
+            return Cell::real(sqlite3_value_double(value));
+        if (type == FieldType::Bool)
+            return Cell::boolean(sqlite3_value_double(value) != 0.0);
         break;
     default:
         break;
     }
     const char* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-    return table.text(text, size_t(sqlite3_value_bytes(value)));
+    return table.arena.text(text, size_t(sqlite3_value_bytes(value)));
 }
 
 // A large table fills hundreds of megabytes at once: huge pages spare most of the
@@ -245,7 +235,12 @@ bool loadTable(Table& table, const QString& password, const std::vector<FieldDef
     if (layout != nullptr && !matchesLayout(table, *layout))
         return false;
     table.layoutChecked = layout != nullptr;
-    return checkPassword(table.db, password) && loadRows(table);
+    if (!checkPassword(table.db, password) || !loadRows(table))
+        return false;
+    // The pages the load read are all in memory as rows now; a write reads the
+    // few it needs again.
+    sqlite3_db_release_memory(table.db);
+    return true;
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
+#include <random>
 #include <sqlite3.h>
 
 using namespace platform;
@@ -435,6 +437,44 @@ TEST_F(RecordDatabaseTest, FieldsReadByPositionMatchTheReadsByName) {
     }
 }
 
+// The search a scan runs in every record, against QByteArray::contains on texts
+// of every length around the width the search tests at once, with needles that
+// begin or end at every position.
+TEST_F(RecordDatabaseTest, FieldContainsFindsWhatAPlainSearchFinds) {
+    makeTable("a.edb", "甲表");
+    const QStringList letters = {"a", "b", "\\", "皮", "鞋"};
+    std::mt19937 random(7);
+    const auto randomText = [&](int letterCount) {
+        QString text;
+        for (int i = 0; i < letterCount; ++i)
+            text += letters[int(random() % letters.size())];
+        return text;
+    };
+    QList<QByteArray> texts;
+    for (int length = 0; length <= 40; ++length) {
+        for (int copy = 0; copy < 3; ++copy) {
+            texts << randomText(length).toUtf8();
+            ASSERT_EQ(addRecordPositional({QString::fromUtf8(texts.back())}), 1);
+        }
+    }
+    const int nameField = fieldIndex(name);
+    for (int length = 1; length <= 6; ++length) {
+        for (int needleCount = 0; needleCount < 20; ++needleCount) {
+            const QByteArray needle = randomText(length).toUtf8();
+            int found = 0;
+            gotoFirstRecord();
+            findRecord([&](const RecordView& record) {
+                found += record.fieldContains(nameField, needle) ? 1 : 0;
+                return false;
+            });
+            const int expected =
+                int(std::count_if(texts.begin(), texts.end(),
+                                  [&](const QByteArray& t) { return t.contains(needle); }));
+            EXPECT_EQ(found, expected) << needle.constData();
+        }
+    }
+}
+
 // --- Reading and types -------------------------------------------------------
 
 struct TypeCase {
@@ -465,6 +505,26 @@ TEST_F(RecordDatabaseTest, ValuesAreStoredWithTheFieldsDeclaredType) {
         {"false", 5, false, false},
         {"number into bool", 5, 0, false},
         {"text into bool", 5, QStringLiteral("1"), true},
+        // Where a value stops fitting in the record's own cell.
+        {"six bytes", 2, QStringLiteral("电话"), QStringLiteral("电话")},
+        {"seven bytes", 2, QStringLiteral("电话1"), QStringLiteral("电话1")},
+        {"text with a zero character", 2, QString(QChar(0)), QString(QChar(0))},
+        {"zero character inside", 2, QStringLiteral("a") + QChar(0) + QStringLiteral("b"),
+         QStringLiteral("a") + QChar(0) + QStringLiteral("b")},
+        {"4094 bytes", 2, QString(4094, u'x'), QString(4094, u'x')},
+        {"4095 bytes", 2, QString(4095, u'y'), QString(4095, u'y')},
+        {"long text", 2, QString(70000, u'长'), QString(70000, u'长')},
+        {"largest 48-bit integer", 4, (qint64(1) << 47) - 1, (qint64(1) << 47) - 1},
+        {"smallest 48-bit integer", 4, -(qint64(1) << 47), -(qint64(1) << 47)},
+        {"wider integer", 4, qint64(1) << 47, qint64(1) << 47},
+        {"wide negative integer", 4, -(qint64(1) << 47) - 1, -(qint64(1) << 47) - 1},
+        {"largest integer", 4, std::numeric_limits<qint64>::max(),
+         std::numeric_limits<qint64>::max()},
+        {"smallest integer", 4, std::numeric_limits<qint64>::min(),
+         std::numeric_limits<qint64>::min()},
+        {"negative zero", 3, -0.0, -0.0},
+        {"largest double", 3, std::numeric_limits<double>::max(),
+         std::numeric_limits<double>::max()},
     };
     makeTable("a.edb", "甲表");
     for (const TypeCase& c : cases) {
@@ -794,6 +854,47 @@ TEST_F(PostingTest, PurgeAndMarksInsideARolledBackPostingComeBack) {
     gotoRecord(2);
     EXPECT_FALSE(isRecordDeleted());
     EXPECT_EQ(filesNow(), before_);
+}
+
+// Texts and wide integers held outside the cells: replaced ones are dropped from
+// memory once they are most of it, and a rollback brings back the ones it undoes.
+TEST_F(RecordDatabaseTest, LongValuesSurviveTidyingAndRollback) {
+    makeTable("a.edb", "甲表");
+    const QString kept = QString(5000, u'留');
+    const qint64 wide = qint64(3) << 60;
+    ASSERT_EQ(addRecordPositional({"甲", kept, 1.5, wide, true}), 1);
+    ASSERT_EQ(addRecordPositional({"乙"}), 1);
+    const auto expectFirstRecordKept = [&](const char* when) {
+        gotoRecord(1);
+        EXPECT_EQ(readField(name).toString(), "甲") << when;
+        EXPECT_EQ(readField(phone).toString(), kept) << when;
+        EXPECT_EQ(readField(orderCount).toLongLong(), wide) << when;
+        EXPECT_EQ(readField(settled).toBool(), true) << when;
+    };
+    // Some 21 MB of replaced texts.
+    constexpr int textSize = 3 << 20;
+    gotoRecord(2);
+    for (int round = 0; round < 8; ++round)
+        ASSERT_EQ(writeRecordPositional({omitted, QString(textSize, QChar(u'a' + round))}), 1);
+    expectFirstRecordKept("after tidying");
+    gotoRecord(2);
+    EXPECT_EQ(readField(phone).toString(), QString(textSize, u'h'));
+
+    {
+        Posting posting;
+        gotoRecord(1);
+        ASSERT_EQ(writeRecordPositional({"丙", QString(6000, u'换'), omitted, qint64(-1) << 62}),
+                  1);
+        gotoRecord(2);
+        ASSERT_EQ(writeRecordPositional({omitted, QString(textSize, u'z')}), 1);
+    }
+    expectFirstRecordKept("after the rollback");
+    gotoRecord(2);
+    EXPECT_EQ(readField(phone).toString(), QString(textSize, u'h'));
+    closeAllTables();
+    ASSERT_TRUE(openTable(path("a.edb"), "甲表", {}, customerFields));
+    selectTable("甲表");
+    expectFirstRecordKept("read back from the file");
 }
 
 TEST_F(PostingTest, PostingWithoutWritesCommits) {
