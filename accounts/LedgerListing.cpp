@@ -2,6 +2,7 @@
 
 #include "data/AccountBalance.h"
 #include "data/CustomerRecord.h"
+#include "data/DocumentDates.h"
 #include "data/EditionProfile.h"
 #include "data/JournalLine.h"
 #include "data/PayableRow.h"
@@ -9,7 +10,6 @@
 #include "data/SupplierRecord.h"
 #include "data/Tables.h"
 #include "platform/Amounts.h"
-#include "platform/DayRange.h"
 #include "platform/TextServices.h"
 
 #include <cmath>
@@ -57,7 +57,7 @@ std::vector<ResultRow> greyableRows(const data::LedgerKind& kind, const std::vec
     return rows;
 }
 
-std::vector<ResultRow> receivableRows(const data::LedgerKind& kind, const platform::DayRange& days,
+std::vector<ResultRow> receivableRows(const data::LedgerKind& kind, const data::DayRange& days,
                                       const QString& name) {
     return greyableRows(
         kind, data::receivableRowsWithin(days, name), [](const data::StoredReceivableRow& stored) {
@@ -68,7 +68,7 @@ std::vector<ResultRow> receivableRows(const data::LedgerKind& kind, const platfo
         });
 }
 
-std::vector<ResultRow> payableRows(const data::LedgerKind& kind, const platform::DayRange& days,
+std::vector<ResultRow> payableRows(const data::LedgerKind& kind, const data::DayRange& days,
                                    const QString& name) {
     return greyableRows(kind, data::payableRowsWithin(days, name),
                         [](const data::StoredPayableRow& stored) {
@@ -79,7 +79,7 @@ std::vector<ResultRow> payableRows(const data::LedgerKind& kind, const platform:
                         });
 }
 
-std::vector<ResultRow> journalRows(const data::LedgerKind&, const platform::DayRange& days,
+std::vector<ResultRow> journalRows(const data::LedgerKind&, const data::DayRange& days,
                                    const QString& name) {
     std::vector<ResultRow> rows;
     for (const data::JournalLine& line : data::journalLinesWithin(days, name)) {
@@ -96,7 +96,7 @@ std::vector<ResultRow> journalRows(const data::LedgerKind&, const platform::DayR
 // Each listed table with its rows and the names its name list offers.
 struct LedgerSource {
     QString table;
-    std::function<std::vector<ResultRow>(const data::LedgerKind&, const platform::DayRange&,
+    std::function<std::vector<ResultRow>(const data::LedgerKind&, const data::DayRange&,
                                          const QString&)>
         rows;
     std::function<QStringList()> names;
@@ -140,7 +140,7 @@ std::vector<ResultRow> selectLedgerRows(const LedgerQuery& query) {
     if (source == nullptr) {
         return {};
     }
-    return source->rows(*query.kind, platform::DayRange(query.firstDay, query.lastDay), query.name);
+    return source->rows(*query.kind, data::DayRange(query.firstDay, query.lastDay), query.name);
 }
 
 std::vector<ResultRow> listDebtors() {

@@ -77,10 +77,7 @@ void LedgerQueryWindow::buildControls() {
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     auto* controls = new QGridLayout(group);
-    controls->addWidget(new QLabel(QStringLiteral("日期（启）："), group), 0, 0);
-    controls->addWidget(firstDayBox_, 0, 1);
-    controls->addWidget(new QLabel(QStringLiteral("日期（止）："), group), 0, 2);
-    controls->addWidget(lastDayBox_, 0, 3);
+    platform::addDayRangeRow(*controls, 0, firstDayBox_, lastDayBox_);
     controls->addWidget(debtorBox_, 0, 4);
     controls->addWidget(new QLabel(QStringLiteral("搜索条件："), group), 1, 0);
     controls->addWidget(kindCombo_, 1, 1);

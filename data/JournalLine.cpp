@@ -1,6 +1,6 @@
 #include "data/JournalLine.h"
 
-#include "data/RecordAccess.h"
+#include "data/RecordScan.h"
 #include "data/Tables.h"
 #include "platform/RecordDatabase.h"
 
@@ -12,28 +12,22 @@ template <class T> platform::PositionalValue valueOrEmpty(const std::optional<T>
     return value ? platform::PositionalValue(*value) : platform::PositionalValue(QVariant());
 }
 
-// Positions of the fields, found once per scan.
-struct JournalFields {
-    int account = fieldAt("账户名称");
-    int date = fieldAt("单据日期");
-    int number = fieldAt("单据编号");
-    int summary = fieldAt("摘要");
-    int in = fieldAt("收入款项");
-    int out = fieldAt("支出款项");
-    int sideWord = fieldAt("借或贷");
-    int balance = fieldAt("余额");
-};
+// The fields a listing reads, in the order readJournalLine takes them.
+const QStringList journalFields{QStringLiteral("账户名称"), QStringLiteral("单据日期"),
+                                QStringLiteral("单据编号"), QStringLiteral("摘要"),
+                                QStringLiteral("收入款项"), QStringLiteral("支出款项"),
+                                QStringLiteral("借或贷"),   QStringLiteral("余额")};
 
-JournalLine readJournalLine(const platform::RecordView& record, const JournalFields& at) {
-    const std::optional<double> number = optionalNumberAt(record, at.number);
-    return {textAt(record, at.account),
-            textAt(record, at.date),
+JournalLine readJournalLine(const FieldPositions& at) {
+    const std::optional<double> number = at.optionalNumber(2);
+    return {at.text(0),
+            at.text(1),
             number ? std::optional<qint64>(static_cast<qint64>(*number)) : std::nullopt,
-            textAt(record, at.summary),
-            optionalNumberAt(record, at.in),
-            optionalNumberAt(record, at.out),
-            textAt(record, at.sideWord),
-            numberAt(record, at.balance)};
+            at.text(3),
+            at.optionalNumber(4),
+            at.optionalNumber(5),
+            at.text(6),
+            at.number(7)};
 }
 
 } // namespace
@@ -46,10 +40,9 @@ bool appendJournalLine(const JournalLine& line) {
                                           line.sideWord, line.balance}) == 1;
 }
 
-std::vector<JournalLine> journalLinesWithin(const platform::DayRange& days,
-                                            const QString& accountName) {
-    const DatedTable table{alias::journal, QStringLiteral("单据日期"), QStringLiteral("账户名称")};
-    return readDatedRecords<JournalFields>(table, days, accountName, readJournalLine);
+std::vector<JournalLine> journalLinesWithin(const DayRange& days, const QString& accountName) {
+    return readDated(alias::journal, QStringLiteral("单据日期"), QStringLiteral("账户名称"),
+                     {days, accountName}, journalFields, readJournalLine);
 }
 
 } // namespace data

@@ -2,13 +2,11 @@
 // 账目: the cash and bank journal, one line per movement of an account. Lines
 // are only ever appended; the listings read them back.
 
+#include "data/DocumentDates.h"
+
 #include <QString>
 #include <optional>
 #include <vector>
-
-namespace platform {
-class DayRange;
-}
 
 namespace data {
 
@@ -28,7 +26,6 @@ bool appendJournalLine(const JournalLine& line);
 
 // The lines whose 单据日期 names a day of `days`, of every account (empty name) or
 // of those whose 账户名称 equals accountName exactly, in record order.
-std::vector<JournalLine> journalLinesWithin(const platform::DayRange& days,
-                                            const QString& accountName);
+std::vector<JournalLine> journalLinesWithin(const DayRange& days, const QString& accountName);
 
 } // namespace data

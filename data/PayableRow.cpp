@@ -1,7 +1,7 @@
 #include "data/PayableRow.h"
 
 #include "data/NamedValues.h"
-#include "data/RecordAccess.h"
+#include "data/RecordScan.h"
 #include "data/Tables.h"
 #include "platform/RecordDatabase.h"
 
@@ -9,41 +9,30 @@ namespace data {
 
 namespace {
 
-// Positions of the fields, found once per scan.
-struct PayableFields {
-    int number = fieldAt("付款单编号");
-    int date = fieldAt("单据日期");
-    int arrival = fieldAt("到货日期");
-    int name = fieldAt("供方名称");
-    int address = fieldAt("供方地址");
-    int phone = fieldAt("供方电话");
-    int fax = fieldAt("供方传真");
-    int operatorName = fieldAt("经手人");
-    int account = fieldAt("付款方式");
-    int paid = fieldAt("付款金额");
-    int purchased = fieldAt("采购金额");
-    int balance = fieldAt("账户余额");
-    int summary = fieldAt("摘要");
-    int sideWord = fieldAt("借或贷");
-    int state = fieldAt("状态");
-};
+// The fields a listing reads, in the order readPayable takes them.
+const QStringList payableFields{
+    QStringLiteral("付款单编号"), QStringLiteral("单据日期"), QStringLiteral("到货日期"),
+    QStringLiteral("供方名称"),   QStringLiteral("供方地址"), QStringLiteral("供方电话"),
+    QStringLiteral("供方传真"),   QStringLiteral("经手人"),   QStringLiteral("付款方式"),
+    QStringLiteral("付款金额"),   QStringLiteral("采购金额"), QStringLiteral("账户余额"),
+    QStringLiteral("摘要"),       QStringLiteral("借或贷"),   QStringLiteral("状态")};
 
-StoredPayableRow readPayable(const platform::RecordView& record, const PayableFields& at) {
-    const PayableRow row{static_cast<qint64>(numberAt(record, at.number)),
-                         textAt(record, at.date),
-                         textAt(record, at.arrival),
-                         textAt(record, at.name),
-                         textAt(record, at.address),
-                         textAt(record, at.phone),
-                         textAt(record, at.fax),
-                         textAt(record, at.operatorName),
-                         textAt(record, at.account),
-                         optionalNumberAt(record, at.paid),
-                         optionalNumberAt(record, at.purchased),
-                         numberAt(record, at.balance),
-                         textAt(record, at.summary),
-                         textAt(record, at.sideWord)};
-    return {row, textAt(record, at.state)};
+StoredPayableRow readPayable(const FieldPositions& at) {
+    const PayableRow row{static_cast<qint64>(at.number(0)),
+                         at.text(1),
+                         at.text(2),
+                         at.text(3),
+                         at.text(4),
+                         at.text(5),
+                         at.text(6),
+                         at.text(7),
+                         at.text(8),
+                         at.optionalNumber(9),
+                         at.optionalNumber(10),
+                         at.number(11),
+                         at.text(12),
+                         at.text(13)};
+    return {row, at.text(14)};
 }
 
 } // namespace
@@ -67,10 +56,9 @@ bool addPayableRecord(const PayableRow& row) {
                                  {QStringLiteral("借或贷"), row.sideWord}})) == 1;
 }
 
-std::vector<StoredPayableRow> payableRowsWithin(const platform::DayRange& days,
-                                                const QString& supplierName) {
-    const DatedTable table{alias::payables, QStringLiteral("单据日期"), QStringLiteral("供方名称")};
-    return readDatedRecords<PayableFields>(table, days, supplierName, readPayable);
+std::vector<StoredPayableRow> payableRowsWithin(const DayRange& days, const QString& supplierName) {
+    return readDated(alias::payables, QStringLiteral("单据日期"), QStringLiteral("供方名称"),
+                     {days, supplierName}, payableFields, readPayable);
 }
 
 } // namespace data

@@ -3,13 +3,11 @@
 // payment), carrying the supplier's balance after it and its side word. Rows
 // are only ever appended; 状态 is never written here. The listings read them back.
 
+#include "data/DocumentDates.h"
+
 #include <QString>
 #include <optional>
 #include <vector>
-
-namespace platform {
-class DayRange;
-}
 
 namespace data {
 
@@ -41,7 +39,6 @@ struct StoredPayableRow {
 
 // The rows whose 单据日期 names a day of `days`, of every supplier (empty name) or
 // of those whose 供方名称 equals supplierName exactly, in record order.
-std::vector<StoredPayableRow> payableRowsWithin(const platform::DayRange& days,
-                                                const QString& supplierName);
+std::vector<StoredPayableRow> payableRowsWithin(const DayRange& days, const QString& supplierName);
 
 } // namespace data

@@ -2,6 +2,7 @@
 
 #include "data/NamedValues.h"
 #include "data/RecordAccess.h"
+#include "data/RecordScan.h"
 #include "data/Tables.h"
 #include "platform/Amounts.h"
 #include "platform/RecordDatabase.h"
@@ -10,38 +11,28 @@ namespace data {
 
 namespace {
 
-// Positions of the fields, found once per scan.
-struct ReceivableFields {
-    int number = fieldAt("收款单编号");
-    int date = fieldAt("单据日期");
-    int name = fieldAt("客户名称");
-    int phone = fieldAt("联系电话");
-    int address = fieldAt("单位名称");
-    int operatorName = fieldAt("经手人");
-    int account = fieldAt("收款方式");
-    int received = fieldAt("收款金额");
-    int discount = fieldAt("优惠金额");
-    int ordered = fieldAt("订单金额");
-    int balance = fieldAt("账户余额");
-    int summary = fieldAt("摘要");
-    int sideWord = fieldAt("借或贷");
-    int state = fieldAt("状态");
-};
+// The fields a listing reads, in the order readReceivable takes them.
+const QStringList receivableFields{
+    QStringLiteral("收款单编号"), QStringLiteral("单据日期"), QStringLiteral("客户名称"),
+    QStringLiteral("联系电话"),   QStringLiteral("单位名称"), QStringLiteral("经手人"),
+    QStringLiteral("收款方式"),   QStringLiteral("收款金额"), QStringLiteral("优惠金额"),
+    QStringLiteral("订单金额"),   QStringLiteral("账户余额"), QStringLiteral("摘要"),
+    QStringLiteral("借或贷"),     QStringLiteral("状态")};
 
-StoredReceivableRow readReceivable(const platform::RecordView& record, const ReceivableFields& at) {
-    const ReceivableRow row{static_cast<qint64>(numberAt(record, at.number)),
-                            textAt(record, at.date),
-                            textAt(record, at.name),
-                            textAt(record, at.phone),
-                            textAt(record, at.address),
-                            textAt(record, at.operatorName),
-                            textAt(record, at.account),
-                            optionalNumberAt(record, at.received),
-                            optionalNumberAt(record, at.discount),
-                            optionalNumberAt(record, at.ordered),
-                            numberAt(record, at.balance),
-                            textAt(record, at.summary)};
-    return {row, textAt(record, at.sideWord), textAt(record, at.state)};
+StoredReceivableRow readReceivable(const FieldPositions& at) {
+    const ReceivableRow row{static_cast<qint64>(at.number(0)),
+                            at.text(1),
+                            at.text(2),
+                            at.text(3),
+                            at.text(4),
+                            at.text(5),
+                            at.text(6),
+                            at.optionalNumber(7),
+                            at.optionalNumber(8),
+                            at.optionalNumber(9),
+                            at.number(10),
+                            at.text(11)};
+    return {row, at.text(12), at.text(13)};
 }
 
 } // namespace
@@ -73,11 +64,10 @@ bool addReceivableRow(const ReceivableRow& row) {
     return true;
 }
 
-std::vector<StoredReceivableRow> receivableRowsWithin(const platform::DayRange& days,
+std::vector<StoredReceivableRow> receivableRowsWithin(const DayRange& days,
                                                       const QString& customerName) {
-    const DatedTable table{alias::receivables, QStringLiteral("单据日期"),
-                           QStringLiteral("客户名称")};
-    return readDatedRecords<ReceivableFields>(table, days, customerName, readReceivable);
+    return readDated(alias::receivables, QStringLiteral("单据日期"), QStringLiteral("客户名称"),
+                     {days, customerName}, receivableFields, readReceivable);
 }
 
 } // namespace data

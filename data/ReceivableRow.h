@@ -2,13 +2,11 @@
 // 应收: one row of a customer's receivables. This module appends the rows and
 // reads them back for the listings.
 
+#include "data/DocumentDates.h"
+
 #include <QString>
 #include <optional>
 #include <vector>
-
-namespace platform {
-class DayRange;
-}
 
 namespace data {
 
@@ -45,7 +43,7 @@ struct StoredReceivableRow {
 
 // The rows whose 单据日期 names a day of `days`, of every customer (empty name) or
 // of those whose 客户名称 equals customerName exactly, in record order.
-std::vector<StoredReceivableRow> receivableRowsWithin(const platform::DayRange& days,
+std::vector<StoredReceivableRow> receivableRowsWithin(const DayRange& days,
                                                       const QString& customerName);
 
 } // namespace data

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace data {
@@ -46,6 +47,17 @@ struct DatedFilter {
 // looked up once.
 void scanDated(const QString& alias, const QString& dateField, const QString& wordField,
                const DatedFilter& filter, const std::function<void(int recordNo)>& take);
+
+// The records scanDated keeps, each read by read(fields) with the named fields'
+// positions looked up once.
+template <class Read>
+auto readDated(const QString& alias, const QString& dateField, const QString& wordField,
+               const DatedFilter& filter, const QStringList& fieldNames, const Read& read) {
+    const FieldPositions fields(alias, fieldNames);
+    std::vector<std::invoke_result_t<Read, const FieldPositions&>> rows;
+    scanDated(alias, dateField, wordField, filter, [&](int) { rows.push_back(read(fields)); });
+    return rows;
+}
 
 // The text of one field of every record of the table, in record order.
 QStringList fieldTexts(const QString& alias, const QString& field);

@@ -1,46 +1,46 @@
 #include "documents/MaterialLists.h"
 
-#include "data/Tables.h"
+#include "data/RawMaterialRecord.h"
 #include "documents/TableLists.h"
 #include "platform/ItemGridControl.h"
-#include "platform/RecordDatabase.h"
 
 namespace documents {
 
 namespace {
 
-const QString nameField = QStringLiteral("原料名称");
-const QString specField = QStringLiteral("规格型号");
-const QString colourField = QStringLiteral("颜色");
+using Material = data::RawMaterialRecord;
 
-QString currentText(const QString& field) {
-    return platform::readField(field).toString();
-}
-
-void fillColumn(platform::ItemGridControl& grid, int column, const QString& field,
-                const std::function<bool()>& passes, ListRule rule) {
-    addToColumnList(grid, column, collectTableValues(data::alias::materials, field, passes, rule));
+// The field of the column, over the raw materials that pass, in record order.
+void fillColumn(platform::ItemGridControl& grid, int column, QString Material::*field,
+                const std::function<bool(const Material&)>& passes, ListRule rule) {
+    std::vector<ListEntry> entries;
+    ListDeduplicator dedup(rule);
+    data::forEachRawMaterial([&](int recordNo, Material&& material) {
+        if (passes(material) && dedup.offer(material.*field)) {
+            entries.push_back({material.*field, recordNo});
+        }
+    });
+    addToColumnList(grid, column, entries);
 }
 
 } // namespace
 
 void fillMaterialNameList(platform::ItemGridControl& grid, int /*row*/, ListRule rule) {
     fillColumn(
-        grid, 0, nameField, [] { return true; }, rule);
+        grid, 0, &Material::name, [](const Material&) { return true; }, rule);
 }
 
 void fillMaterialSpecList(platform::ItemGridControl& grid, int row, ListRule rule) {
     const QString name = grid.gridGetCell(row, 0);
     fillColumn(
-        grid, 1, specField, [&] { return currentText(nameField) == name; }, rule);
+        grid, 1, &Material::spec, [&](const Material& m) { return m.name == name; }, rule);
 }
 
 void fillMaterialColourList(platform::ItemGridControl& grid, int row) {
     const QString nameAndSpec = grid.gridGetCell(row, 0) + grid.gridGetCell(row, 1);
     fillColumn(
-        grid, 2, colourField,
-        [&] { return currentText(nameField) + currentText(specField) == nameAndSpec; },
-        ListRule::containment);
+        grid, 2, &Material::colour,
+        [&](const Material& m) { return m.name + m.spec == nameAndSpec; }, ListRule::containment);
 }
 
 } // namespace documents

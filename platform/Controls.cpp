@@ -31,4 +31,12 @@ QDateEdit* makeNamedDateBox(QWidget* parent, const QString& name) {
     return box;
 }
 
+void addDayRangeRow(QGridLayout& layout, int row, QDateEdit* firstDayBox, QDateEdit* lastDayBox) {
+    QWidget* const owner = layout.parentWidget();
+    layout.addWidget(new QLabel(QStringLiteral("日期（启）："), owner), row, 0);
+    layout.addWidget(firstDayBox, row, 1);
+    layout.addWidget(new QLabel(QStringLiteral("日期（止）："), owner), row, 2);
+    layout.addWidget(lastDayBox, row, 3);
+}
+
 } // namespace platform

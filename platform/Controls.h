@@ -3,6 +3,7 @@
 // (tests and the windows find them by it).
 
 #include <QDateEdit>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,5 +21,8 @@ QLineEdit* makeNamedEdit(QWidget* parent, const QString& name);
 // A date box of a day range (启日期框, 止日期框): today, a calendar to pick from,
 // the day shown as "2024年3月5日".
 QDateEdit* makeNamedDateBox(QWidget* parent, const QString& name);
+// The day range as the query windows lay it out: "日期（启）：", the first day box,
+// "日期（止）：", the last day box, in columns 0 … 3 of the row.
+void addDayRangeRow(QGridLayout& layout, int row, QDateEdit* firstDayBox, QDateEdit* lastDayBox);
 
 } // namespace platform

@@ -7,7 +7,7 @@
 #include "app/DocumentWindows.h"
 #include "app/StartUp.h"
 #include "data/EditionProfile.h"
-#include "platform/WindowSeam.h"
+#include "platform/WindowRegistry.h"
 #include "purchasing/PurchaseActions.h"
 #include "returns/ReturnActions.h"
 #include "sales/OrderQueryWindow.h"
@@ -19,25 +19,26 @@
 
 namespace {
 
-template <class Window> platform::WindowFactory windowOf() {
-    return [](QWidget* parent) { return platform::createWindow<Window>(parent); };
-}
-
 // The document windows of this edition by action; a button without a window here
 // does nothing.
 void registerDocumentWindows() {
-    app::registerDocumentWindow(data::action::salesSlip, windowOf<sales::SalesSlipWindow>());
-    app::registerDocumentWindow(data::action::orderQuery, windowOf<sales::OrderQueryWindow>());
-    app::registerDocumentWindow(QStringLiteral("收款单"), windowOf<accounts::ReceiptSlipWindow>());
-    app::registerDocumentWindow(QStringLiteral("付款单"), windowOf<accounts::PaymentSlipWindow>());
+    app::registerDocumentWindow(data::action::salesSlip,
+                                platform::windowFactory<sales::SalesSlipWindow>());
+    app::registerDocumentWindow(data::action::orderQuery,
+                                platform::windowFactory<sales::OrderQueryWindow>());
+    app::registerDocumentWindow(QStringLiteral("收款单"),
+                                platform::windowFactory<accounts::ReceiptSlipWindow>());
+    app::registerDocumentWindow(QStringLiteral("付款单"),
+                                platform::windowFactory<accounts::PaymentSlipWindow>());
     app::registerDocumentWindow(QStringLiteral("资金转换"),
-                                windowOf<accounts::FundTransferWindow>());
+                                platform::windowFactory<accounts::FundTransferWindow>());
     app::registerDocumentWindow(QStringLiteral("资金查询"),
-                                windowOf<accounts::LedgerQueryWindow>());
+                                platform::windowFactory<accounts::LedgerQueryWindow>());
     purchasing::registerPurchaseWindows();
     stock::registerStockWindows();
     returns::registerReturnWindows();
-    app::registerDocumentWindow(QStringLiteral("统计表"), windowOf<statistics::StatisticsWindow>());
+    app::registerDocumentWindow(QStringLiteral("统计表"),
+                                platform::windowFactory<statistics::StatisticsWindow>());
 }
 
 } // namespace

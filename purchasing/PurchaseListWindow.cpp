@@ -84,10 +84,7 @@ PurchaseListWindow::PurchaseListWindow(QWidget* parent) : platform::DocumentWind
     grid_->gridSetRowCount(listedRows + 1);
 
     auto* controls = new QGridLayout(group);
-    controls->addWidget(new QLabel(QStringLiteral("日期（启）："), group), 0, 0);
-    controls->addWidget(firstDayBox_, 0, 1);
-    controls->addWidget(new QLabel(QStringLiteral("日期（止）："), group), 0, 2);
-    controls->addWidget(lastDayBox_, 0, 3);
+    platform::addDayRangeRow(*controls, 0, firstDayBox_, lastDayBox_);
     controls->addWidget(new QLabel(QStringLiteral("供应商名称："), group), 1, 0);
     controls->addWidget(supplierCombo_, 1, 1, 1, 2);
     controls->addWidget(queryButton_, 1, 3);

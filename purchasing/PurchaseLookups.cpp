@@ -1,9 +1,9 @@
 #include "purchasing/PurchaseLookups.h"
 
 #include "data/ProductKey.h"
+#include "data/ProductRecord.h"
 #include "data/PurchaseRecord.h"
 #include "data/RawMaterialRecord.h"
-#include "platform/RecordDatabase.h"
 
 namespace purchasing {
 
@@ -13,8 +13,9 @@ std::optional<QString> unitOfItem(const QString& goodsKind, const QString& key) 
         return found > 0 ? std::optional<QString>(data::readRawMaterial(found)->unit)
                          : std::nullopt;
     }
-    if (goodsKind == data::goodsProduct && data::findProductByKey(key) > 0) {
-        return platform::readField(QStringLiteral("单位")).toString();
+    if (goodsKind == data::goodsProduct) {
+        const std::optional<data::ProductRecord> product = data::findProductRecordByKey(key);
+        return product ? std::optional<QString>(product->unit) : std::nullopt;
     }
     return std::nullopt;
 }

@@ -8,18 +8,10 @@
 
 namespace returns {
 
-namespace {
-
-template <class Window> platform::WindowFactory windowOf() {
-    return [](QWidget* parent) { return platform::createWindow<Window>(parent); };
-}
-
-} // namespace
-
 void registerReturnWindows() {
-    platform::registerWindow(data::action::returnSlip, windowOf<ReturnSlipWindow>());
-    platform::registerWindow(returnQueryAction, windowOf<ReturnQueryWindow>());
-    platform::registerWindow(returnDetailAction, windowOf<ReturnDetailWindow>());
+    platform::registerWindow(data::action::returnSlip, platform::windowFactory<ReturnSlipWindow>());
+    platform::registerWindow(returnQueryAction, platform::windowFactory<ReturnQueryWindow>());
+    platform::registerWindow(returnDetailAction, platform::windowFactory<ReturnDetailWindow>());
 }
 
 } // namespace returns

@@ -52,13 +52,8 @@ ReturnQueryWindow::ReturnQueryWindow(QWidget* parent) : platform::DocumentWindow
 void ReturnQueryWindow::buildControls() {
     auto* group = new QGroupBox(this);
     group->setObjectName(QStringLiteral("分组框1"));
-    const QDate today = platform::currentDateTime().date();
-    firstDayBox_ = new QDateEdit(today, group);
-    firstDayBox_->setObjectName(QStringLiteral("启日期框"));
-    firstDayBox_->setCalendarPopup(true);
-    lastDayBox_ = new QDateEdit(today, group);
-    lastDayBox_->setObjectName(QStringLiteral("止日期框"));
-    lastDayBox_->setCalendarPopup(true);
+    firstDayBox_ = platform::makeNamedDateBox(group, QStringLiteral("启日期框"));
+    lastDayBox_ = platform::makeNamedDateBox(group, QStringLiteral("止日期框"));
     customerCombo_ = new platform::DropDownComboBox(group);
     customerCombo_->setObjectName(QStringLiteral("客户名称组合框"));
     customerCombo_->setEditable(true);
@@ -67,10 +62,7 @@ void ReturnQueryWindow::buildControls() {
                                              QStringLiteral("开始查询"));
 
     auto* head = new QGridLayout(group);
-    head->addWidget(new QLabel(QStringLiteral("日期（启）："), group), 0, 0);
-    head->addWidget(firstDayBox_, 0, 1);
-    head->addWidget(new QLabel(QStringLiteral("日期（止）："), group), 0, 2);
-    head->addWidget(lastDayBox_, 0, 3);
+    platform::addDayRangeRow(*head, 0, firstDayBox_, lastDayBox_);
     head->addWidget(new QLabel(QStringLiteral("客户名称："), group), 0, 4);
     head->addWidget(customerCombo_, 0, 5);
     head->addWidget(queryButton_, 0, 6);

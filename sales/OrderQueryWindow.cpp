@@ -107,10 +107,7 @@ void OrderQueryWindow::buildControls() {
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     auto* controls = new QGridLayout(group);
-    controls->addWidget(new QLabel(QStringLiteral("日期（启）："), group), 0, 0);
-    controls->addWidget(firstDayBox_, 0, 1);
-    controls->addWidget(new QLabel(QStringLiteral("日期（止）："), group), 0, 2);
-    controls->addWidget(lastDayBox_, 0, 3);
+    platform::addDayRangeRow(*controls, 0, firstDayBox_, lastDayBox_);
     controls->addWidget(skipVoidedBox_, 0, 4);
     controls->addWidget(statementBox_, 0, 5);
     controls->addWidget(new QLabel(QStringLiteral("客户名称："), group), 1, 0);

@@ -17,20 +17,6 @@
 
 namespace statistics {
 
-namespace {
-
-// Opens on today; the user sets the range.
-QDateEdit* makeDayBox(QWidget* parent, const QString& name) {
-    auto* box = new QDateEdit(parent);
-    box->setObjectName(name);
-    box->setCalendarPopup(true);
-    box->setDisplayFormat(QStringLiteral("yyyy年M月d日"));
-    box->setDate(platform::currentDateTime().date());
-    return box;
-}
-
-} // namespace
-
 StatisticsWindow::StatisticsWindow(QWidget* parent)
     : platform::DocumentWindow(parent), grid_(new platform::ItemGridControl(this)) {
     setWindowTitle(QStringLiteral("系统统计窗口"));
@@ -49,8 +35,8 @@ void StatisticsWindow::buildControls() {
     filterCombo_->setCompleter(nullptr); // the filter compares the text exactly
     filterLabel_ =
         platform::makeNamedLabel(group, QStringLiteral("标签1"), QStringLiteral("客户名称："));
-    firstDayBox_ = makeDayBox(group, QStringLiteral("启日期框"));
-    lastDayBox_ = makeDayBox(group, QStringLiteral("止日期框"));
+    firstDayBox_ = platform::makeNamedDateBox(group, QStringLiteral("启日期框"));
+    lastDayBox_ = platform::makeNamedDateBox(group, QStringLiteral("止日期框"));
     queryButton_ = platform::makeNamedButton(group, QStringLiteral("开始查询按钮"),
                                              QStringLiteral("开始查询"));
     printButton_ =

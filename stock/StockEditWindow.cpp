@@ -30,9 +30,9 @@ struct BoxSpec {
     QString data::Settings::*caption;
 };
 
-const std::array<BoxSpec, stockEditBoxCount>& boxSpecs() {
+const std::array<BoxSpec, data::stockEditBoxCount>& boxSpecs() {
     using S = data::Settings;
-    static const std::array<BoxSpec, stockEditBoxCount> specs{{
+    static const std::array<BoxSpec, data::stockEditBoxCount> specs{{
         {"产品颜色标签", "货号：", "颜色编辑框", &S::productNameCaption},
         {"产品名称标签", "颜色：", "品名编辑框", &S::modelCaption},
         {"规格型号标签", "码段：", "规格编辑框", &S::specCaption},
@@ -61,7 +61,7 @@ void StockEditWindow::buildControls() {
     grid->addWidget(
         platform::makeNamedLabel(group, QStringLiteral("标签1"), QStringLiteral("分类：")), 0, 0);
     grid->addWidget(kindBox_, 0, 1);
-    for (int box = 0; box < stockEditBoxCount; ++box) {
+    for (int box = 0; box < data::stockEditBoxCount; ++box) {
         const BoxSpec& spec = boxSpecs()[size_t(box)];
         labels_[size_t(box)] = platform::makeNamedLabel(group, QString::fromUtf8(spec.labelName),
                                                         QString::fromUtf8(spec.designCaption));
@@ -69,7 +69,8 @@ void StockEditWindow::buildControls() {
         grid->addWidget(labels_[size_t(box)], box + 1, 0);
         grid->addWidget(boxes_[size_t(box)], box + 1, 1);
     }
-    for (const StockEditBox box : {unitsPerPieceBox, quantityBox, costPriceBox}) {
+    for (const data::StockEditBox box :
+         {data::unitsPerPieceBox, data::quantityBox, data::costPriceBox}) {
         documents::refuseBadNumbers(*boxes_[size_t(box)]);
     }
     deleteButton_ =
@@ -96,34 +97,35 @@ void StockEditWindow::onWindowCreated() {
 
 void StockEditWindow::loadStockEdit() {
     const data::Program& state = data::program();
-    layout_ = stockViewLayoutOfTable(state.stockEditTable);
+    layout_ = data::stockViewLayoutOfTable(state.stockEditTable);
     recordNo_ = state.stockEditRecordNo;
     kindBox_->setText(state.stockEditTable);
     if (layout_) {
-        loadedKey_ = stockRecordKey(*layout_, recordNo_).value_or(QString());
-        if (const std::optional<StockEditBoxes> loaded = loadStockEditBoxes(*layout_, recordNo_)) {
-            for (int box = 0; box < stockEditBoxCount; ++box) {
+        loadedKey_ = data::stockRecordKey(*layout_, recordNo_).value_or(QString());
+        if (const std::optional<data::StockEditBoxes> loaded =
+                data::loadStockEditBoxes(*layout_, recordNo_)) {
+            for (int box = 0; box < data::stockEditBoxCount; ++box) {
                 boxes_[size_t(box)]->setText(loaded->at(size_t(box)));
             }
         }
     }
-    for (int box = 0; box < stockEditBoxCount; ++box) {
+    for (int box = 0; box < data::stockEditBoxCount; ++box) {
         if (const auto caption = boxSpecs()[size_t(box)].caption) {
             platform::setText(*labels_[size_t(box)], state.currentSettings.*caption);
         }
     }
 }
 
-StockEditBoxes StockEditWindow::readBoxes() const {
-    StockEditBoxes texts;
-    for (int box = 0; box < stockEditBoxCount; ++box) {
+data::StockEditBoxes StockEditWindow::readBoxes() const {
+    data::StockEditBoxes texts;
+    for (int box = 0; box < data::stockEditBoxCount; ++box) {
         texts[size_t(box)] = boxes_[size_t(box)]->text();
     }
     return texts;
 }
 
 void StockEditWindow::saveStockEdit() {
-    if (layout_ && writeStockEditBoxes(*layout_, recordNo_, loadedKey_, readBoxes())) {
+    if (layout_ && data::writeStockEditBoxes(*layout_, recordNo_, loadedKey_, readBoxes())) {
         platform::closeWindow(*this);
     }
 }
@@ -133,7 +135,7 @@ void StockEditWindow::deleteStockRecord() {
         platform::answerOk) {
         return;
     }
-    if (layout_ && deleteStockRecordAt(*layout_, recordNo_, loadedKey_)) {
+    if (layout_ && data::deleteStockRecordAt(*layout_, recordNo_, loadedKey_)) {
         platform::closeWindow(*this);
     }
 }

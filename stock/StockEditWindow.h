@@ -3,8 +3,8 @@
 // stockEditTable and stockEditRecordNo, corrected ("确认修改") or deleted ("删除").
 // No movement row is written: it is a plain correction of the record.
 
+#include "data/StockRecords.h"
 #include "platform/WindowSeam.h"
-#include "stock/StockRecords.h"
 
 class QLabel;
 class QLineEdit;
@@ -32,11 +32,11 @@ protected:
 private:
     void buildControls();
     void connectHandlers();
-    StockEditBoxes readBoxes() const;
+    data::StockEditBoxes readBoxes() const;
 
     QLineEdit* kindBox_ = nullptr;
-    std::array<QLineEdit*, stockEditBoxCount> boxes_{};
-    std::array<QLabel*, stockEditBoxCount> labels_{};
+    std::array<QLineEdit*, data::stockEditBoxCount> boxes_{};
+    std::array<QLabel*, data::stockEditBoxCount> labels_{};
     QPushButton* deleteButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     const data::StockViewLayout* layout_ = nullptr; // the table the window was opened on

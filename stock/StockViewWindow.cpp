@@ -2,6 +2,7 @@
 
 #include "data/EditionProfile.h"
 #include "data/Program.h"
+#include "data/StockRecords.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/ItemGridControl.h"
@@ -9,7 +10,6 @@
 #include "platform/WindowRegistry.h"
 #include "platform/Windows.h"
 #include "stock/StockActions.h"
-#include "stock/StockRecords.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -109,7 +109,7 @@ void StockViewWindow::layoutStockGrid(const data::StockViewLayout& layout) {
 
 const data::StockViewLayout* StockViewWindow::chosenLayout() const {
     return kindCombo_->currentIndex() < 0 ? nullptr
-                                          : stockViewLayoutOfKind(kindCombo_->currentText());
+                                          : data::stockViewLayoutOfKind(kindCombo_->currentText());
 }
 
 void StockViewWindow::onStockKindChosen() {
@@ -134,12 +134,13 @@ void StockViewWindow::listStock() {
     // One redraw for the whole list, however long.
     const platform::ItemGridControl::BulkUpdate bulk(*grid_);
     layoutStockGrid(*layout);
-    const std::vector<StockListRow> rows = listStockRecords(*layout, searchBox_->text());
+    const std::vector<data::StockListRow> rows =
+        data::listStockRecords(*layout, searchBox_->text());
     // The grid keeps its 24 rows and grows by one row per record past them.
     grid_->gridSetRowCount(std::max(grid_->gridRowCount(), int(rows.size()) + 1));
     const int lastColumn = recordNoColumn(*layout);
     for (int row = 1; row <= int(rows.size()); ++row) {
-        const StockListRow& listed = rows[size_t(row - 1)];
+        const data::StockListRow& listed = rows[size_t(row - 1)];
         grid_->gridSetCell(row, 0, layout->kindWord);
         for (int cell = 0; cell < listed.cells.size(); ++cell) {
             grid_->gridSetCell(row, cell + 1, listed.cells.at(cell));
@@ -176,7 +177,7 @@ void StockViewWindow::openStockEdit(int row) {
         return;
     }
     // The list may be older than the table: open only the record still listed.
-    if (stockRecordKey(*layout, recordNo) != rowKey(*layout, row)) {
+    if (data::stockRecordKey(*layout, recordNo) != rowKey(*layout, row)) {
         return;
     }
     data::Program& state = data::program();

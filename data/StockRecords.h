@@ -1,8 +1,9 @@
 #pragma once
 // The stock records as the stock view lists them and the stock edit shows,
 // corrects and deletes them, for either kind of stock (产品 or 原料, laid out by
-// the edition's data::StockViewLayout). Windows call these; they never touch
-// the tables.
+// the edition's StockViewLayout): the whole-record access of both stock tables,
+// one code path driven by the layout. Windows call these; they never touch the
+// tables.
 
 #include "data/StockProfile.h"
 
@@ -12,12 +13,12 @@
 #include <optional>
 #include <vector>
 
-namespace stock {
+namespace data {
 
 // The layout of the stock view kind word ("成品" / "原料"); nullptr for another.
-const data::StockViewLayout* stockViewLayoutOfKind(const QString& kindWord);
+const StockViewLayout* stockViewLayoutOfKind(const QString& kindWord);
 // The layout of the table alias (产品 / 原料); nullptr for another.
-const data::StockViewLayout* stockViewLayoutOfTable(const QString& alias);
+const StockViewLayout* stockViewLayoutOfTable(const QString& alias);
 
 // One listed record: the texts of the layout's field columns, in column order
 // (numbers through the number-to-text), and the record number.
@@ -28,11 +29,11 @@ struct StockListRow {
 
 // The records of the layout's table whose joined ItemKey contains searchText
 // (case-sensitive; an empty text lists every record), in record order.
-std::vector<StockListRow> listStockRecords(const data::StockViewLayout& layout,
+std::vector<StockListRow> listStockRecords(const StockViewLayout& layout,
                                            const QString& searchText);
 
 // The joined ItemKey of the record; nullopt outside the table.
-std::optional<QString> stockRecordKey(const data::StockViewLayout& layout, int recordNo);
+std::optional<QString> stockRecordKey(const StockViewLayout& layout, int recordNo);
 
 // The nine boxes of the stock edit, by the field each shows of a product; a raw
 // material shows its 原料名称, 规格型号 and 颜色 in the first three and leaves
@@ -51,16 +52,15 @@ enum StockEditBox {
 using StockEditBoxes = std::array<QString, stockEditBoxCount>;
 
 // The box texts of the record; nullopt outside the table.
-std::optional<StockEditBoxes> loadStockEditBoxes(const data::StockViewLayout& layout, int recordNo);
+std::optional<StockEditBoxes> loadStockEditBoxes(const StockViewLayout& layout, int recordNo);
 // Rewrites the record from the boxes (a product keeps its 销售价格; numbers
 // through toNumber, so an empty box stores 0). False, with nothing written, when
 // the record no longer carries expectedKey or the write fails.
-bool writeStockEditBoxes(const data::StockViewLayout& layout, int recordNo,
-                         const QString& expectedKey, const StockEditBoxes& boxes);
+bool writeStockEditBoxes(const StockViewLayout& layout, int recordNo, const QString& expectedKey,
+                         const StockEditBoxes& boxes);
 // Deletes the record and purges the table (later records move down one number).
 // False, with nothing changed, when the record no longer carries expectedKey or a
 // write fails.
-bool deleteStockRecordAt(const data::StockViewLayout& layout, int recordNo,
-                         const QString& expectedKey);
+bool deleteStockRecordAt(const StockViewLayout& layout, int recordNo, const QString& expectedKey);
 
-} // namespace stock
+} // namespace data

@@ -1,4 +1,4 @@
-#include "stock/StockRecords.h"
+#include "data/StockRecords.h"
 
 #include "data/EditionProfile.h"
 #include "data/Tables.h"
@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-namespace stock {
+namespace data {
 
 namespace {
 
@@ -203,4 +203,4 @@ bool deleteStockRecordAt(const data::StockViewLayout& layout, int recordNo,
            platform::purgeDeletedRecords() == 1 && posting.commit();
 }
 
-} // namespace stock
+} // namespace data

@@ -1,11 +1,11 @@
 // The one whole-day test of the lists: stored date texts in every form the
 // program writes or reads, both ends of the range, a time of day, unreadable text.
 
-#include "platform/DayRange.h"
+#include "data/DocumentDates.h"
 
 #include <gtest/gtest.h>
 
-using platform::DayRange;
+using data::DayRange;
 
 namespace {
 
