@@ -101,8 +101,9 @@ class ItemGridModel : public QAbstractTableModel {
 public:
     struct CellData {
         QString text;
-        // The number the text reads as, worked out the first time a sum or formula
-        // asks, so that cells nothing adds up are never parsed.
+        // The number the text reads as: kept when the cell was written from a number,
+        // otherwise worked out the first time a sum or formula asks, so that cells
+        // nothing adds up are never parsed and none is parsed twice.
         enum class Parsed : unsigned char { NotYet, Number, NoNumber };
         mutable Parsed parsed = Parsed::NotYet;
         mutable double number = 0;
@@ -161,10 +162,13 @@ public:
         return cell.number;
     }
 
-    void setText(int row, int column, const QString& text) {
+    // A number given is the one the text reads as; without one it is parsed when asked.
+    void setText(int row, int column, const QString& text,
+                 std::optional<double> number = std::nullopt) {
         CellData& cell = cellAt(row, column);
         cell.text = text;
-        cell.parsed = CellData::Parsed::NotYet;
+        cell.parsed = number ? CellData::Parsed::Number : CellData::Parsed::NotYet;
+        cell.number = number.value_or(0.0);
         changed(row, column);
     }
 
@@ -496,8 +500,8 @@ void ItemGridControl::gridSetCell(int row, int column, const QVariant& value) {
                                        : formatForCell(row, column, value.toString()));
 }
 
-void ItemGridControl::storeCellText(int row, int column, const QString& text) {
-    model_->setText(row, column, text);
+void ItemGridControl::storeCellText(int row, int column, const CellText& cell) {
+    model_->setText(row, column, cell.text, cell.number);
     recalculateFrom(row, column);
 }
 
@@ -525,24 +529,32 @@ bool ItemGridControl::isNumberColumn(int column) const {
     return gridColumnKind(column) == columnKindNumber;
 }
 
-QString ItemGridControl::formatNumber(int column, double value) const {
+// The text rounds the value to its decimals by roundAmount. Within the amount bound
+// that rounding has at most 15 digits, so the text shows it exactly and reads back
+// as the very same double: sums and formulas get the number without parsing the
+// text, and add up to what they would from the text. Beyond the bound the text is
+// parsed when asked.
+ItemGridControl::CellText ItemGridControl::formatNumber(int column, double value) const {
     const ColumnSetup* setup = setupOf(column);
-    if (setup != nullptr && setup->kind == columnKindNumber && setup->decimals)
-        return toText(value, *setup->decimals);
-    return toText(value);
+    const bool columnDecimals =
+        setup != nullptr && setup->kind == columnKindNumber && setup->decimals.has_value();
+    QString text = columnDecimals ? toText(value, *setup->decimals) : toText(value);
+    if (!isAmountInRange(value))
+        return {std::move(text), std::nullopt};
+    // + 0.0 turns a rounded -0 into the 0 its text "0" reads as.
+    const int places = columnDecimals ? *setup->decimals : maxDecimals;
+    return {std::move(text), roundAmount(value, places) + 0.0};
 }
 
 // Number cells of item rows show the column's decimals; header captions and texts
-// that are no number stay as written.
-QString ItemGridControl::formatForCell(int row, int column, const QString& text) const {
-    if (row == 0 || !isNumberColumn(column))
-        return text;
-    const ColumnSetup* setup = setupOf(column);
-    if (!setup->decimals)
-        return text;
+// that are no number stay as written (and are parsed only when a sum asks).
+ItemGridControl::CellText ItemGridControl::formatForCell(int row, int column,
+                                                         const QString& text) const {
+    if (row == 0 || !isNumberColumn(column) || !setupOf(column)->decimals)
+        return {text, std::nullopt};
     const std::optional<double> value = parseNumber(text);
     if (!value)
-        return text;
+        return {text, std::nullopt};
     return formatNumber(column, *value);
 }
 
@@ -661,8 +673,8 @@ void ItemGridControl::reformatColumn(int column) {
         if (!isWritable(row, column))
             continue;
         const QString& shown = model_->at(row, column).text;
-        const QString formatted = formatForCell(row, column, shown);
-        if (formatted != shown)
+        const CellText formatted = formatForCell(row, column, shown);
+        if (formatted.text != shown)
             storeCellText(row, column, formatted);
     }
 }
@@ -741,7 +753,8 @@ void ItemGridControl::setRecalculationSuspended(bool suspended) {
     recalculationSuspended_ = suspended;
 }
 
-std::optional<QString> ItemGridControl::computeFormula(const Formula& formula, int row) const {
+std::optional<ItemGridControl::CellText> ItemGridControl::computeFormula(const Formula& formula,
+                                                                         int row) const {
     if (!isWritable(row, formula.target))
         return std::nullopt;
     const auto operand = [&](int column) -> std::optional<double> {
@@ -752,12 +765,13 @@ std::optional<QString> ItemGridControl::computeFormula(const Formula& formula, i
     const auto left = operand(formula.left);
     const auto right = operand(formula.right);
     if (!left || !right)
-        return QString(); // an empty operand keeps an empty row empty
+        return CellText{}; // an empty operand keeps an empty row empty
     return formatNumber(formula.target, *left * *right);
 }
 
-// Adds the numbers kept with the cells: no text is read again.
-QString ItemGridControl::computeSum(const ColumnSum& sum) const {
+// Adds the numbers kept with the cells: a cell written from a number is never
+// parsed, one written as text at most once.
+ItemGridControl::CellText ItemGridControl::computeSum(const ColumnSum& sum) const {
     double total = 0.0;
     const int last = std::min(sum.lastRow, model_->rowCount() - 1);
     for (int row = std::max(sum.firstRow, 0); row <= last; ++row) {
@@ -767,10 +781,10 @@ QString ItemGridControl::computeSum(const ColumnSum& sum) const {
     return formatNumber(sum.column, total);
 }
 
-void ItemGridControl::writeComputed(int row, int column, const QString& text) {
-    if (!isWritable(row, column) || model_->at(row, column).text == text)
+void ItemGridControl::writeComputed(int row, int column, const CellText& cell) {
+    if (!isWritable(row, column) || model_->at(row, column).text == cell.text)
         return;
-    model_->setText(row, column, text);
+    model_->setText(row, column, cell.text, cell.number);
 }
 
 // Follows the change of one cell through the formulas and sums that read it; each
@@ -780,7 +794,7 @@ void ItemGridControl::recalculateFrom(int row, int column) {
         return;
     std::vector<Cell> pending{{row, column}};
     std::set<Cell> done{{row, column}};
-    const auto follow = [&](Cell cell, const QString& text) {
+    const auto follow = [&](Cell cell, const CellText& text) {
         if (!done.insert(cell).second)
             return;
         writeComputed(cell.first, cell.second, text);

@@ -1,7 +1,8 @@
 #pragma once
 // The item grid of document and query windows: a table view over its own cell
-// model, which holds texts and the numbers read from them, so that long result
-// lists fill and sum in time linear in their rows and only visible cells are drawn.
+// model, which holds texts and the numbers they read as (kept from a number written,
+// or parsed once from a text), so that long result lists fill and sum in time linear
+// in their rows and only visible cells are drawn.
 // Rows and columns count from 0; row 0 is the header row (an ordinary cell row, as
 // the windows write their own captions into it).
 //
@@ -177,6 +178,12 @@ private:
         int row1, column1, row2, column2;
         bool contains(int row, int column) const;
     };
+    // A text to show with the number it reads as, when that is known without
+    // reading the text.
+    struct CellText {
+        QString text;
+        std::optional<double> number;
+    };
 
     int currentRow() const;
     int currentColumn() const;
@@ -185,14 +192,14 @@ private:
     bool isWritable(int row, int column) const;
     const ColumnSetup* setupOf(int column) const;
     bool isNumberColumn(int column) const;
-    QString formatForCell(int row, int column, const QString& text) const;
-    QString formatNumber(int column, double value) const;
+    CellText formatForCell(int row, int column, const QString& text) const;
+    CellText formatNumber(int column, double value) const;
     // Stores a text as shown and recalculates what depends on the cell.
-    void storeCellText(int row, int column, const QString& text);
+    void storeCellText(int row, int column, const CellText& cell);
     void storeTypedText(int row, int column, const QString& text);
-    void writeComputed(int row, int column, const QString& text);
-    std::optional<QString> computeFormula(const Formula& formula, int row) const;
-    QString computeSum(const ColumnSum& sum) const;
+    void writeComputed(int row, int column, const CellText& cell);
+    std::optional<CellText> computeFormula(const Formula& formula, int row) const;
+    CellText computeSum(const ColumnSum& sum) const;
     void recalculateFrom(int row, int column);
     void reformatColumn(int column);
     template <typename Change>

@@ -6,7 +6,10 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <random>
+#include <string>
 #include <tuple>
 
 using platform::ItemGridControl;
@@ -402,4 +405,72 @@ TEST_F(ItemGridTest, ANewSumOfAColumnReplacesTheOldAndAppendedRowsAreEmpty) {
     grid.gridSetCell(1, 6, 5);
     EXPECT_EQ(cell(8, 7), "11.00");
     EXPECT_NE(cell(7, 7), "11.00"); // the old total row is no longer summed into
+}
+
+namespace {
+
+// Columns 0-2 numbers (2 decimals, none set, 0 decimals), 3 text, 4 = 0 × 1; every
+// column summed into the row under the values.
+void layOutNumberGrid(ItemGridControl& grid, int valueRows) {
+    grid.gridSetColumnCount(5);
+    grid.gridSetRowCount(valueRows + 2);
+    for (const int column : {0, 1, 2, 4})
+        grid.gridSetColumnKind(column, platform::columnKindNumber);
+    grid.gridSetColumnDecimals(0, 2);
+    grid.gridSetColumnDecimals(2, 0);
+    grid.gridSetColumnFormula(4, 0, 1, 1, valueRows);
+    for (int column = 0; column < 5; ++column)
+        grid.gridSetColumnSum(column, 1, valueRows, valueRows + 1);
+}
+
+std::string rowCells(const ItemGridControl& grid, int row) {
+    QStringList cells;
+    for (int column = 0; column < grid.gridColumnCount(); ++column)
+        cells << grid.gridGetCell(row, column);
+    return cells.join(QLatin1Char('|')).toStdString();
+}
+
+} // namespace
+
+// Sums and formulas add up what the cells show, whether a cell was written as a
+// number or as the text it shows: a number is not summed unrounded.
+TEST(ItemGridNumberTest, NumbersWrittenSumAndMultiplyAsTheTextsTheyShow) {
+    std::vector<double> values{1.005, 2.675,      -0.004,    0.1,        0.2,           0.3,
+                               1e9,   -1e9,       1e9 + 0.5, 123456.789, 999999999.995, 1e-7,
+                               -2.5,  1.23456789, 0.0,       -0.0};
+    std::mt19937 random(20240105);
+    std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-3, 9);
+    for (int i = 0; i < 3000; ++i)
+        values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
+    const int rows = static_cast<int>(values.size());
+
+    ItemGridControl fromNumbers;
+    layOutNumberGrid(fromNumbers, rows);
+    {
+        const ItemGridControl::BulkUpdate bulk(fromNumbers);
+        for (int row = 1; row <= rows; ++row) {
+            for (int column = 0; column < 4; ++column)
+                fromNumbers.gridSetCell(row, column, values[static_cast<std::size_t>(row - 1)]);
+        }
+    }
+    ItemGridControl fromTexts;
+    layOutNumberGrid(fromTexts, rows);
+    for (int row = 1; row <= rows; ++row) {
+        for (int column = 0; column < 4; ++column)
+            fromTexts.gridSetCell(row, column, fromNumbers.gridGetCell(row, column));
+    }
+    for (int row = 1; row <= rows + 1; ++row)
+        EXPECT_EQ(rowCells(fromNumbers, row), rowCells(fromTexts, row)) << "row " << row;
+
+    ItemGridControl small;
+    layOutNumberGrid(small, 2);
+    small.gridSetCell(1, 0, 1.005);             // shows 1.01
+    small.gridSetCell(2, 0, 2.675);             // shows 2.68
+    EXPECT_EQ(small.gridGetCell(3, 0), "3.69"); // 3.68 unrounded
+    small.gridSetCell(1, 2, 0.5);
+    small.gridSetCell(2, 2, 1.5);
+    EXPECT_EQ(small.gridGetCell(3, 2), "3"); // 1 + 2 as shown
+    small.gridSetCell(1, 2, "7");            // a text replaces the number kept
+    EXPECT_EQ(small.gridGetCell(3, 2), "9");
 }
