@@ -289,7 +289,8 @@ void SalesSlipWindow::saveSalesSlip() {
     platform::showMessage(data::editionMessage(QStringLiteral("saleSaved")));
     printSlip(*layout);
     resetAfterSave();
-    data::backupTables();
+    // Off the click: the window is ready for the next slip while the copy runs.
+    data::startBackupAfterSave();
 }
 
 // A discount written past the box's own check, or rows each within the bound that
