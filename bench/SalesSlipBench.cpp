@@ -12,6 +12,8 @@
 #include "ShopData.h"
 #include "ShopInstallation.h"
 #include "SideBySide.h"
+#include "data/EarlierSalePrice.h"
+#include "data/EditionProfile.h"
 #include "data/Program.h"
 #include "data/SettingsRecord.h"
 #include "data/Tables.h"
@@ -22,7 +24,6 @@
 #include "platform/TextServices.h"
 #include "platform/WindowSeam.h"
 #include "platform/Windows.h"
-#include "sales/EarlierSalePrice.h"
 #include "sales/SalesSlipWindow.h"
 
 #include <QLineEdit>
@@ -254,8 +255,8 @@ void productList(benchmark::State& state, int column) {
 
 QString soldProductKey(int i) {
     const int product = slipNumber(1).products[i % slipRows] - 1;
-    return sales::earlierSaleKey(ShopNames::productColour(product), ShopNames::productName(product),
-                                 ShopNames::productSpec(product));
+    return data::earlierSaleKey(ShopNames::productColour(product), ShopNames::productName(product),
+                                ShopNames::productSpec(product));
 }
 
 QString neverSoldKey(int) {
@@ -266,15 +267,16 @@ void recallPrice(benchmark::State& state, QString (*key)(int), bool forCustomer)
     openSalesShop();
     const std::optional<QString> customer =
         forCustomer ? std::optional(ShopNames::customerName(7)) : std::nullopt;
+    const int itemFields = data::currentProfile().orderLayout.itemFieldCount;
     Clock::time_point start = Clock::now();
-    benchmark::DoNotOptimize(sales::findEarlierSalePrice(key(0), customer));
+    benchmark::DoNotOptimize(data::findEarlierSalePrice({key(0), customer, itemFields}));
     state.counters["first_ms"] = msSince(start);
     int found = 0;
     int i = 0;
     double ms = 0;
     for (auto _ : state) {
         start = Clock::now();
-        found += sales::findEarlierSalePrice(key(i++), customer).has_value();
+        found += data::findEarlierSalePrice({key(i++), customer, itemFields}).has_value();
         ms += msSince(start);
     }
     state.counters["found"] = benchmark::Counter(found, benchmark::Counter::kAvgIterations);

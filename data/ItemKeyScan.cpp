@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace data {
 
@@ -20,6 +21,15 @@ struct StoredKey {
         return first.size() + second.size() + third.size() == key.size() && key.startsWith(first) &&
                key.sliced(first.size()).startsWith(second) && key.endsWith(third);
     }
+    qsizetype size() const { return first.size() + second.size() + third.size(); }
+    // Byte i of the joined key (0 <= i < size()).
+    char byteAt(qsizetype i) const {
+        if (i < first.size()) {
+            return first[i];
+        }
+        i -= first.size();
+        return i < second.size() ? second[i] : third[i - second.size()];
+    }
     // The whole key in buffer, which is reused from record to record.
     std::string_view joinedInto(std::string& buffer) const {
         buffer.assign(first.data(), size_t(first.size()));
@@ -28,6 +38,17 @@ struct StoredKey {
         return buffer;
     }
 };
+
+// Length and last byte of a key: most stored keys differ from every wanted one
+// in these already, which spares them the joining and hashing of the whole key.
+quint64 fingerprintOf(qsizetype size, char last) {
+    return (quint64(size) << 8) | quint8(last);
+}
+
+quint64 fingerprintOf(const StoredKey& key) {
+    const qsizetype size = key.size();
+    return fingerprintOf(size, size > 0 ? key.byteAt(size - 1) : '\0');
+}
 
 // The keys a scan looks for, by their UTF-8: one hash lookup per record whatever
 // the number of keys.
@@ -42,10 +63,16 @@ public:
         }
         for (size_t i = 0; i < texts_.size(); ++i) {
             positions_[texts_[i]].push_back(i);
+            const std::string& text = texts_[i];
+            fingerprints_.insert(
+                fingerprintOf(qsizetype(text.size()), text.empty() ? '\0' : text.back()));
         }
     }
     // Positions of the keys equal to the stored one; nullptr when none.
     const std::vector<size_t>* find(const StoredKey& stored, std::string& buffer) const {
+        if (!fingerprints_.contains(fingerprintOf(stored))) {
+            return nullptr;
+        }
         const auto found = positions_.find(stored.joinedInto(buffer));
         return found == positions_.end() ? nullptr : &found->second;
     }
@@ -53,6 +80,7 @@ public:
 private:
     std::vector<std::string> texts_;
     std::unordered_map<std::string_view, std::vector<size_t>> positions_;
+    std::unordered_set<quint64> fingerprints_;
 };
 
 struct FieldPositions {

@@ -2,6 +2,7 @@
 
 #include "data/EditionProfile.h"
 #include "data/NamedValues.h"
+#include "data/OrderItemIndex.h"
 #include "data/RecordAccess.h"
 #include "data/Tables.h"
 #include "platform/Amounts.h"
@@ -167,10 +168,12 @@ bool writeOrderField(int recordNo, int position, const QString& value) {
     platform::PositionalValues values(static_cast<std::size_t>(position),
                                       platform::PositionalValue(platform::omitted));
     values.back() = platform::PositionalValue(value);
+    const quint64 generation = platform::tableGeneration(alias::orders);
     if (platform::writeRecordPositional(values) != 1) {
         logRecordFailure(QStringLiteral("order field write"));
         return false;
     }
+    noteOrderWritten(recordNo, generation);
     return true;
 }
 
@@ -201,11 +204,14 @@ bool addOrderRecord(const OrderRecord& order) {
     }
     values.emplace_back(QStringLiteral("增值票"), order.vatInvoice);
     values.emplace_back(QStringLiteral("结算情况"), order.settlement);
+    const platform::PositionalValues positional = valuesByName(alias::orders, values);
     platform::selectTable(alias::orders);
-    if (platform::addRecordPositional(valuesByName(alias::orders, values)) != 1) {
+    const quint64 generation = platform::tableGeneration(alias::orders);
+    if (platform::addRecordPositional(positional) != 1) {
         logRecordFailure(QStringLiteral("order add"));
         return false;
     }
+    noteOrderWritten(platform::currentRecordNo(), generation);
     return true;
 }
 

@@ -14,61 +14,109 @@ using namespace detail;
 
 namespace {
 
-// Opens the posting's connection on the first file it writes, inside one transaction.
-bool openPostingConnection(PostingState& posting, const Table& table) {
+// Opens the postings' connection on the first file a posting writes.
+bool openPostingConnection(PostingConnection& link, const Table& table) {
     const QByteArray path = table.path.toUtf8();
-    if (sqlite3_open_v2(path.constData(), &posting.db, openFlags, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.constData(), &link.db, openFlags, nullptr) != SQLITE_OK ||
+        !exec(link.db, "PRAGMA synchronous=FULL")) {
         logFailure(QStringLiteral("posting: cannot open %1 (%2): %3")
-                       .arg(table.alias, table.path, sqliteError(posting.db)));
-        sqlite3_close_v2(posting.db);
-        posting.db = nullptr;
+                       .arg(table.alias, table.path, sqliteError(link.db)));
+        link.close();
         return false;
     }
-    sqlite3_busy_timeout(posting.db, busyTimeoutMs);
-    if (!exec(posting.db, "PRAGMA synchronous=FULL") || !exec(posting.db, "BEGIN")) {
-        logFailure(QStringLiteral("posting: cannot begin on %1 (%2): %3")
-                       .arg(table.alias, table.path, sqliteError(posting.db)));
-        posting.closeConnection();
-        return false;
-    }
-    posting.schemas.insert(table.canonicalPath, QStringLiteral("main"));
+    sqlite3_busy_timeout(link.db, busyTimeoutMs);
+    link.schemas.insert(table.canonicalPath, QStringLiteral("main"));
     return true;
 }
 
-// Attaches a further file to the posting's transaction.
-bool attachToPosting(PostingState& posting, const Table& table) {
-    const QString schema = QStringLiteral("p%1").arg(posting.schemas.size());
-    Statement attach(posting.db, QStringLiteral("ATTACH ? AS ") + schema);
-    const QByteArray path = table.path.toUtf8();
-    if (attach.ok())
-        sqlite3_bind_text(attach.get(), 1, path.constData(), int(path.size()), SQLITE_TRANSIENT);
-    if (!attach.ok() || attach.step() != SQLITE_DONE) {
+// Makes room for one more attached file: SQLite attaches only so many. A file the
+// open posting has not touched holds no transaction and may go even now.
+bool makeRoomToAttach(PostingConnection& link, const QSet<QString>& joined) {
+    if (link.schemas.size() - 1 < sqlite3_limit(link.db, SQLITE_LIMIT_ATTACHED, -1))
+        return true;
+    for (auto it = link.schemas.begin(); it != link.schemas.end(); ++it) {
+        if (it.value() == QLatin1String("main") || joined.contains(it.key()))
+            continue;
+        if (!exec(link.db, QStringLiteral("DETACH %1").arg(it.value()).toUtf8().constData()))
+            return false;
+        link.statements.clear(); // some named the detached file
+        link.schemas.erase(it);
+        return true;
+    }
+    return false;
+}
+
+// Attaches a further file to the postings' connection.
+bool attachToPosting(PostingConnection& link, const QSet<QString>& joined, const Table& table) {
+    const QString schema = QStringLiteral("p%1").arg(++link.schemasMade);
+    bool attached = makeRoomToAttach(link, joined);
+    if (attached) {
+        Statement attach(link.db, QStringLiteral("ATTACH ? AS ") + schema);
+        const QByteArray path = table.path.toUtf8();
+        if (attach.ok())
+            sqlite3_bind_text(attach.get(), 1, path.constData(), int(path.size()),
+                              SQLITE_TRANSIENT);
+        attached = attach.ok() && attach.step() == SQLITE_DONE;
+    }
+    if (!attached) {
         logFailure(QStringLiteral("posting: cannot attach %1 (%2): %3")
-                       .arg(table.alias, table.path, sqliteError(posting.db)));
+                       .arg(table.alias, table.path, sqliteError(link.db)));
         return false;
     }
     // An attached file gets the built-in synchronous level, which cannot be
     // changed inside the transaction: insist that it is FULL or stricter.
-    Statement level(posting.db, QStringLiteral("PRAGMA %1.synchronous").arg(schema));
+    Statement level(link.db, QStringLiteral("PRAGMA %1.synchronous").arg(schema));
     if (!level.ok() || level.step() != SQLITE_ROW || sqlite3_column_int(level.get(), 0) < 2) {
         logFailure(QStringLiteral("posting: %1 (%2) would not be written with synchronous=FULL")
                        .arg(table.alias, table.path));
         return false;
     }
-    posting.schemas.insert(table.canonicalPath, schema);
+    link.schemas.insert(table.canonicalPath, schema);
+    return true;
+}
+
+// The file joins the posting: on the connection (opened or attached when needed),
+// inside the posting's one transaction.
+bool joinPosting(PostingState& posting, const Table& table) {
+    PostingConnection& link = database().postingConnection;
+    // A posting's first file is the connection's main one: then every other file
+    // it writes may be attached, as many as SQLite attaches.
+    if (posting.joined.isEmpty() &&
+        link.schemas.value(table.canonicalPath) != QLatin1String("main"))
+        link.close();
+    if (!link.schemas.contains(table.canonicalPath)) {
+        const bool ready = link.db == nullptr ? openPostingConnection(link, table)
+                                              : attachToPosting(link, posting.joined, table);
+        if (!ready)
+            return false;
+    }
+    if (posting.joined.isEmpty() && !exec(link.db, "BEGIN")) {
+        logFailure(QStringLiteral("posting: cannot begin on %1 (%2): %3")
+                       .arg(table.alias, table.path, sqliteError(link.db)));
+        link.close();
+        return false;
+    }
+    posting.joined.insert(table.canonicalPath);
     return true;
 }
 
 bool postingTarget(Table& table, WriteTarget& target) {
     PostingState& posting = *database().posting;
-    if (!posting.schemas.contains(table.canonicalPath)) {
-        const bool joined = posting.db == nullptr ? openPostingConnection(posting, table)
-                                                  : attachToPosting(posting, table);
-        if (!joined)
-            return false;
-    }
-    target = {posting.db, posting.schemas.value(table.canonicalPath), &posting.statements, &table};
+    if (!posting.joined.contains(table.canonicalPath) && !joinPosting(posting, table))
+        return false;
+    PostingConnection& link = database().postingConnection;
+    target = {link.db, link.schemas.value(table.canonicalPath), &link.statements, &table};
     return true;
+}
+
+// Ends the posting's transaction on the connection. A connection that cannot roll
+// back is closed, which rolls back.
+void rollBackConnection(const PostingState& posting) {
+    PostingConnection& link = database().postingConnection;
+    if (posting.joined.isEmpty() || link.db == nullptr)
+        return;
+    if (sqlite3_get_autocommit(link.db) == 0 && !exec(link.db, "ROLLBACK"))
+        link.close();
 }
 
 } // namespace
@@ -79,6 +127,7 @@ namespace detail {
 // failWriteAfter. False (lastError set) when it must fail.
 bool beginWrite(Table& table, WriteTarget& target) {
     Database& db = database();
+    table.generation = nextTableGeneration(); // the rows are about to change
     if (db.posting && db.posting->failed)
         return fail(QStringLiteral("an earlier write of this posting failed"));
     bool injected = false;
@@ -135,7 +184,7 @@ void rollbackPosting() {
     if (!db.posting)
         return;
     std::unique_ptr<PostingState> posting = std::move(db.posting);
-    posting->closeConnection(); // rolls the files back
+    rollBackConnection(*posting); // the files first
     // Each touched table's pointer stays on its record when that record remains.
     QHash<Table*, qint64> pointers;
     for (const UndoStep& step : posting->undo)
@@ -170,15 +219,21 @@ void rollbackPosting() {
             break;
         }
     }
-    for (auto it = pointers.constBegin(); it != pointers.constEnd(); ++it)
+    for (auto it = pointers.constBegin(); it != pointers.constEnd(); ++it) {
         it.key()->current = it.key()->indexOf(it.value()) + 1;
+        it.key()->generation = nextTableGeneration();
+    }
+}
+
+void dropPostingConnection() {
+    database().postingConnection.close();
 }
 
 bool touchedByPosting(const Table* table) {
     const Database& db = database();
     if (!db.posting)
         return false;
-    if (db.posting->schemas.contains(table->canonicalPath))
+    if (db.posting->joined.contains(table->canonicalPath))
         return true;
     return std::any_of(db.posting->undo.begin(), db.posting->undo.end(),
                        [table](const UndoStep& step) { return step.table == table; });
@@ -210,7 +265,7 @@ Posting::~Posting() {
 namespace {
 
 QString postingFiles(const PostingState& posting) {
-    QStringList files = posting.schemas.keys();
+    QStringList files = posting.joined.values();
     files.sort();
     return files.join(QStringLiteral(", "));
 }
@@ -233,9 +288,10 @@ bool Posting::commit() {
         rollbackPosting();
         return false;
     }
-    if (posting.db != nullptr && !exec(posting.db, "COMMIT")) {
+    sqlite3* link = db.postingConnection.db;
+    if (!posting.joined.isEmpty() && !exec(link, "COMMIT")) {
         logFailure(QStringLiteral("posting: commit over %1 failed: %2")
-                       .arg(postingFiles(posting), sqliteError(posting.db)));
+                       .arg(postingFiles(posting), sqliteError(link)));
         rollbackPosting();
         return false;
     }

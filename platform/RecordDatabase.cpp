@@ -282,4 +282,9 @@ bool isRecordDeleted() {
     return table && table->current >= 1 && table->deleted[size_t(table->current - 1)] != 0;
 }
 
+quint64 tableGeneration(const QString& alias) {
+    const auto found = database().tables.find(alias);
+    return found == database().tables.end() ? 0 : found->second->generation;
+}
+
 } // namespace platform

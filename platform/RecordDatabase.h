@@ -91,6 +91,10 @@ bool openTable(const QString& path, const QString& alias, const QString& passwor
 // Closes every open table (end of program, and between tests).
 void closeAllTables();
 bool isTableOpen(const QString& alias);
+// A number that moves on with every change of the table's records (adds, writes,
+// marks, purges, a rollback) and differs between two opens: what was worked out
+// from the records holds while it stays the same. 0 when the alias is not open.
+quint64 tableGeneration(const QString& alias);
 
 // Makes the table of the alias current. When it is not open, no table is current:
 // reads give empty/0/false and writes fail without touching any table.

@@ -24,6 +24,7 @@
 #include "platform/RecordDatabaseCells.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <map>
@@ -106,6 +107,12 @@ private:
 // Runs SQL without results; true on success.
 bool exec(sqlite3* db, const char* sql);
 
+// A number no table generation has had before.
+inline quint64 nextTableGeneration() {
+    static quint64 last = 0;
+    return ++last;
+}
+
 struct Table {
     QString path;
     QString canonicalPath;
@@ -119,6 +126,8 @@ struct Table {
     std::vector<Cell> cells;
     CellArena arena;
     int current = 0;
+    // Moves on with every change of the rows in memory (and differs between opens).
+    quint64 generation = nextTableGeneration();
     // Opened against its layout: only then may values be written by position.
     bool layoutChecked = false;
     StatementCache statements;
@@ -157,15 +166,18 @@ struct UndoStep {
     std::vector<char> deletedMarks; // Purge
 };
 
-struct PostingState {
+// The connection postings write through. It stays open between postings with the
+// files it has attached, and its statements prepared, so a posting does not open,
+// attach and prepare again; it is dropped whenever a table is closed, so that it
+// never holds a file the program has let go of.
+struct PostingConnection {
     sqlite3* db = nullptr;
     QHash<QString, QString> schemas; // canonical file path → schema name
+    int schemasMade = 0;             // names schemas uniquely
     StatementCache statements;
-    std::vector<UndoStep> undo;
-    bool failed = false;
 
-    ~PostingState() { closeConnection(); }
-    void closeConnection() {
+    ~PostingConnection() { close(); }
+    void close() {
         statements.clear();
         if (db != nullptr) {
             if (sqlite3_get_autocommit(db) == 0)
@@ -177,12 +189,19 @@ struct PostingState {
     }
 };
 
+struct PostingState {
+    QSet<QString> joined; // canonical paths of the files this posting writes
+    std::vector<UndoStep> undo;
+    bool failed = false;
+};
+
 struct Database {
     std::map<QString, std::unique_ptr<Table>> tables;
     Table* current = nullptr;
     QString lastError;
     int failCountdown = 0;
     std::unique_ptr<PostingState> posting;
+    PostingConnection postingConnection;
 };
 
 Database& database();
@@ -215,6 +234,8 @@ void logUndo(UndoStep step);
 // Rolls the open posting back in the files and in memory; nothing when none is open.
 void rollbackPosting();
 bool touchedByPosting(const Table* table);
+// Closes the postings' connection (a table is closed: it must not keep the file).
+void dropPostingConnection();
 
 // Table files (TableFile.cpp).
 void closeTable(const QString& alias);

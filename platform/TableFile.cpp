@@ -256,6 +256,7 @@ void closeTable(const QString& alias) {
         rollbackPosting();
     if (db.current == found->second.get())
         db.current = nullptr;
+    dropPostingConnection();
     db.tables.erase(found);
 }
 
@@ -388,6 +389,7 @@ bool openTable(const QString& path, const QString& alias, const QString& passwor
 void closeAllTables() {
     Database& db = database();
     rollbackPosting();
+    dropPostingConnection();
     db.current = nullptr;
     db.tables.clear();
 }

@@ -1,6 +1,7 @@
 #include "sales/SalesSlipWindow.h"
 
 #include "data/CustomerRecord.h"
+#include "data/EarlierSalePrice.h"
 #include "data/EditionProfile.h"
 #include "data/ProductKey.h"
 #include "data/ProductRecord.h"
@@ -24,7 +25,6 @@
 #include "platform/WindowRegistry.h"
 #include "platform/Windows.h"
 #include "postings/DocumentNumbers.h"
-#include "sales/EarlierSalePrice.h"
 #include "sales/SalesSlipPosting.h"
 
 #include <QCheckBox>
@@ -289,7 +289,8 @@ void SalesSlipWindow::saveSalesSlip() {
     platform::showMessage(data::editionMessage(QStringLiteral("saleSaved")));
     printSlip(*layout);
     resetAfterSave();
-    data::backupTables();
+    // Off the click: the window is ready for the next slip while the copy runs.
+    data::startBackupAfterSave();
 }
 
 // A discount written past the box's own check, or rows each within the bound that
@@ -609,13 +610,14 @@ void SalesSlipWindow::checkStock(int row) {
 }
 
 void SalesSlipWindow::lookupEarlierSalePrice(int row) {
-    const QString key = earlierSaleKey(grid_->gridGetCell(row, 0), grid_->gridGetCell(row, 1),
-                                       grid_->gridGetCell(row, 2));
-    const std::optional<QString> customer =
-        platform::isChecked(*customerPriceBox_)
-            ? std::optional<QString>(platform::getComboText(*customerCombo_))
-            : std::nullopt;
-    if (const std::optional<QString> price = findEarlierSalePrice(key, customer)) {
+    data::EarlierSaleSearch search;
+    search.key = data::earlierSaleKey(grid_->gridGetCell(row, 0), grid_->gridGetCell(row, 1),
+                                      grid_->gridGetCell(row, 2));
+    if (platform::isChecked(*customerPriceBox_)) {
+        search.customerName = platform::getComboText(*customerCombo_);
+    }
+    search.itemFields = data::currentProfile().orderLayout.itemFieldCount;
+    if (const std::optional<QString> price = data::findEarlierSalePrice(search)) {
         grid_->gridSetCell(row, priceColumn, *price);
     }
 }

@@ -2,8 +2,10 @@
 
 #include "app/DocumentWindows.h"
 #include "app/Roles.h"
+#include "app/StartUp.h"
 #include "data/Program.h"
 #include "data/TableBackup.h"
+#include "data/Tables.h"
 #include "fixture/Fixture.h"
 
 #include <QAction>
@@ -179,6 +181,29 @@ TEST_F(MainWindowTest, EveryWayOutBacksUpOnceThenEnds) {
         window->onMainToolbar(25);
         EXPECT_FALSE(backupTaken());
         EXPECT_EQ(endedWith, std::vector<int>{0});
+    }
+}
+
+// A save's backup runs on behind the windows; whichever way the program ends, it
+// ends only once that copy is complete.
+TEST_F(MainWindowTest, EveryWayOutWaitsForTheBackupOfASave) {
+    const std::map<QString, std::function<void(app::MainWindow&)>> ways{
+        {"closing routine", [](app::MainWindow& w) { w.onMainWindowClosing(); }},
+        {"menu exit, then the program's end",
+         [](app::MainWindow& w) {
+             w.onMenuExit();
+             app::freeProgramVariables();
+         }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way.toStdString());
+        reopenTables();
+        dropBackup();
+        const auto window = mainWindow(data::roleAdministrator);
+        addRecord(data::alias::customers, {way});
+        data::startBackupAfterSave();
+        leave(*window);
+        expectBackupHoldsEveryTable();
     }
 }
 

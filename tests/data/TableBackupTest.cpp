@@ -10,32 +10,9 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <map>
-#include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace {
-
-// A table file's rows as any SQLite tool reads them, one text per row.
-QStringList rowsOf(const QString& path) {
-    QStringList rows;
-    sqlite3* db = nullptr;
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-        SQLITE_OK) {
-        sqlite3_prepare_v2(db, "SELECT * FROM records ORDER BY id", -1, &statement, nullptr);
-    }
-    while (statement != nullptr && sqlite3_step(statement) == SQLITE_ROW) {
-        QStringList cells;
-        for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-            cells << QString::fromUtf8(
-                reinterpret_cast<const char*>(sqlite3_column_text(statement, i)));
-        }
-        rows << cells.join(QLatin1Char('|'));
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return statement == nullptr ? QStringList{QStringLiteral("<unreadable>")} : rows;
-}
 
 ino_t inodeOf(const QString& path) {
     struct stat status {};
@@ -130,18 +107,6 @@ TEST_F(BackupTest, AnUnwritableBackupDriveFailsSilentlyAndKeepsNothingHalfWritte
     EXPECT_TRUE(boxes().boxes.empty());
 }
 
-// The backup folder as a full copy would leave it: every table with the rows of its source.
-void expectBackupHoldsEveryTable(const QString& sourceFolder) {
-    for (const QString& file : data::backupFileNames()) {
-        const QString copy = data::backupFolder() + QLatin1Char('/') + file;
-        EXPECT_EQ(rowsOf(copy), rowsOf(sourceFolder + file)) << file.toStdString();
-        EXPECT_EQ(QFileInfo(copy).permissions() &
-                      ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
-                  QFileDevice::Permissions())
-            << file.toStdString();
-    }
-}
-
 TEST_F(BackupTest, TheBackupAfterASaveEndsAsAFullCopyWhileThePostingsGoOn) {
     addRecord(data::alias::customers, {QStringLiteral("张三")});
     data::startBackupAfterSave();
@@ -158,7 +123,7 @@ TEST_F(BackupTest, TheBackupAfterASaveEndsAsAFullCopyWhileThePostingsGoOn) {
     }
     data::startBackupAfterSave();
     data::waitForBackup();
-    expectBackupHoldsEveryTable(source(QString()));
+    expectBackupHoldsEveryTable();
     EXPECT_EQ(customersIn(data::backupFolder() + QStringLiteral("/kehu.edb")).size(), 21);
     EXPECT_TRUE(boxes().boxes.empty());
 }
@@ -179,7 +144,7 @@ TEST_F(BackupTest, OnlyTheFilesThatChangedAreCopiedAgain) {
     // A copy that went missing is made again, though its source did not change.
     QFile::remove(data::backupFolder() + QStringLiteral("/ddan.edb"));
     data::backupTables();
-    expectBackupHoldsEveryTable(source(QString()));
+    expectBackupHoldsEveryTable();
 }
 
 TEST_F(BackupTest, TheExitBackupWaitsForARunningOne) {
@@ -187,7 +152,7 @@ TEST_F(BackupTest, TheExitBackupWaitsForARunningOne) {
     data::startBackupAfterSave();
     addRecord(data::alias::customers, {QStringLiteral("李四")});
     data::backupTables();
-    expectBackupHoldsEveryTable(source(QString()));
+    expectBackupHoldsEveryTable();
     EXPECT_EQ(customersIn(data::backupFolder() + QStringLiteral("/kehu.edb")),
               (QStringList{QStringLiteral("张三"), QStringLiteral("李四")}));
 }

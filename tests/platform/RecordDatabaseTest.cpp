@@ -935,6 +935,83 @@ TEST_F(PostingTest, ClosingTheTablesRollsAPostingBack) {
     EXPECT_EQ(filesNow(), before_);
 }
 
+TEST_F(PostingTest, PostingsOverMoreFilesThanSQLiteAttachesAtOnceAllCommit) {
+    // Fourteen more tables: the postings' connection keeps files attached between
+    // postings and must make room for the files of a later posting.
+    QStringList aliases;
+    for (int i = 0; i < 14; ++i) {
+        const QString alias = QStringLiteral("表%1").arg(i);
+        makeTable(QStringLiteral("t%1.edb").arg(i), alias);
+        aliases << alias;
+    }
+    const auto post = [](const QStringList& into, const QString& value) {
+        Posting posting;
+        for (const QString& alias : into) {
+            selectTable(alias);
+            if (addRecordPositional({value}) != 1)
+                return false;
+        }
+        return posting.commit();
+    };
+    for (int i = 0; i < 14; ++i)
+        ASSERT_TRUE(post({aliases[i], aliases[(i + 5) % 14]}, QStringLiteral("p%1").arg(i))) << i;
+    ASSERT_TRUE(post(aliases.mid(0, 11), QStringLiteral("eleven")));
+    ASSERT_TRUE(post(aliases.mid(3, 11), QStringLiteral("eleven again")));
+    EXPECT_EQ(namesInFile("t0.edb"), QStringList({"p0", "p9", "eleven"}));
+    EXPECT_EQ(namesInFile("t13.edb"), QStringList({"p8", "p13", "eleven again"}));
+}
+
+TEST_F(PostingTest, APostingAfterATableIsReopenedWritesTheFileNowOpen) {
+    {
+        Posting posting;
+        ASSERT_EQ(postThreeWrites(), 3);
+        ASSERT_TRUE(posting.commit());
+    }
+    // The file is replaced while it is closed, as a restore from the backup does.
+    closeAllTables();
+    ASSERT_TRUE(QFile::remove(path("ddan.edb")));
+    ASSERT_TRUE(createTableFile(path("ddan.edb"), customerFields));
+    ASSERT_TRUE(openTable(path("ddan.edb"), "订单", {}, customerFields));
+    ASSERT_TRUE(openTable(path("shouk.edb"), "应收", {}, customerFields));
+    {
+        Posting posting;
+        selectTable("应收");
+        ASSERT_EQ(addRecordPositional({"新应收"}), 1);
+        selectTable("订单");
+        ASSERT_EQ(addRecordPositional({"新订单"}), 1);
+        ASSERT_TRUE(posting.commit());
+    }
+    EXPECT_EQ(namesInFile("ddan.edb"), QStringList({"新订单"}));
+    EXPECT_EQ(namesInFile("shouk.edb"), QStringList({"旧应收", "李", "新应收"}));
+}
+
+TEST_F(PostingTest, TheGenerationMovesWithEveryChangeOfTheRecordsAndOnlyThen) {
+    const quint64 opened = tableGeneration("订单");
+    EXPECT_NE(opened, 0u);
+    EXPECT_EQ(tableGeneration("未开"), 0u);
+    namesInTable("订单");
+    selectTable("订单");
+    findRecordBackward([](const RecordView&) { return false; });
+    EXPECT_EQ(tableGeneration("订单"), opened) << "reads change nothing";
+    quint64 afterAdd = 0;
+    {
+        Posting posting;
+        postThreeWrites();
+        afterAdd = tableGeneration("订单");
+        EXPECT_NE(afterAdd, opened);
+    }
+    EXPECT_NE(tableGeneration("订单"), afterAdd) << "the rollback changed the records back";
+    EXPECT_NE(tableGeneration("订单"), opened);
+    const quint64 beforeWrite = tableGeneration("订单");
+    selectTable("订单");
+    ASSERT_EQ(addRecordPositional({"王"}), 1);
+    const quint64 afterWrite = tableGeneration("订单");
+    EXPECT_NE(afterWrite, beforeWrite);
+    EXPECT_EQ(tableGeneration("应收"), tableGeneration("应收"));
+    ASSERT_TRUE(openTable(path("ddan.edb"), "订单", {}, customerFields));
+    EXPECT_NE(tableGeneration("订单"), afterWrite) << "a table opened again";
+}
+
 TEST_F(RecordDatabaseTest, InjectedFailureOutsideAPostingFailsThatWriteOnly) {
     makeTable("a.edb", "甲表", {"r1"});
     failWriteAfter(2);

@@ -2,8 +2,8 @@
 // and what ending an edit in the product, pieces and price columns does.
 
 #include "SalesSlipFixture.h"
+#include "data/EarlierSalePrice.h"
 #include "documents/ProductLists.h"
-#include "sales/EarlierSalePrice.h"
 
 namespace sales_tests {
 namespace {
@@ -271,12 +271,13 @@ TEST_F(SalesItemGridTest, TheFirstItemWithAPriceAnswersTheRecall) {
         QString key;
         std::optional<QString> price;
     } cases[] = {
-        {sales::earlierSaleKey("红", "皮鞋", "40"), "11"},
-        {sales::earlierSaleKey("蓝", "皮鞋", "40"), "7"},
-        {sales::earlierSaleKey("白", "皮鞋", "40"), std::nullopt},
+        {data::earlierSaleKey("红", "皮鞋", "40"), "11"},
+        {data::earlierSaleKey("蓝", "皮鞋", "40"), "7"},
+        {data::earlierSaleKey("白", "皮鞋", "40"), std::nullopt},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(sales::findEarlierSalePrice(c.key, std::nullopt), c.price) << c.key.toStdString();
+        EXPECT_EQ(data::findEarlierSalePrice({c.key, std::nullopt, 12}), c.price)
+            << c.key.toStdString();
     }
 }
 

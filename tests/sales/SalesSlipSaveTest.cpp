@@ -377,7 +377,9 @@ TEST_F(SalesSlipSaveTest, AfterTheSaveTheWindowIsEmptiedAndTheTablesBackedUp) {
     EXPECT_EQ(data::program().rowCostPrices[1], QString());
     EXPECT_EQ(settlementCombo().currentText(), QStringLiteral("未结算")); // kept
     EXPECT_EQ(edit("经手人编辑框").text(), admin);
-    EXPECT_TRUE(QFileInfo::exists(QDir(data::backupFolder()).filePath(QStringLiteral("ddan.edb"))));
+    // The backup runs behind the window and ends as a full copy of the tables.
+    data::waitForBackup();
+    expectBackupHoldsEveryTable();
 
     // The next slip continues the day's numbers.
     toolbar().clickButton(1);

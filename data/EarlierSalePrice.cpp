@@ -1,6 +1,6 @@
-#include "sales/EarlierSalePrice.h"
+#include "data/EarlierSalePrice.h"
 
-#include "data/EditionProfile.h"
+#include "data/OrderItemIndex.h"
 #include "data/Tables.h"
 #include "platform/RecordDatabase.h"
 #include "platform/TextServices.h"
@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-namespace sales {
+namespace data {
 
 namespace {
 
@@ -29,14 +29,14 @@ std::optional<QString> priceOfItem(const QString& item) {
 // a matching item is converted.
 class PricedItemSearch {
 public:
-    PricedItemSearch(const QString& key, const std::optional<QString>& customerName)
-        : key_(key.toUtf8()), customerName_(customerName ? customerName->toUtf8() : QByteArray()),
-          byCustomer_(customerName.has_value()),
+    explicit PricedItemSearch(const EarlierSaleSearch& search)
+        : key_(search.key.toUtf8()),
+          customerName_(search.customerName ? search.customerName->toUtf8() : QByteArray()),
+          byCustomer_(search.customerName.has_value()),
           nameField_(platform::fieldIndex(QStringLiteral("姓名"))) {
-        const int itemFieldCount = data::currentProfile().orderLayout.itemFieldCount;
-        for (int k = 0; k < itemFieldCount; ++k) {
+        for (int k = 1; k <= search.itemFields; ++k) {
             itemFields_.push_back(
-                platform::fieldIndex(QStringLiteral("项目") + QString::number(k + 1)));
+                platform::fieldIndex(QStringLiteral("项目") + QString::number(k)));
         }
     }
     bool operator()(const platform::RecordView& order) {
@@ -64,21 +64,48 @@ private:
     std::optional<QString> price_;
 };
 
+// Tests the one order recordNo.
+bool orderMatches(int recordNo, PricedItemSearch& search) {
+    if (recordNo > platform::recordCount()) {
+        return false;
+    }
+    platform::gotoRecord(recordNo);
+    bool matched = false;
+    platform::findRecord([&](const platform::RecordView& order) {
+        matched = search(order);
+        return true; // this order only
+    });
+    return matched;
+}
+
 } // namespace
 
 QString earlierSaleKey(const QString& colour, const QString& name, const QString& sizeSpec) {
     return colour + cellEnd + name + cellEnd + sizeSpec + cellEnd;
 }
 
-std::optional<QString> findEarlierSalePrice(const QString& key,
-                                            const std::optional<QString>& customerName) {
-    platform::selectTable(data::alias::orders);
-    PricedItemSearch search(key, customerName);
-    platform::gotoLastRecord();
-    if (!platform::findRecordBackward(std::ref(search))) {
-        return std::nullopt;
+std::optional<QString> findEarlierSalePrice(const EarlierSaleSearch& search) {
+    platform::selectTable(alias::orders);
+    PricedItemSearch order(search);
+    bool found = false;
+    const bool narrowed = visitOrdersThatMayHold(search.key, [&](int recordNo) {
+        found = orderMatches(recordNo, order);
+        return found;
+    });
+    if (!narrowed) {
+        return scanEarlierSalePrice(search);
     }
-    return search.price();
+    return found ? order.price() : std::nullopt;
 }
 
-} // namespace sales
+std::optional<QString> scanEarlierSalePrice(const EarlierSaleSearch& search) {
+    platform::selectTable(alias::orders);
+    PricedItemSearch order(search);
+    platform::gotoLastRecord();
+    if (!platform::findRecordBackward(std::ref(order))) {
+        return std::nullopt;
+    }
+    return order.price();
+}
+
+} // namespace data
