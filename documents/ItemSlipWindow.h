@@ -1,0 +1,115 @@
+#pragma once
+// What the customer item slips (销货单, 退货单) have in common: the toolbar of four
+// buttons, the customer head, the item grid and the routines that fill them. Each
+// slip derives from it, adds its own boxes and keeps its own rules; the routines an
+// edition may redefine stay protected virtual here or in the slip.
+
+#include "platform/WindowSeam.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+
+class QCheckBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+namespace data {
+struct PaperLayout;
+struct ProductRecord;
+} // namespace data
+namespace platform {
+class DropDownComboBox;
+class EventToolbar;
+class ItemGridControl;
+} // namespace platform
+
+namespace documents {
+
+class ItemSlipWindow : public platform::DocumentWindow {
+    Q_OBJECT
+public:
+    explicit ItemSlipWindow(QWidget* parent = nullptr);
+
+    // The drop-down list of every customer, the typed text kept.
+    virtual void fillCustomerCombo();
+
+protected:
+    // The toolbar's buttons: 1 new slip, 3 save and print, 5 the slip's own, 7 leave.
+    static constexpr int buttonNew = 1;
+    static constexpr int buttonSave = 3;
+    static constexpr int buttonOwn = 5;
+    static constexpr int buttonExit = 7;
+
+    // Runs the action of the clicked button (new, save, own, leave); the
+    // separators between them run nothing.
+    template <class Window>
+    static void runSlipButton(Window& window, int index,
+                              const std::array<void (Window::*)(), 4>& actions) {
+        const std::array<int, 4> buttons{buttonNew, buttonSave, buttonOwn, buttonExit};
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            if (buttons[i] == index) {
+                (window.*actions[i])();
+            }
+        }
+    }
+
+    // 工具条1 with the four captions, 提示标签, 客户分组框 and the customer boxes
+    // every slip has; the slip adds its own boxes to the group, then calls
+    // buildSlipGrid.
+    void buildSlipHead(const std::array<QString, 4>& buttons);
+    // 订单高级表格, refusing bad numbers, and the window's stack of controls.
+    void buildSlipGrid();
+    // Caption text at (row, column) of the head, its field to the right.
+    void addLabelled(QGridLayout& head, const char* text, QWidget* field, int row, int column);
+
+    // The paper layout of the current settings; nullptr for an unknown word.
+    const data::PaperLayout* currentLayout() const;
+
+    // Today's next number of table, today's date and the user into the boxes; opens
+    // the customer choice and the grid, saving off. When today's numbers are used up
+    // the number box is emptied, exhausted is shown and false returned.
+    bool drawSlipNumber(const QString& table, const QString& exhausted);
+    // After a price the slip is worth saving, once a number has been drawn.
+    void allowSaveOnceNumbered();
+
+    // Fills the boxes from the named customer and locks the choice.
+    void chooseCustomer(const QString& name);
+    // Address, and the phone or (fillName) the name, of a customer record.
+    void fillCustomerBoxes(int customerRecordNo, bool fillName);
+    // The customer whose earlier prices count: the chosen one when 客户单价 is
+    // ticked, otherwise none.
+    std::optional<QString> priceCustomer() const;
+
+    // Key column 0-2 of the row: its cascading product list.
+    void fillProductKeyList(int row, int column);
+    // The product of the row's key; its units per piece into the 单位 cell.
+    // Returns whether a product was found.
+    bool fillUnitsPerPiece(int row);
+    // A product picked in the last key column: the stock hint, the low-stock
+    // warning when warnsLow, the units per piece. Returns the product.
+    std::optional<data::ProductRecord> showChosenProduct(int row, bool warnsLow);
+    // Runs the step of the edited cell's column: the last key column, 件数 or 单价.
+    void runItemStep(int row, int column);
+    virtual void onProductChosen(int row) = 0;
+    virtual void onPiecesEntered(int row) = 0;
+    virtual void onPriceEntered(int row) = 0;
+    // The total row's words from its amount.
+    void refreshAmountWords();
+
+    platform::EventToolbar* toolbar_ = nullptr;
+    QLabel* hintLabel_ = nullptr;
+    QGroupBox* customerGroup_ = nullptr;
+    QLineEdit* numberBox_ = nullptr;
+    QLineEdit* dateBox_ = nullptr;
+    platform::DropDownComboBox* customerCombo_ = nullptr;
+    QCheckBox* customerPriceBox_ = nullptr;
+    QLineEdit* addressBox_ = nullptr;
+    QLineEdit* phoneBox_ = nullptr;
+    QLineEdit* operatorBox_ = nullptr;
+    platform::ItemGridControl* grid_ = nullptr;
+};
+
+} // namespace documents
