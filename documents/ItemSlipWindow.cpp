@@ -120,6 +120,31 @@ void ItemSlipWindow::allowSaveOnceNumbered() {
     }
 }
 
+// ---- Reading the slip -----------------------------------------------------------
+
+QString ItemSlipWindow::customerText() const {
+    return platform::getComboText(*customerCombo_);
+}
+
+double ItemSlipWindow::totalAmount(const data::PaperLayout& layout) const {
+    return platform::toNumber(grid_->gridGetCell(layout.totalRow(), amountColumn));
+}
+
+void ItemSlipWindow::readItemRows(const data::PaperLayout& layout, int columns,
+                                  std::vector<QStringList>& itemRows, QStringList& storedItems,
+                                  const std::function<QString(int row)>& storedExtra) const {
+    for (int row = 1; row <= layout.storedRows; ++row) {
+        QStringList cells = itemRowCells(*grid_, row, columns);
+        if (row <= layout.itemRows) {
+            itemRows.push_back(cells);
+        }
+        if (storedExtra) {
+            cells << storedExtra(row);
+        }
+        storedItems << data::buildItemText(cells);
+    }
+}
+
 // ---- Customer -----------------------------------------------------------------
 
 void ItemSlipWindow::fillCustomerCombo() {

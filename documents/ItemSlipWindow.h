@@ -4,22 +4,25 @@
 // slip derives from it, adds its own boxes and keeps its own rules; the routines an
 // edition may redefine stay protected virtual here or in the slip.
 
+#include "data/PaperLayout.h"
 #include "platform/WindowSeam.h"
 
+#include <QLineEdit>
 #include <QString>
+#include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 
 namespace data {
-struct PaperLayout;
 struct ProductRecord;
-} // namespace data
+}
 namespace platform {
 class DropDownComboBox;
 class EventToolbar;
@@ -74,6 +77,25 @@ protected:
     bool drawSlipNumber(const QString& table, const QString& exhausted);
     // After a price the slip is worth saving, once a number has been drawn.
     void allowSaveOnceNumbered();
+
+    // The head boxes every slip record carries, its paper word and the total cell.
+    template <class Slip> void readSlipHead(Slip& slip, const data::PaperLayout& layout) const {
+        slip.numberText = numberBox_->text();
+        slip.date = dateBox_->text();
+        slip.customerName = customerText();
+        slip.phone = phoneBox_->text();
+        slip.address = addressBox_->text();
+        slip.operatorName = operatorBox_->text();
+        slip.paperLayout = layout.paperWord;
+        slip.total = totalAmount(layout);
+    }
+    // The first columns cells of each item row, and the item text of each stored
+    // row; storedExtra, when given, adds a cell of the row to the stored text only.
+    void readItemRows(const data::PaperLayout& layout, int columns,
+                      std::vector<QStringList>& itemRows, QStringList& storedItems,
+                      const std::function<QString(int row)>& storedExtra = {}) const;
+    QString customerText() const;
+    double totalAmount(const data::PaperLayout& layout) const;
 
     // Fills the boxes from the named customer and locks the choice.
     void chooseCustomer(const QString& name);

@@ -173,22 +173,9 @@ void ReturnSlipWindow::saveReturnSlip() {
 
 ReturnSlip ReturnSlipWindow::readSlip(const data::PaperLayout& layout) const {
     ReturnSlip slip;
-    slip.numberText = numberBox_->text();
-    slip.date = dateBox_->text();
-    slip.customerName = platform::getComboText(*customerCombo_);
-    slip.phone = phoneBox_->text();
-    slip.address = addressBox_->text();
-    slip.operatorName = operatorBox_->text();
+    readSlipHead(slip, layout);
     slip.treatment = treatmentCombo_->currentText();
-    slip.paperLayout = layout.paperWord;
-    slip.total = platform::toNumber(grid_->gridGetCell(layout.totalRow(), amountColumn));
-    for (int row = 1; row <= layout.storedRows; ++row) {
-        const QStringList cells = documents::itemRowCells(*grid_, row, grid_->gridColumnCount());
-        if (row <= layout.itemRows) {
-            slip.itemRows.push_back(cells);
-        }
-        slip.storedItems << data::buildItemText(cells);
-    }
+    readItemRows(layout, grid_->gridColumnCount(), slip.itemRows, slip.storedItems);
     return slip;
 }
 

@@ -6,10 +6,6 @@
 
 class QComboBox;
 
-namespace data {
-struct PaperLayout;
-}
-
 namespace returns {
 
 struct ReturnSlip;

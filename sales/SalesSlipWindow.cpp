@@ -241,24 +241,13 @@ bool SalesSlipWindow::entryNumbersAccepted(const data::PaperLayout& layout) {
 
 SalesSlip SalesSlipWindow::readSlip(const data::PaperLayout& layout) const {
     SalesSlip slip;
-    slip.numberText = numberBox_->text();
-    slip.date = dateBox_->text();
-    slip.customerName = platform::getComboText(*customerCombo_);
-    slip.phone = phoneBox_->text();
-    slip.address = addressBox_->text();
-    slip.operatorName = operatorBox_->text();
+    readSlipHead(slip, layout);
     slip.discountText = discountBox_->text();
     slip.settlement = settlementCombo_->currentText();
-    slip.paperLayout = layout.paperWord;
-    slip.total = platform::toNumber(grid_->gridGetCell(layout.totalRow(), amountColumn));
+    // The stored text of a row carries its cost price after the cells.
     const RowSlots& costs = data::program().rowCostPrices;
-    for (int row = 1; row <= layout.storedRows; ++row) {
-        QStringList cells = documents::itemRowCells(*grid_, row, gridColumns());
-        if (row <= layout.itemRows) {
-            slip.itemRows.push_back(cells);
-        }
-        slip.storedItems << data::buildItemText(cells << rowSlot(costs, row));
-    }
+    readItemRows(layout, gridColumns(), slip.itemRows, slip.storedItems,
+                 [&costs](int row) { return rowSlot(costs, row); });
     return slip;
 }
 

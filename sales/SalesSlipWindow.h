@@ -10,10 +10,6 @@
 class QLineEdit;
 class QListWidget;
 
-namespace data {
-struct PaperLayout;
-}
-
 namespace sales {
 
 struct SalesSlip;
