@@ -43,13 +43,7 @@ const data::Settings& settings() {
 ItemSlipWindow::ItemSlipWindow(QWidget* parent) : platform::DocumentWindow(parent) {}
 
 void ItemSlipWindow::buildSlipHead(const std::array<QString, 4>& buttons) {
-    toolbar_ = new platform::EventToolbar(this);
-    toolbar_->setObjectName(QStringLiteral("工具条1"));
-    for (const QString& button : buttons) {
-        if (toolbar_->addButton(button) != buttonExit) {
-            toolbar_->addSeparatorItem();
-        }
-    }
+    toolbar_ = makeSlipToolbar(*this, buttons);
     hintLabel_ =
         platform::makeNamedLabel(this, QStringLiteral("提示标签"), QStringLiteral("库存数量："));
     hintLabel_->setTextFormat(Qt::PlainText);
@@ -80,12 +74,6 @@ void ItemSlipWindow::buildSlipGrid() {
     layout->addWidget(hintLabel_);
     layout->addWidget(customerGroup_);
     layout->addWidget(grid_);
-}
-
-void ItemSlipWindow::addLabelled(QGridLayout& head, const char* text, QWidget* field, int row,
-                                 int column) {
-    head.addWidget(new QLabel(QString::fromUtf8(text), customerGroup_), row, column);
-    head.addWidget(field, row, column + 1);
 }
 
 const data::PaperLayout* ItemSlipWindow::currentLayout() const {

@@ -5,6 +5,7 @@
 // edition may redefine stay protected virtual here or in the slip.
 
 #include "data/PaperLayout.h"
+#include "documents/SlipControls.h"
 #include "platform/WindowSeam.h"
 
 #include <QLineEdit>
@@ -40,24 +41,7 @@ public:
     virtual void fillCustomerCombo();
 
 protected:
-    // The toolbar's buttons: 1 new slip, 3 save and print, 5 the slip's own, 7 leave.
-    static constexpr int buttonNew = 1;
-    static constexpr int buttonSave = 3;
-    static constexpr int buttonOwn = 5;
-    static constexpr int buttonExit = 7;
-
-    // Runs the action of the clicked button (new, save, own, leave); the
-    // separators between them run nothing.
-    template <class Window>
-    static void runSlipButton(Window& window, int index,
-                              const std::array<void (Window::*)(), 4>& actions) {
-        const std::array<int, 4> buttons{buttonNew, buttonSave, buttonOwn, buttonExit};
-        for (std::size_t i = 0; i < buttons.size(); ++i) {
-            if (buttons[i] == index) {
-                (window.*actions[i])();
-            }
-        }
-    }
+    static constexpr int buttonSave = slipButtonSave;
 
     // 工具条1 with the four captions, 提示标签, 客户分组框 and the customer boxes
     // every slip has; the slip adds its own boxes to the group, then calls
@@ -65,8 +49,6 @@ protected:
     void buildSlipHead(const std::array<QString, 4>& buttons);
     // 订单高级表格, refusing bad numbers, and the window's stack of controls.
     void buildSlipGrid();
-    // Caption text at (row, column) of the head, its field to the right.
-    void addLabelled(QGridLayout& head, const char* text, QWidget* field, int row, int column);
 
     // The paper layout of the current settings; nullptr for an unknown word.
     const data::PaperLayout* currentLayout() const;

@@ -76,14 +76,14 @@ void ReturnSlipWindow::buildControls() {
     treatmentCombo_->setCurrentIndex(-1);
 
     auto* head = new QGridLayout(customerGroup_);
-    addLabelled(*head, "订单编号：", numberBox_, 0, 0);
-    addLabelled(*head, "单据日期：", dateBox_, 0, 2);
-    addLabelled(*head, "购货单位：", customerCombo_, 0, 4);
+    documents::addLabelled(*head, "订单编号：", numberBox_, 0, 0);
+    documents::addLabelled(*head, "单据日期：", dateBox_, 0, 2);
+    documents::addLabelled(*head, "购货单位：", customerCombo_, 0, 4);
     head->addWidget(customerPriceBox_, 0, 6);
-    addLabelled(*head, "单位名称(地址)：", addressBox_, 1, 0);
-    addLabelled(*head, "联系电话：", phoneBox_, 1, 2);
-    addLabelled(*head, "开票人：", operatorBox_, 1, 4);
-    addLabelled(*head, "退货处理：", treatmentCombo_, 1, 6);
+    documents::addLabelled(*head, "单位名称(地址)：", addressBox_, 1, 0);
+    documents::addLabelled(*head, "联系电话：", phoneBox_, 1, 2);
+    documents::addLabelled(*head, "开票人：", operatorBox_, 1, 4);
+    documents::addLabelled(*head, "退货处理：", treatmentCombo_, 1, 6);
 
     buildSlipGrid();
 }
@@ -116,7 +116,7 @@ void ReturnSlipWindow::onWindowCreated() {
 // ---- Toolbar, new slip, save -------------------------------------------------
 
 void ReturnSlipWindow::onReturnSlipToolbar(int index) {
-    runSlipButton<ReturnSlipWindow>(
+    documents::runSlipButton<ReturnSlipWindow>(
         *this, index,
         {&ReturnSlipWindow::startNewReturnSlip, &ReturnSlipWindow::saveReturnSlip,
          &ReturnSlipWindow::openReturnQuery, &ReturnSlipWindow::endWholeProgram});

@@ -112,15 +112,15 @@ void SalesSlipWindow::buildControls() {
     discountBox_ = platform::makeNamedEdit(customerGroup_, QStringLiteral("优惠金额编辑框"));
 
     auto* head = new QGridLayout(customerGroup_);
-    addLabelled(*head, "订单编号：", numberBox_, 0, 0);
-    addLabelled(*head, "单据日期：", dateBox_, 0, 2);
-    addLabelled(*head, "结算情况：", settlementCombo_, 0, 4);
-    addLabelled(*head, "购货单位：", customerCombo_, 1, 0);
+    documents::addLabelled(*head, "订单编号：", numberBox_, 0, 0);
+    documents::addLabelled(*head, "单据日期：", dateBox_, 0, 2);
+    documents::addLabelled(*head, "结算情况：", settlementCombo_, 0, 4);
+    documents::addLabelled(*head, "购货单位：", customerCombo_, 1, 0);
     head->addWidget(customerPriceBox_, 1, 2);
-    addLabelled(*head, "联系电话：", phoneBox_, 1, 3);
-    addLabelled(*head, "单位名称(地址)：", addressBox_, 2, 2);
-    addLabelled(*head, "开票人：", operatorBox_, 3, 2);
-    addLabelled(*head, "优惠金额：", discountBox_, 3, 4);
+    documents::addLabelled(*head, "联系电话：", phoneBox_, 1, 3);
+    documents::addLabelled(*head, "单位名称(地址)：", addressBox_, 2, 2);
+    documents::addLabelled(*head, "开票人：", operatorBox_, 3, 2);
+    documents::addLabelled(*head, "优惠金额：", discountBox_, 3, 4);
 
     buildSlipGrid();
     documents::refuseBadNumbers(*discountBox_);
@@ -165,7 +165,7 @@ void SalesSlipWindow::done(int result) {
 // ---- Toolbar, new slip, save -------------------------------------------------
 
 void SalesSlipWindow::onSalesSlipToolbar(int index) {
-    runSlipButton<SalesSlipWindow>(
+    documents::runSlipButton<SalesSlipWindow>(
         *this, index,
         {&SalesSlipWindow::startNewSalesSlip, &SalesSlipWindow::saveSalesSlip,
          &SalesSlipWindow::openReturnSlipWindow, &SalesSlipWindow::closeSalesSlipWindow});
