@@ -61,6 +61,22 @@ void ItemSlipWindow::buildSlipHead(const std::array<QString, 4>& buttons) {
     addressBox_ = platform::makeNamedEdit(customerGroup_, QStringLiteral("单位名称编辑框"));
     phoneBox_ = platform::makeNamedEdit(customerGroup_, QStringLiteral("联系电话编辑框"));
     operatorBox_ = platform::makeNamedEdit(customerGroup_, QStringLiteral("经手人编辑框"));
+    customerCombo_->onAboutToDropDown([this] { fillCustomerCombo(); });
+}
+
+QGridLayout& ItemSlipWindow::layoutSlipHead(const HeadPlaces& places) {
+    auto* head = new QGridLayout(customerGroup_);
+    const auto place = [head](const char* caption, QWidget* box, HeadPlace at) {
+        addLabelled(*head, caption, box, at.row, at.column);
+    };
+    place("订单编号：", numberBox_, places.number);
+    place("单据日期：", dateBox_, places.date);
+    place("购货单位：", customerCombo_, places.customer);
+    head->addWidget(customerPriceBox_, places.customerPrice.row, places.customerPrice.column);
+    place("联系电话：", phoneBox_, places.phone);
+    place("单位名称(地址)：", addressBox_, places.address);
+    place("开票人：", operatorBox_, places.operatorName);
+    return *head;
 }
 
 void ItemSlipWindow::buildSlipGrid() {
@@ -173,17 +189,34 @@ std::optional<QString> ItemSlipWindow::priceCustomer() const {
 
 // ---- Item grid ----------------------------------------------------------------
 
-void ItemSlipWindow::fillProductKeyList(int row, int column) {
-    using Filler = void (*)(platform::ItemGridControl&, int);
-    static const std::array<Filler, keyColumns> fillers{
-        [](platform::ItemGridControl& grid, int r) { fillProductColourList(grid, r); },
-        &fillProductNameList, &fillProductSpecList};
-    if (column >= 0 && column < keyColumns) {
-        fillers[static_cast<std::size_t>(column)](*grid_, row);
+bool ItemSlipWindow::enterItemCell(const std::array<TotalRowList, keyColumns>& totalRowLists) {
+    const int column = grid_->gridCursorColumn();
+    const int row = grid_->gridCursorRow();
+    grid_->gridCommitEdit();
+    const data::PaperLayout* layout = currentLayout();
+    if (!layout || column < 0) {
+        return false;
     }
-}
-
-bool ItemSlipWindow::fillUnitsPerPiece(int row) {
+    if (column < keyColumns) {
+        const auto key = static_cast<std::size_t>(column);
+        const TotalRowList shown =
+            row < layout->totalRow() ? TotalRowList::filledList : totalRowLists[key];
+        if (shown == TotalRowList::none) {
+            return false;
+        }
+        grid_->gridSetColumnKind(column, platform::columnKindList);
+        using Filler = void (*)(platform::ItemGridControl&, int);
+        static const std::array<Filler, keyColumns> fillers{
+            [](platform::ItemGridControl& grid, int r) { fillProductColourList(grid, r); },
+            &fillProductNameList, &fillProductSpecList};
+        if (shown == TotalRowList::filledList) {
+            fillers[key](*grid_, row);
+        }
+        return false;
+    }
+    if (column != unitsColumn) {
+        return false;
+    }
     const auto product = data::findProductRecordByKey(data::rowItemKey(*grid_, row));
     if (!product) {
         return false;
@@ -206,7 +239,9 @@ std::optional<data::ProductRecord> ItemSlipWindow::showChosenProduct(int row, bo
     return product;
 }
 
-void ItemSlipWindow::runItemStep(int row, int column) {
+void ItemSlipWindow::runItemStep() {
+    const int column = grid_->gridCursorColumn();
+    const int row = grid_->gridCursorRow();
     using Step = void (ItemSlipWindow::*)(int);
     static const std::array<std::pair<int, Step>, 3> steps{{
         {keyColumns - 1, &ItemSlipWindow::onProductChosen},

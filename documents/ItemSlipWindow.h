@@ -5,6 +5,7 @@
 // edition may redefine stay protected virtual here or in the slip.
 
 #include "data/PaperLayout.h"
+#include "documents/ItemGridLayout.h"
 #include "documents/SlipControls.h"
 #include "platform/WindowSeam.h"
 
@@ -47,6 +48,17 @@ protected:
     // every slip has; the slip adds its own boxes to the group, then calls
     // buildSlipGrid.
     void buildSlipHead(const std::array<QString, 4>& buttons);
+    // Where each head box stands in the group's grid (row, column of its caption;
+    // the box to its right; 客户单价 has no caption).
+    struct HeadPlace {
+        int row = 0;
+        int column = 0;
+    };
+    struct HeadPlaces {
+        HeadPlace number, date, customer, customerPrice, phone, address, operatorName;
+    };
+    // Lays the head boxes out at places; returns the grid for the slip's own boxes.
+    QGridLayout& layoutSlipHead(const HeadPlaces& places);
     // 订单高级表格, refusing bad numbers, and the window's stack of controls.
     void buildSlipGrid();
 
@@ -87,16 +99,19 @@ protected:
     // ticked, otherwise none.
     std::optional<QString> priceCustomer() const;
 
-    // Key column 0-2 of the row: its cascading product list.
-    void fillProductKeyList(int row, int column);
-    // The product of the row's key; its units per piece into the 单位 cell.
-    // Returns whether a product was found.
-    bool fillUnitsPerPiece(int row);
+    // What a key column of the total row shows when entered: nothing, the list
+    // kind with an empty list, or its cascading list as on an item row.
+    enum class TotalRowList { none, emptyList, filledList };
+    // The entered cell, its edit committed first: a key column 0-2 shows its
+    // cascading product list (on the total row as totalRowLists says), the 单位
+    // column takes the units per piece of the row's product. Returns whether the
+    // units were filled.
+    bool enterItemCell(const std::array<TotalRowList, keyColumns>& totalRowLists);
     // A product picked in the last key column: the stock hint, the low-stock
     // warning when warnsLow, the units per piece. Returns the product.
     std::optional<data::ProductRecord> showChosenProduct(int row, bool warnsLow);
     // Runs the step of the edited cell's column: the last key column, 件数 or 单价.
-    void runItemStep(int row, int column);
+    void runItemStep();
     virtual void onProductChosen(int row) = 0;
     virtual void onPiecesEntered(int row) = 0;
     virtual void onPriceEntered(int row) = 0;

@@ -1,19 +1,13 @@
 #include "returns/ReturnSlipWindow.h"
 
-#include "data/CustomerRecord.h"
 #include "data/EditionProfile.h"
-#include "data/ProductKey.h"
 #include "data/ProductRecord.h"
 #include "data/Program.h"
-#include "data/Records.h"
 #include "data/ReturnRecord.h"
 #include "data/Tables.h"
-#include "documents/CustomerCombo.h"
 #include "documents/DocumentPrint.h"
 #include "documents/ItemGridHelpers.h"
 #include "documents/ItemGridLayout.h"
-#include "documents/NumberEntry.h"
-#include "documents/ProductLists.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/DropDownComboBox.h"
@@ -22,7 +16,6 @@
 #include "platform/TextServices.h"
 #include "platform/WindowRegistry.h"
 #include "platform/Windows.h"
-#include "postings/DocumentNumbers.h"
 #include "returns/ReturnActions.h"
 #include "returns/ReturnPosting.h"
 #include "returns/ReturnPriceRecall.h"
@@ -32,20 +25,15 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 #include <array>
-#include <utility>
 
 namespace returns {
 
 namespace {
 
 using documents::amountColumn;
-using documents::keyColumns;
 using documents::priceColumn;
-using documents::unitsColumn;
 
 const QString caption = QStringLiteral("Quarn企业自动化");
 const QString reminder = QStringLiteral("Quarn自动化软件提醒");
@@ -75,15 +63,14 @@ void ReturnSlipWindow::buildControls() {
     treatmentCombo_->addItems({data::treatmentRestock, data::treatmentNoRestock});
     treatmentCombo_->setCurrentIndex(-1);
 
-    auto* head = new QGridLayout(customerGroup_);
-    documents::addLabelled(*head, "订单编号：", numberBox_, 0, 0);
-    documents::addLabelled(*head, "单据日期：", dateBox_, 0, 2);
-    documents::addLabelled(*head, "购货单位：", customerCombo_, 0, 4);
-    head->addWidget(customerPriceBox_, 0, 6);
-    documents::addLabelled(*head, "单位名称(地址)：", addressBox_, 1, 0);
-    documents::addLabelled(*head, "联系电话：", phoneBox_, 1, 2);
-    documents::addLabelled(*head, "开票人：", operatorBox_, 1, 4);
-    documents::addLabelled(*head, "退货处理：", treatmentCombo_, 1, 6);
+    QGridLayout& head = layoutSlipHead({.number = {0, 0},
+                                        .date = {0, 2},
+                                        .customer = {0, 4},
+                                        .customerPrice = {0, 6},
+                                        .phone = {1, 2},
+                                        .address = {1, 0},
+                                        .operatorName = {1, 4}});
+    documents::addLabelled(head, "退货处理：", treatmentCombo_, 1, 6);
 
     buildSlipGrid();
 }
@@ -91,7 +78,6 @@ void ReturnSlipWindow::buildControls() {
 void ReturnSlipWindow::connectHandlers() {
     connect(toolbar_, &platform::EventToolbar::buttonClicked, this,
             &ReturnSlipWindow::onReturnSlipToolbar);
-    customerCombo_->onAboutToDropDown([this] { fillCustomerCombo(); });
     connect(customerCombo_, &QComboBox::activated, this, &ReturnSlipWindow::onReturnCustomerChosen);
     connect(grid_, &platform::ItemGridControl::cellEntered, this,
             &ReturnSlipWindow::onReturnItemCellEntered);
@@ -216,33 +202,15 @@ void ReturnSlipWindow::onReturnCustomerChosen(int index) {
 // ---- Item grid ----------------------------------------------------------------
 
 void ReturnSlipWindow::onReturnItemCellEntered() {
-    const int column = grid_->gridCursorColumn();
-    const int row = grid_->gridCursorRow();
-    grid_->gridCommitEdit();
-    const data::PaperLayout* layout = currentLayout();
-    if (!layout) {
-        return;
-    }
-    if (column < keyColumns) {
-        if (row >= layout->totalRow()) {
-            return;
-        }
-        grid_->gridSetColumnKind(column, platform::columnKindList);
-        fillProductKeyList(row, column);
-        return;
-    }
-    if (column == unitsColumn) {
-        fillUnitsPerPiece(row);
-    }
+    // The total row shows no product list.
+    using List = TotalRowList;
+    enterItemCell({List::none, List::none, List::none});
 }
 
 void ReturnSlipWindow::onReturnItemEdited() {
-    const int column = grid_->gridCursorColumn();
-    const int row = grid_->gridCursorRow();
-    if (!currentLayout()) {
-        return;
+    if (currentLayout()) {
+        runItemStep();
     }
-    runItemStep(row, column);
 }
 
 void ReturnSlipWindow::onProductChosen(int row) {

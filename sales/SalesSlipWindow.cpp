@@ -6,15 +6,12 @@
 #include "data/ProductKey.h"
 #include "data/ProductRecord.h"
 #include "data/Program.h"
-#include "data/Records.h"
 #include "data/TableBackup.h"
 #include "data/Tables.h"
-#include "documents/CustomerCombo.h"
 #include "documents/DocumentPrint.h"
 #include "documents/ItemGridHelpers.h"
 #include "documents/ItemGridLayout.h"
 #include "documents/NumberEntry.h"
-#include "documents/ProductLists.h"
 #include "platform/Amounts.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -24,18 +21,14 @@
 #include "platform/TextServices.h"
 #include "platform/WindowRegistry.h"
 #include "platform/Windows.h"
-#include "postings/DocumentNumbers.h"
 #include "sales/SalesSlipPosting.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 
@@ -44,10 +37,8 @@ namespace sales {
 namespace {
 
 using documents::amountColumn;
-using documents::keyColumns;
 using documents::piecesColumn;
 using documents::priceColumn;
-using documents::unitsColumn;
 
 constexpr int phoneLength = 11;
 constexpr int suggestionRows = 8; // shown at once; more scroll
@@ -111,16 +102,15 @@ void SalesSlipWindow::buildControls() {
     settlementCombo_->setCurrentIndex(-1);
     discountBox_ = platform::makeNamedEdit(customerGroup_, QStringLiteral("优惠金额编辑框"));
 
-    auto* head = new QGridLayout(customerGroup_);
-    documents::addLabelled(*head, "订单编号：", numberBox_, 0, 0);
-    documents::addLabelled(*head, "单据日期：", dateBox_, 0, 2);
-    documents::addLabelled(*head, "结算情况：", settlementCombo_, 0, 4);
-    documents::addLabelled(*head, "购货单位：", customerCombo_, 1, 0);
-    head->addWidget(customerPriceBox_, 1, 2);
-    documents::addLabelled(*head, "联系电话：", phoneBox_, 1, 3);
-    documents::addLabelled(*head, "单位名称(地址)：", addressBox_, 2, 2);
-    documents::addLabelled(*head, "开票人：", operatorBox_, 3, 2);
-    documents::addLabelled(*head, "优惠金额：", discountBox_, 3, 4);
+    QGridLayout& head = layoutSlipHead({.number = {0, 0},
+                                        .date = {0, 2},
+                                        .customer = {1, 0},
+                                        .customerPrice = {1, 2},
+                                        .phone = {1, 3},
+                                        .address = {2, 2},
+                                        .operatorName = {3, 2}});
+    documents::addLabelled(head, "结算情况：", settlementCombo_, 0, 4);
+    documents::addLabelled(head, "优惠金额：", discountBox_, 3, 4);
 
     buildSlipGrid();
     documents::refuseBadNumbers(*discountBox_);
@@ -130,7 +120,6 @@ void SalesSlipWindow::connectHandlers() {
     connect(toolbar_, &platform::EventToolbar::buttonClicked, this,
             &SalesSlipWindow::onSalesSlipToolbar);
     connect(customerCombo_, &QComboBox::editTextChanged, this, &SalesSlipWindow::suggestCustomers);
-    customerCombo_->onAboutToDropDown([this] { fillCustomerCombo(); });
     connect(customerCombo_, &QComboBox::activated, this, &SalesSlipWindow::onSalesCustomerChosen);
     connect(suggestionList_, &QListWidget::itemClicked, this, [this] { onSuggestionChosen(); });
     connect(phoneBox_, &QLineEdit::textChanged, this, &SalesSlipWindow::onPhoneTyped);
@@ -372,38 +361,19 @@ bool SalesSlipWindow::applyDiscount(int key) {
 // ---- Item grid ----------------------------------------------------------------
 
 void SalesSlipWindow::onSalesItemCellEntered() {
-    const int column = grid_->gridCursorColumn();
-    const int row = grid_->gridCursorRow();
-    grid_->gridCommitEdit();
-    const data::PaperLayout* layout = currentLayout();
-    if (!layout) {
-        return;
-    }
-    const bool itemRow = row < layout->totalRow();
-    if (column < keyColumns) {
-        if (column == 0 && !itemRow) {
-            return;
-        }
-        grid_->gridSetColumnKind(column, platform::columnKindList);
-        // The name list of the total row stays empty; its 规格型号 list is still built.
-        if (itemRow || column == 2) {
-            fillProductKeyList(row, column);
-        }
-        return;
-    }
-    if (column == unitsColumn && fillUnitsPerPiece(row)) {
+    // The name list of the total row stays empty; its 规格型号 list is still built.
+    using List = TotalRowList;
+    if (enterItemCell({List::none, List::emptyList, List::filledList})) {
         refreshTotal();
     }
 }
 
 void SalesSlipWindow::onSalesItemEdited() {
-    const int column = grid_->gridCursorColumn();
-    const int row = grid_->gridCursorRow();
     if (!currentLayout()) {
         return;
     }
     refreshTotal();
-    runItemStep(row, column);
+    runItemStep();
 }
 
 void SalesSlipWindow::onProductChosen(int row) {
