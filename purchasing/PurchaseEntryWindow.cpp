@@ -10,6 +10,7 @@
 #include "documents/MaterialLists.h"
 #include "documents/NumberEntry.h"
 #include "documents/ProductLists.h"
+#include "documents/SlipControls.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/DropDownComboBox.h"
@@ -37,10 +38,7 @@ namespace purchasing {
 
 namespace {
 
-constexpr int buttonNew = 1;
-constexpr int buttonSave = 3;
-constexpr int buttonList = 5;
-constexpr int buttonExit = 7;
+using documents::slipButtonSave;
 constexpr int keyColumns = 3;
 
 const QString checkCaption = QStringLiteral("Quarn自动化系统");
@@ -91,15 +89,9 @@ PurchaseEntryWindow::PurchaseEntryWindow(QWidget* parent) : platform::DocumentWi
 }
 
 void PurchaseEntryWindow::buildControls() {
-    toolbar_ = new platform::EventToolbar(this);
-    toolbar_->setObjectName(QStringLiteral("工具条1"));
-    toolbar_->addButton(QStringLiteral("新建"));
-    toolbar_->addSeparatorItem();
-    toolbar_->addButton(QStringLiteral("保存打印"));
-    toolbar_->addSeparatorItem();
-    toolbar_->addButton(QStringLiteral(" 查询"));
-    toolbar_->addSeparatorItem();
-    toolbar_->addButton(QStringLiteral("退出"));
+    toolbar_ =
+        documents::makeSlipToolbar(*this, {QStringLiteral("新建"), QStringLiteral("保存打印"),
+                                           QStringLiteral(" 查询"), QStringLiteral("退出")});
 
     group_ = new QGroupBox(this);
     group_->setObjectName(QStringLiteral("分组框1"));
@@ -126,21 +118,17 @@ void PurchaseEntryWindow::buildControls() {
     remarkBox_ = edit("备注编辑框", group_);
 
     auto* head = new QGridLayout(group_);
-    const auto addLabelled = [&](const char* text, QWidget* field, int row, int column) {
-        head->addWidget(new QLabel(QString::fromUtf8(text), group_), row, column);
-        head->addWidget(field, row, column + 1);
-    };
-    addLabelled("采购单编号：", numberBox_, 0, 0);
-    addLabelled("单据日期：", dateBox_, 0, 2);
-    addLabelled("入库日期：", arrivalBox_, 0, 4);
-    addLabelled("需方公司名称：", buyerBox_, 1, 0);
-    addLabelled("供方公司名称：", supplierCombo_, 1, 2);
-    addLabelled("供方地址：", addressBox_, 1, 4);
-    addLabelled("供方电话：", phoneBox_, 2, 0);
-    addLabelled("采购物品：", goodsKindCombo_, 2, 2);
-    addLabelled("付款方式：", settlementCombo_, 2, 4);
-    addLabelled("经手人：", operatorBox_, 3, 0);
-    addLabelled("备注：", remarkBox_, 3, 2);
+    documents::addLabelled(*head, "采购单编号：", numberBox_, 0, 0);
+    documents::addLabelled(*head, "单据日期：", dateBox_, 0, 2);
+    documents::addLabelled(*head, "入库日期：", arrivalBox_, 0, 4);
+    documents::addLabelled(*head, "需方公司名称：", buyerBox_, 1, 0);
+    documents::addLabelled(*head, "供方公司名称：", supplierCombo_, 1, 2);
+    documents::addLabelled(*head, "供方地址：", addressBox_, 1, 4);
+    documents::addLabelled(*head, "供方电话：", phoneBox_, 2, 0);
+    documents::addLabelled(*head, "采购物品：", goodsKindCombo_, 2, 2);
+    documents::addLabelled(*head, "付款方式：", settlementCombo_, 2, 4);
+    documents::addLabelled(*head, "经手人：", operatorBox_, 3, 0);
+    documents::addLabelled(*head, "备注：", remarkBox_, 3, 2);
 
     grid_ = new platform::ItemGridControl(this);
     grid_->setObjectName(QStringLiteral("高级表格1"));
@@ -182,7 +170,7 @@ void PurchaseEntryWindow::onWindowCreated() {
     numberBox_->setEnabled(false);
     dateBox_->setEnabled(false);
     // A purchase is saved once per number.
-    toolbar_->toolbarDisableButton(buttonSave);
+    toolbar_->toolbarDisableButton(slipButtonSave);
 }
 
 bool PurchaseEntryWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -199,18 +187,10 @@ QString PurchaseEntryWindow::goodsKind() const {
 // ---- Toolbar, new purchase, arrival date --------------------------------------
 
 void PurchaseEntryWindow::onPurchaseEntryToolbar(int index) {
-    using Action = void (PurchaseEntryWindow::*)();
-    static const std::array<std::pair<int, Action>, 4> actions{{
-        {buttonNew, &PurchaseEntryWindow::startNewPurchase},
-        {buttonSave, &PurchaseEntryWindow::savePurchase},
-        {buttonList, &PurchaseEntryWindow::openPurchaseList},
-        {buttonExit, &PurchaseEntryWindow::closePurchaseEntry},
-    }};
-    for (const auto& [button, action] : actions) {
-        if (button == index) {
-            (this->*action)();
-        }
-    }
+    documents::runSlipButton<PurchaseEntryWindow>(
+        *this, index,
+        {&PurchaseEntryWindow::startNewPurchase, &PurchaseEntryWindow::savePurchase,
+         &PurchaseEntryWindow::openPurchaseList, &PurchaseEntryWindow::closePurchaseEntry});
 }
 
 void PurchaseEntryWindow::openPurchaseList() {
@@ -237,7 +217,7 @@ void PurchaseEntryWindow::startNewPurchase() {
     operatorBox_->setText(data::program().currentUser);
     numberBox_->setEnabled(false);
     dateBox_->setEnabled(false);
-    toolbar_->toolbarEnableButton(buttonSave);
+    toolbar_->toolbarEnableButton(slipButtonSave);
 }
 
 void PurchaseEntryWindow::askArrivalDays() {
@@ -360,7 +340,7 @@ void PurchaseEntryWindow::resetAfterSave() {
     platform::setComboText(*supplierCombo_, QString());
     grid_->gridClear();
     layoutMaterialPurchaseItemGrid();
-    toolbar_->toolbarDisableButton(buttonSave);
+    toolbar_->toolbarDisableButton(slipButtonSave);
 }
 
 // ---- Supplier -----------------------------------------------------------------

@@ -1,19 +1,13 @@
 #include "returns/ReturnSlipWindow.h"
 
-#include "data/CustomerRecord.h"
 #include "data/EditionProfile.h"
-#include "data/ProductKey.h"
 #include "data/ProductRecord.h"
 #include "data/Program.h"
-#include "data/Records.h"
 #include "data/ReturnRecord.h"
 #include "data/Tables.h"
-#include "documents/CustomerCombo.h"
 #include "documents/DocumentPrint.h"
 #include "documents/ItemGridHelpers.h"
 #include "documents/ItemGridLayout.h"
-#include "documents/NumberEntry.h"
-#include "documents/ProductLists.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/DropDownComboBox.h"
@@ -22,7 +16,6 @@
 #include "platform/TextServices.h"
 #include "platform/WindowRegistry.h"
 #include "platform/Windows.h"
-#include "postings/DocumentNumbers.h"
 #include "returns/ReturnActions.h"
 #include "returns/ReturnPosting.h"
 #include "returns/ReturnPriceRecall.h"
@@ -32,26 +25,15 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 #include <array>
-#include <utility>
 
 namespace returns {
 
 namespace {
 
 using documents::amountColumn;
-using documents::keyColumns;
-using documents::piecesColumn;
 using documents::priceColumn;
-using documents::unitsColumn;
-
-constexpr int buttonNew = 1;
-constexpr int buttonSave = 3;
-constexpr int buttonQuery = 5;
-constexpr int buttonExit = 7;
 
 const QString caption = QStringLiteral("Quarn企业自动化");
 const QString reminder = QStringLiteral("Quarn自动化软件提醒");
@@ -66,7 +48,7 @@ const data::ReturnProfile& profile() {
 
 } // namespace
 
-ReturnSlipWindow::ReturnSlipWindow(QWidget* parent) : platform::DocumentWindow(parent) {
+ReturnSlipWindow::ReturnSlipWindow(QWidget* parent) : documents::ItemSlipWindow(parent) {
     setWindowTitle(profile().slipWindowTitle);
     resize(848, profile().slipFormHeight);
     buildControls();
@@ -74,67 +56,28 @@ ReturnSlipWindow::ReturnSlipWindow(QWidget* parent) : platform::DocumentWindow(p
 }
 
 void ReturnSlipWindow::buildControls() {
-    toolbar_ = new platform::EventToolbar(this);
-    toolbar_->setObjectName(QStringLiteral("工具条1"));
-    const std::array<QString, 4> buttons{QStringLiteral("新建退货单"), QStringLiteral("保存打印"),
-                                         QStringLiteral("退单查询"), QStringLiteral("退出")};
-    for (const QString& button : buttons) {
-        if (toolbar_->addButton(button) != buttonExit) {
-            toolbar_->addSeparatorItem();
-        }
-    }
-    hintLabel_ =
-        platform::makeNamedLabel(this, QStringLiteral("提示标签"), QStringLiteral("库存数量："));
-    hintLabel_->setTextFormat(Qt::PlainText);
-
-    customerGroup_ = new QGroupBox(this);
-    customerGroup_->setObjectName(QStringLiteral("客户分组框"));
-    numberBox_ = platform::makeNamedEdit(customerGroup_, QStringLiteral("订单编号编辑框"));
-    dateBox_ = platform::makeNamedEdit(customerGroup_, QStringLiteral("单据日期编辑框"));
-    customerCombo_ = new platform::DropDownComboBox(customerGroup_);
-    customerCombo_->setObjectName(QStringLiteral("客户组合框"));
-    customerCombo_->setEditable(true);
-    customerCombo_->setInsertPolicy(QComboBox::NoInsert);
-    customerPriceBox_ = new QCheckBox(QStringLiteral("客户单价"), customerGroup_);
-    customerPriceBox_->setObjectName(QStringLiteral("客户单价"));
-    addressBox_ = platform::makeNamedEdit(customerGroup_, QStringLiteral("单位名称编辑框"));
-    phoneBox_ = platform::makeNamedEdit(customerGroup_, QStringLiteral("联系电话编辑框"));
-    operatorBox_ = platform::makeNamedEdit(customerGroup_, QStringLiteral("经手人编辑框"));
+    buildSlipHead({QStringLiteral("新建退货单"), QStringLiteral("保存打印"),
+                   QStringLiteral("退单查询"), QStringLiteral("退出")});
     treatmentCombo_ = new QComboBox(customerGroup_);
     treatmentCombo_->setObjectName(QStringLiteral("处理组合框"));
     treatmentCombo_->addItems({data::treatmentRestock, data::treatmentNoRestock});
     treatmentCombo_->setCurrentIndex(-1);
 
-    auto* head = new QGridLayout(customerGroup_);
-    const auto addLabelled = [&](const char* text, QWidget* field, int row, int column) {
-        head->addWidget(new QLabel(QString::fromUtf8(text), customerGroup_), row, column);
-        head->addWidget(field, row, column + 1);
-    };
-    addLabelled("订单编号：", numberBox_, 0, 0);
-    addLabelled("单据日期：", dateBox_, 0, 2);
-    addLabelled("购货单位：", customerCombo_, 0, 4);
-    head->addWidget(customerPriceBox_, 0, 6);
-    addLabelled("单位名称(地址)：", addressBox_, 1, 0);
-    addLabelled("联系电话：", phoneBox_, 1, 2);
-    addLabelled("开票人：", operatorBox_, 1, 4);
-    addLabelled("退货处理：", treatmentCombo_, 1, 6);
+    QGridLayout& head = layoutSlipHead({.number = {0, 0},
+                                        .date = {0, 2},
+                                        .customer = {0, 4},
+                                        .customerPrice = {0, 6},
+                                        .phone = {1, 2},
+                                        .address = {1, 0},
+                                        .operatorName = {1, 4}});
+    documents::addLabelled(head, "退货处理：", treatmentCombo_, 1, 6);
 
-    grid_ = new platform::ItemGridControl(this);
-    grid_->setObjectName(QStringLiteral("订单高级表格"));
-    grid_->gridSetColumnCount(data::currentProfile().itemGrid.columns);
-    documents::refuseBadNumbers(*grid_);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setMenuBar(toolbar_);
-    layout->addWidget(hintLabel_);
-    layout->addWidget(customerGroup_);
-    layout->addWidget(grid_);
+    buildSlipGrid();
 }
 
 void ReturnSlipWindow::connectHandlers() {
     connect(toolbar_, &platform::EventToolbar::buttonClicked, this,
             &ReturnSlipWindow::onReturnSlipToolbar);
-    customerCombo_->onAboutToDropDown([this] { fillCustomerCombo(); });
     connect(customerCombo_, &QComboBox::activated, this, &ReturnSlipWindow::onReturnCustomerChosen);
     connect(grid_, &platform::ItemGridControl::cellEntered, this,
             &ReturnSlipWindow::onReturnItemCellEntered);
@@ -156,25 +99,13 @@ void ReturnSlipWindow::onWindowCreated() {
     toolbar_->toolbarDisableButton(buttonSave);
 }
 
-const data::PaperLayout* ReturnSlipWindow::currentLayout() const {
-    return data::findPaperLayout(settings().paperLayout);
-}
-
 // ---- Toolbar, new slip, save -------------------------------------------------
 
 void ReturnSlipWindow::onReturnSlipToolbar(int index) {
-    using Action = void (ReturnSlipWindow::*)();
-    static const std::array<std::pair<int, Action>, 4> actions{{
-        {buttonNew, &ReturnSlipWindow::startNewReturnSlip},
-        {buttonSave, &ReturnSlipWindow::saveReturnSlip},
-        {buttonQuery, &ReturnSlipWindow::openReturnQuery},
-        {buttonExit, &ReturnSlipWindow::endWholeProgram},
-    }};
-    for (const auto& [button, action] : actions) {
-        if (button == index) {
-            (this->*action)();
-        }
-    }
+    documents::runSlipButton<ReturnSlipWindow>(
+        *this, index,
+        {&ReturnSlipWindow::startNewReturnSlip, &ReturnSlipWindow::saveReturnSlip,
+         &ReturnSlipWindow::openReturnQuery, &ReturnSlipWindow::endWholeProgram});
 }
 
 void ReturnSlipWindow::openReturnQuery() {
@@ -186,21 +117,8 @@ void ReturnSlipWindow::endWholeProgram() {
 }
 
 void ReturnSlipWindow::startNewReturnSlip() {
-    const QDate today = platform::currentDateTime().date();
-    const std::optional<qint64> number =
-        postings::nextDocumentNumber(data::alias::returns, QStringLiteral("订单编号"), today);
-    if (!number) {
-        numberBox_->clear();
-        platform::messageBox(QStringLiteral("今天的退货单编号已用完，不能再新建退货单"),
-                             platform::boxWarning, caption);
-        return;
-    }
-    numberBox_->setText(QString::number(*number));
-    dateBox_->setText(data::formatDocumentDate(today));
-    operatorBox_->setText(data::program().currentUser);
-    customerCombo_->setEnabled(true);
-    toolbar_->toolbarDisableButton(buttonSave);
-    grid_->setEnabled(true);
+    drawSlipNumber(data::alias::returns,
+                   QStringLiteral("今天的退货单编号已用完，不能再新建退货单"));
 }
 
 bool ReturnSlipWindow::passesChecks() const {
@@ -241,22 +159,9 @@ void ReturnSlipWindow::saveReturnSlip() {
 
 ReturnSlip ReturnSlipWindow::readSlip(const data::PaperLayout& layout) const {
     ReturnSlip slip;
-    slip.numberText = numberBox_->text();
-    slip.date = dateBox_->text();
-    slip.customerName = platform::getComboText(*customerCombo_);
-    slip.phone = phoneBox_->text();
-    slip.address = addressBox_->text();
-    slip.operatorName = operatorBox_->text();
+    readSlipHead(slip, layout);
     slip.treatment = treatmentCombo_->currentText();
-    slip.paperLayout = layout.paperWord;
-    slip.total = platform::toNumber(grid_->gridGetCell(layout.totalRow(), amountColumn));
-    for (int row = 1; row <= layout.storedRows; ++row) {
-        const QStringList cells = documents::itemRowCells(*grid_, row, grid_->gridColumnCount());
-        if (row <= layout.itemRows) {
-            slip.itemRows.push_back(cells);
-        }
-        slip.storedItems << data::buildItemText(cells);
-    }
+    readItemRows(layout, grid_->gridColumnCount(), slip.itemRows, slip.storedItems);
     return slip;
 }
 
@@ -288,83 +193,30 @@ void ReturnSlipWindow::layoutReturnGrid() {
 
 // ---- Customer choice ----------------------------------------------------------
 
-void ReturnSlipWindow::fillCustomerCombo() {
-    documents::fillCustomerNames(*customerCombo_);
-}
-
 void ReturnSlipWindow::onReturnCustomerChosen(int index) {
     grid_->gridClear();
     layoutReturnGrid();
-    const std::optional<data::CustomerRecord> customer = data::readCustomer(
-        data::findCustomerByName(platform::comboItemText(*customerCombo_, index)));
-    if (!customer) {
-        return;
-    }
-    addressBox_->setText(customer->address);
-    phoneBox_->setText(customer->phone);
-    customerCombo_->setEnabled(false);
+    chooseCustomer(platform::comboItemText(*customerCombo_, index));
 }
 
 // ---- Item grid ----------------------------------------------------------------
 
 void ReturnSlipWindow::onReturnItemCellEntered() {
-    const int column = grid_->gridCursorColumn();
-    const int row = grid_->gridCursorRow();
-    grid_->gridCommitEdit();
-    const data::PaperLayout* layout = currentLayout();
-    if (!layout) {
-        return;
-    }
-    if (column < keyColumns) {
-        if (row >= layout->totalRow()) {
-            return;
-        }
-        grid_->gridSetColumnKind(column, platform::columnKindList);
-        using Filler = void (*)(platform::ItemGridControl&, int);
-        static const std::array<Filler, keyColumns> fillers{
-            [](platform::ItemGridControl& grid, int r) {
-                documents::fillProductColourList(grid, r);
-            },
-            &documents::fillProductNameList, &documents::fillProductSpecList};
-        fillers[static_cast<std::size_t>(column)](*grid_, row);
-        return;
-    }
-    if (column == unitsColumn) {
-        if (const auto product = data::findProductRecordByKey(data::rowItemKey(*grid_, row))) {
-            grid_->gridSetCell(row, unitsColumn, platform::toText(product->unitsPerPiece));
-        }
-    }
+    // The total row shows no product list.
+    using List = TotalRowList;
+    enterItemCell({List::none, List::none, List::none});
 }
 
 void ReturnSlipWindow::onReturnItemEdited() {
-    const int column = grid_->gridCursorColumn();
-    const int row = grid_->gridCursorRow();
-    if (!currentLayout()) {
-        return;
-    }
-    using Step = void (ReturnSlipWindow::*)(int);
-    static const std::array<std::pair<int, Step>, 3> steps{{
-        {keyColumns - 1, &ReturnSlipWindow::onProductChosen},
-        {piecesColumn, &ReturnSlipWindow::onPiecesEntered},
-        {priceColumn, &ReturnSlipWindow::onPriceEntered},
-    }};
-    for (const auto& [stepColumn, step] : steps) {
-        if (stepColumn == column) {
-            (this->*step)(row);
-        }
+    if (currentLayout()) {
+        runItemStep();
     }
 }
 
 void ReturnSlipWindow::onProductChosen(int row) {
-    const std::optional<data::ProductRecord> product =
-        data::findProductRecordByKey(data::rowItemKey(*grid_, row));
-    if (!product) {
-        return;
+    if (const std::optional<data::ProductRecord> product = showChosenProduct(row, true)) {
+        data::program().returnFixedPrice = product->salePrice;
     }
-    documents::showStockHint(*hintLabel_, product->stock);
-    documents::warnLowStock(*product, settings().lowStockThreshold);
-    grid_->gridSetCell(row, unitsColumn, platform::toText(product->unitsPerPiece));
-    data::program().returnFixedPrice = product->salePrice;
 }
 
 void ReturnSlipWindow::onPiecesEntered(int row) {
@@ -373,24 +225,17 @@ void ReturnSlipWindow::onPiecesEntered(int row) {
     } else if (settings().priceMode == data::priceFixed) {
         grid_->gridSetCell(row, priceColumn, data::program().returnFixedPrice);
     }
-    documents::refreshTotalWords(*grid_, currentLayout()->totalRow(), amountColumn);
+    refreshAmountWords();
 }
 
 void ReturnSlipWindow::onPriceEntered(int) {
-    documents::refreshTotalWords(*grid_, currentLayout()->totalRow(), amountColumn);
-    // A price makes the slip worth saving, once a number has been drawn.
-    if (!numberBox_->text().isEmpty()) {
-        toolbar_->toolbarEnableButton(buttonSave);
-    }
+    refreshAmountWords();
+    allowSaveOnceNumbered();
 }
 
 void ReturnSlipWindow::lookupEarlierSalePrice(int row) {
-    const std::optional<QString> customer =
-        platform::isChecked(*customerPriceBox_)
-            ? std::optional<QString>(platform::getComboText(*customerCombo_))
-            : std::nullopt;
     if (const std::optional<QString> price = recallReturnPrice(
-            documents::itemRowCells(*grid_, row, grid_->gridColumnCount()), customer)) {
+            documents::itemRowCells(*grid_, row, grid_->gridColumnCount()), priceCustomer())) {
         grid_->gridSetCell(row, priceColumn, *price);
     }
 }

@@ -2,28 +2,15 @@
 // 退货单窗口: a sales return is numbered, entered, credited to the customer,
 // optionally put back into stock, stored and printed.
 
-#include "platform/WindowSeam.h"
+#include "documents/ItemSlipWindow.h"
 
-class QCheckBox;
 class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-
-namespace data {
-struct PaperLayout;
-}
-namespace platform {
-class DropDownComboBox;
-class EventToolbar;
-class ItemGridControl;
-} // namespace platform
 
 namespace returns {
 
 struct ReturnSlip;
 
-class ReturnSlipWindow : public platform::DocumentWindow {
+class ReturnSlipWindow : public documents::ItemSlipWindow {
     Q_OBJECT
 public:
     explicit ReturnSlipWindow(QWidget* parent = nullptr);
@@ -39,7 +26,6 @@ public:
     virtual void layoutReturnGrid();
 
     // Customer choice.
-    void fillCustomerCombo();
     void onReturnCustomerChosen(int index);
 
     // Item grid.
@@ -50,32 +36,20 @@ public:
 protected:
     void onWindowCreated() override;
     virtual void printReturnSlip(const data::PaperLayout& layout);
+    void onProductChosen(int row) override;
+    void onPiecesEntered(int row) override;
+    void onPriceEntered(int row) override;
 
 private:
     void buildControls();
     void connectHandlers();
-    const data::PaperLayout* currentLayout() const;
     void openReturnQuery();
     void endWholeProgram();
     bool passesChecks() const;
     ReturnSlip readSlip(const data::PaperLayout& layout) const;
     void resetAfterSave();
-    void onProductChosen(int row);
-    void onPiecesEntered(int row);
-    void onPriceEntered(int row);
 
-    platform::EventToolbar* toolbar_ = nullptr;
-    QLabel* hintLabel_ = nullptr;
-    QGroupBox* customerGroup_ = nullptr;
-    QLineEdit* numberBox_ = nullptr;
-    QLineEdit* dateBox_ = nullptr;
-    platform::DropDownComboBox* customerCombo_ = nullptr;
-    QCheckBox* customerPriceBox_ = nullptr;
-    QLineEdit* addressBox_ = nullptr;
-    QLineEdit* phoneBox_ = nullptr;
-    QLineEdit* operatorBox_ = nullptr;
     QComboBox* treatmentCombo_ = nullptr;
-    platform::ItemGridControl* grid_ = nullptr;
 };
 
 } // namespace returns

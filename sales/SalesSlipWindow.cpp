@@ -6,15 +6,12 @@
 #include "data/ProductKey.h"
 #include "data/ProductRecord.h"
 #include "data/Program.h"
-#include "data/Records.h"
 #include "data/TableBackup.h"
 #include "data/Tables.h"
-#include "documents/CustomerCombo.h"
 #include "documents/DocumentPrint.h"
 #include "documents/ItemGridHelpers.h"
 #include "documents/ItemGridLayout.h"
 #include "documents/NumberEntry.h"
-#include "documents/ProductLists.h"
 #include "platform/Amounts.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -24,18 +21,14 @@
 #include "platform/TextServices.h"
 #include "platform/WindowRegistry.h"
 #include "platform/Windows.h"
-#include "postings/DocumentNumbers.h"
 #include "sales/SalesSlipPosting.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 
@@ -44,15 +37,9 @@ namespace sales {
 namespace {
 
 using documents::amountColumn;
-using documents::keyColumns;
 using documents::piecesColumn;
 using documents::priceColumn;
-using documents::unitsColumn;
 
-constexpr int buttonNew = 1;
-constexpr int buttonSave = 3;
-constexpr int buttonReturns = 5;
-constexpr int buttonExit = 7;
 constexpr int phoneLength = 11;
 constexpr int suggestionRows = 8; // shown at once; more scroll
 
@@ -81,10 +68,6 @@ void clearSlots(RowSlots& rowSlots) {
     rowSlots.fill(QString());
 }
 
-QLineEdit* makeEdit(const char* name, QWidget* parent) {
-    return platform::makeNamedEdit(parent, QString::fromUtf8(name));
-}
-
 } // namespace
 
 namespace {
@@ -95,7 +78,7 @@ int gridColumns() {
 
 } // namespace
 
-SalesSlipWindow::SalesSlipWindow(QWidget* parent) : platform::DocumentWindow(parent) {
+SalesSlipWindow::SalesSlipWindow(QWidget* parent) : documents::ItemSlipWindow(parent) {
     setWindowTitle(QStringLiteral("销货单窗口"));
     resize(data::currentProfile().itemGrid.slipWindowWidth, 560);
     buildControls();
@@ -103,77 +86,40 @@ SalesSlipWindow::SalesSlipWindow(QWidget* parent) : platform::DocumentWindow(par
 }
 
 void SalesSlipWindow::buildControls() {
-    toolbar_ = new platform::EventToolbar(this);
-    toolbar_->setObjectName(QStringLiteral("工具条1"));
-    toolbar_->addButton(QStringLiteral("新建销货单"));
-    toolbar_->addSeparatorItem();
-    toolbar_->addButton(QStringLiteral("保存打印"));
-    toolbar_->addSeparatorItem();
-    toolbar_->addButton(QStringLiteral("退货单"));
-    toolbar_->addSeparatorItem();
-    toolbar_->addButton(QStringLiteral("退出"));
-
-    hintLabel_ = new QLabel(QStringLiteral("库存数量："), this);
-    hintLabel_->setObjectName(QStringLiteral("提示标签"));
-    hintLabel_->setTextFormat(Qt::PlainText);
-
-    customerGroup_ = new QGroupBox(this);
-    customerGroup_->setObjectName(QStringLiteral("客户分组框"));
-    numberBox_ = makeEdit("订单编号编辑框", customerGroup_);
-    dateBox_ = makeEdit("单据日期编辑框", customerGroup_);
-    customerCombo_ = new platform::DropDownComboBox(customerGroup_);
-    customerCombo_->setObjectName(QStringLiteral("客户组合框"));
-    customerCombo_->setEditable(true);
-    customerCombo_->setInsertPolicy(QComboBox::NoInsert);
+    buildSlipHead({QStringLiteral("新建销货单"), QStringLiteral("保存打印"),
+                   QStringLiteral("退货单"), QStringLiteral("退出")});
     // The suggestions drop over the window under the customer box, outside every
-    // layout, so that no box moves when they show or hide.
+    // layout, so that no box moves when they show or hide; Tab from the customer
+    // box reaches them first.
     suggestionList_ = new QListWidget(this);
     suggestionList_->setObjectName(QStringLiteral("列表框1"));
     suggestionList_->hide();
-    customerPriceBox_ = new QCheckBox(QStringLiteral("客户单价"), customerGroup_);
-    customerPriceBox_->setObjectName(QStringLiteral("客户单价"));
-    addressBox_ = makeEdit("单位名称编辑框", customerGroup_);
-    phoneBox_ = makeEdit("联系电话编辑框", customerGroup_);
-    operatorBox_ = makeEdit("经手人编辑框", customerGroup_);
+    setTabOrder(customerCombo_, suggestionList_);
+    setTabOrder(suggestionList_, customerPriceBox_);
     settlementCombo_ = new QComboBox(customerGroup_);
     settlementCombo_->setObjectName(QStringLiteral("结算情况组合框"));
     settlementCombo_->addItems({QStringLiteral("已结算"), settlementUnsettled});
     settlementCombo_->setCurrentIndex(-1);
-    discountBox_ = makeEdit("优惠金额编辑框", customerGroup_);
+    discountBox_ = platform::makeNamedEdit(customerGroup_, QStringLiteral("优惠金额编辑框"));
 
-    auto* head = new QGridLayout(customerGroup_);
-    const auto addLabelled = [&](const char* text, QWidget* field, int row, int column) {
-        head->addWidget(new QLabel(QString::fromUtf8(text), customerGroup_), row, column);
-        head->addWidget(field, row, column + 1);
-    };
-    addLabelled("订单编号：", numberBox_, 0, 0);
-    addLabelled("单据日期：", dateBox_, 0, 2);
-    addLabelled("结算情况：", settlementCombo_, 0, 4);
-    addLabelled("购货单位：", customerCombo_, 1, 0);
-    head->addWidget(customerPriceBox_, 1, 2);
-    addLabelled("联系电话：", phoneBox_, 1, 3);
-    addLabelled("单位名称(地址)：", addressBox_, 2, 2);
-    addLabelled("开票人：", operatorBox_, 3, 2);
-    addLabelled("优惠金额：", discountBox_, 3, 4);
+    QGridLayout& head = layoutSlipHead({.number = {0, 0},
+                                        .date = {0, 2},
+                                        .customer = {1, 0},
+                                        .customerPrice = {1, 2},
+                                        .phone = {1, 3},
+                                        .address = {2, 2},
+                                        .operatorName = {3, 2}});
+    documents::addLabelled(head, "结算情况：", settlementCombo_, 0, 4);
+    documents::addLabelled(head, "优惠金额：", discountBox_, 3, 4);
 
-    grid_ = new platform::ItemGridControl(this);
-    grid_->setObjectName(QStringLiteral("订单高级表格"));
-    grid_->gridSetColumnCount(gridColumns());
-    documents::refuseBadNumbers(*grid_);
+    buildSlipGrid();
     documents::refuseBadNumbers(*discountBox_);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setMenuBar(toolbar_);
-    layout->addWidget(hintLabel_);
-    layout->addWidget(customerGroup_);
-    layout->addWidget(grid_);
 }
 
 void SalesSlipWindow::connectHandlers() {
     connect(toolbar_, &platform::EventToolbar::buttonClicked, this,
             &SalesSlipWindow::onSalesSlipToolbar);
     connect(customerCombo_, &QComboBox::editTextChanged, this, &SalesSlipWindow::suggestCustomers);
-    customerCombo_->onAboutToDropDown([this] { fillCustomerCombo(); });
     connect(customerCombo_, &QComboBox::activated, this, &SalesSlipWindow::onSalesCustomerChosen);
     connect(suggestionList_, &QListWidget::itemClicked, this, [this] { onSuggestionChosen(); });
     connect(phoneBox_, &QLineEdit::textChanged, this, &SalesSlipWindow::onPhoneTyped);
@@ -200,10 +146,6 @@ void SalesSlipWindow::onWindowCreated() {
     }
 }
 
-const data::PaperLayout* SalesSlipWindow::currentLayout() const {
-    return data::findPaperLayout(settings().paperLayout);
-}
-
 void SalesSlipWindow::done(int result) {
     data::restoreDeletedProducts();
     QDialog::done(result);
@@ -212,18 +154,10 @@ void SalesSlipWindow::done(int result) {
 // ---- Toolbar, new slip, save -------------------------------------------------
 
 void SalesSlipWindow::onSalesSlipToolbar(int index) {
-    using Action = void (SalesSlipWindow::*)();
-    static const std::array<std::pair<int, Action>, 4> actions{{
-        {buttonNew, &SalesSlipWindow::startNewSalesSlip},
-        {buttonSave, &SalesSlipWindow::saveSalesSlip},
-        {buttonReturns, &SalesSlipWindow::openReturnSlipWindow},
-        {buttonExit, &SalesSlipWindow::closeSalesSlipWindow},
-    }};
-    for (const auto& [button, action] : actions) {
-        if (button == index) {
-            (this->*action)();
-        }
-    }
+    documents::runSlipButton<SalesSlipWindow>(
+        *this, index,
+        {&SalesSlipWindow::startNewSalesSlip, &SalesSlipWindow::saveSalesSlip,
+         &SalesSlipWindow::openReturnSlipWindow, &SalesSlipWindow::closeSalesSlipWindow});
 }
 
 void SalesSlipWindow::openReturnSlipWindow() {
@@ -235,25 +169,12 @@ void SalesSlipWindow::closeSalesSlipWindow() {
 }
 
 void SalesSlipWindow::startNewSalesSlip() {
-    const QDate today = platform::currentDateTime().date();
-    const std::optional<qint64> number =
-        postings::nextDocumentNumber(data::alias::orders, QStringLiteral("订单编号"), today);
-    if (!number) {
-        // Today's serials are used up: a further number would repeat or spill
-        // into the date digits.
-        numberBox_->clear();
-        platform::messageBox(QStringLiteral("今天的销货单编号已用完，不能再新建销货单"),
-                             platform::boxWarning, caption);
+    if (!drawSlipNumber(data::alias::orders,
+                        QStringLiteral("今天的销货单编号已用完，不能再新建销货单"))) {
         // No box is open for typing: keys go to the toolbar, not into the slip.
         toolbar_->setFocus();
         return;
     }
-    numberBox_->setText(QString::number(*number));
-    dateBox_->setText(data::formatDocumentDate(today));
-    operatorBox_->setText(data::program().currentUser);
-    customerCombo_->setEnabled(true);
-    toolbar_->toolbarDisableButton(buttonSave);
-    grid_->setEnabled(true);
     discountBox_->clear();
     clearSlots(data::program().rowCostPrices);
     clearSlots(data::program().rowFixedPrices);
@@ -309,24 +230,13 @@ bool SalesSlipWindow::entryNumbersAccepted(const data::PaperLayout& layout) {
 
 SalesSlip SalesSlipWindow::readSlip(const data::PaperLayout& layout) const {
     SalesSlip slip;
-    slip.numberText = numberBox_->text();
-    slip.date = dateBox_->text();
-    slip.customerName = platform::getComboText(*customerCombo_);
-    slip.phone = phoneBox_->text();
-    slip.address = addressBox_->text();
-    slip.operatorName = operatorBox_->text();
+    readSlipHead(slip, layout);
     slip.discountText = discountBox_->text();
     slip.settlement = settlementCombo_->currentText();
-    slip.paperLayout = layout.paperWord;
-    slip.total = platform::toNumber(grid_->gridGetCell(layout.totalRow(), amountColumn));
+    // The stored text of a row carries its cost price after the cells.
     const RowSlots& costs = data::program().rowCostPrices;
-    for (int row = 1; row <= layout.storedRows; ++row) {
-        QStringList cells = documents::itemRowCells(*grid_, row, gridColumns());
-        if (row <= layout.itemRows) {
-            slip.itemRows.push_back(cells);
-        }
-        slip.storedItems << data::buildItemText(cells << rowSlot(costs, row));
-    }
+    readItemRows(layout, gridColumns(), slip.itemRows, slip.storedItems,
+                 [&costs](int row) { return rowSlot(costs, row); });
     return slip;
 }
 
@@ -385,9 +295,7 @@ void SalesSlipWindow::refreshTotal() {
 
 void SalesSlipWindow::refreshTotalAndWords() {
     refreshTotal();
-    if (const data::PaperLayout* layout = currentLayout()) {
-        documents::refreshTotalWords(*grid_, layout->totalRow(), amountColumn);
-    }
+    refreshAmountWords();
 }
 
 // ---- Customer entry -----------------------------------------------------------
@@ -413,35 +321,6 @@ void SalesSlipWindow::placeSuggestionList() {
     const int height =
         rows * suggestionList_->sizeHintForRow(0) + 2 * suggestionList_->frameWidth();
     suggestionList_->setGeometry(below.x(), below.y(), customerCombo_->width(), height);
-}
-
-void SalesSlipWindow::fillCustomerCombo() {
-    documents::fillCustomerNames(*customerCombo_);
-}
-
-void SalesSlipWindow::fillCustomerBoxes(int customerRecordNo, bool fillName) {
-    const std::optional<data::CustomerRecord> customer = data::readCustomer(customerRecordNo);
-    if (!customer) {
-        return;
-    }
-    // Boxes filled from a look-up do not start further look-ups of their own.
-    const QSignalBlocker phoneBlocker(phoneBox_);
-    const QSignalBlocker comboBlocker(customerCombo_);
-    if (fillName) {
-        platform::setComboText(*customerCombo_, customer->name);
-    } else {
-        phoneBox_->setText(customer->phone);
-    }
-    addressBox_->setText(customer->address);
-}
-
-void SalesSlipWindow::chooseCustomer(const QString& name) {
-    const int found = data::findCustomerByName(name);
-    if (found == 0) {
-        return;
-    }
-    fillCustomerBoxes(found, false);
-    customerCombo_->setEnabled(false);
 }
 
 void SalesSlipWindow::onSalesCustomerChosen(int index) {
@@ -472,84 +351,37 @@ void SalesSlipWindow::onPhoneTyped() {
 }
 
 bool SalesSlipWindow::applyDiscount(int key) {
-    const data::PaperLayout* layout = currentLayout();
-    if (key != platform::keyEnter || !layout) {
+    if (key != platform::keyEnter || !currentLayout()) {
         return false;
     }
-    refreshTotal();
-    documents::refreshTotalWords(*grid_, layout->totalRow(), amountColumn);
+    refreshTotalAndWords();
     return false;
 }
 
 // ---- Item grid ----------------------------------------------------------------
 
 void SalesSlipWindow::onSalesItemCellEntered() {
-    const int column = grid_->gridCursorColumn();
-    const int row = grid_->gridCursorRow();
-    grid_->gridCommitEdit();
-    const data::PaperLayout* layout = currentLayout();
-    if (!layout) {
-        return;
-    }
-    const bool itemRow = row < layout->totalRow();
-    if (column < keyColumns) {
-        if (column == 0 && !itemRow) {
-            return;
-        }
-        grid_->gridSetColumnKind(column, platform::columnKindList);
-        using Filler = void (*)(platform::ItemGridControl&, int);
-        static const std::array<Filler, keyColumns> fillers{
-            [](platform::ItemGridControl& grid, int r) {
-                documents::fillProductColourList(grid, r);
-            },
-            &documents::fillProductNameList, &documents::fillProductSpecList};
-        // The name list of the total row stays empty; its 规格型号 list is still built.
-        if (itemRow || column == 2) {
-            fillers[static_cast<size_t>(column)](*grid_, row);
-        }
-        return;
-    }
-    if (column != unitsColumn) {
-        return;
-    }
-    if (const auto product = data::findProductRecordByKey(data::rowItemKey(*grid_, row))) {
-        grid_->gridSetCell(row, unitsColumn, platform::toText(product->unitsPerPiece));
+    // The name list of the total row stays empty; its 规格型号 list is still built.
+    using List = TotalRowList;
+    if (enterItemCell({List::none, List::emptyList, List::filledList})) {
         refreshTotal();
     }
 }
 
 void SalesSlipWindow::onSalesItemEdited() {
-    const int column = grid_->gridCursorColumn();
-    const int row = grid_->gridCursorRow();
     if (!currentLayout()) {
         return;
     }
     refreshTotal();
-    using Step = void (SalesSlipWindow::*)(int);
-    static const std::array<std::pair<int, Step>, 3> steps{{
-        {keyColumns - 1, &SalesSlipWindow::onProductChosen},
-        {piecesColumn, &SalesSlipWindow::onPiecesEntered},
-        {priceColumn, &SalesSlipWindow::onPriceEntered},
-    }};
-    for (const auto& [stepColumn, step] : steps) {
-        if (stepColumn == column) {
-            (this->*step)(row);
-        }
-    }
+    runItemStep();
 }
 
 void SalesSlipWindow::onProductChosen(int row) {
-    const std::optional<data::ProductRecord> product =
-        data::findProductRecordByKey(data::rowItemKey(*grid_, row));
+    const bool warnsLow = settings().paperLayout == data::paperThirds || settings().warnBelowStock;
+    const std::optional<data::ProductRecord> product = showChosenProduct(row, warnsLow);
     if (!product) {
         return;
     }
-    documents::showStockHint(*hintLabel_, product->stock);
-    const bool warnsLow = settings().paperLayout == data::paperThirds || settings().warnBelowStock;
-    if (warnsLow) {
-        documents::warnLowStock(*product, settings().lowStockThreshold);
-    }
-    grid_->gridSetCell(row, unitsColumn, platform::toText(product->unitsPerPiece));
     if (settings().priceMode == data::priceFixed) {
         grid_->gridSetCell(row, priceColumn, product->salePrice);
     }
@@ -569,7 +401,7 @@ void SalesSlipWindow::onPiecesEntered(int row) {
         grid_->gridSetCell(row, priceColumn, fixedPrice);
     }
     refreshTotal();
-    documents::refreshTotalWords(*grid_, currentLayout()->totalRow(), amountColumn);
+    refreshAmountWords();
     warnBelowCost(row);
     if (!settings().allowNegativeStock) {
         checkStock(row);
@@ -577,12 +409,9 @@ void SalesSlipWindow::onPiecesEntered(int row) {
 }
 
 void SalesSlipWindow::onPriceEntered(int row) {
-    documents::refreshTotalWords(*grid_, currentLayout()->totalRow(), amountColumn);
-    // Only a slip begun with 新建销货单 and not yet saved can be saved: a save
-    // empties the number and leaves saving off until the next new slip.
-    if (!numberBox_->text().isEmpty()) {
-        toolbar_->toolbarEnableButton(buttonSave);
-    }
+    refreshAmountWords();
+    // Only a slip begun with 新建销货单 and not yet saved can be saved.
+    allowSaveOnceNumbered();
     warnBelowCost(row);
 }
 
@@ -613,9 +442,7 @@ void SalesSlipWindow::lookupEarlierSalePrice(int row) {
     data::EarlierSaleSearch search;
     search.key = data::earlierSaleKey(grid_->gridGetCell(row, 0), grid_->gridGetCell(row, 1),
                                       grid_->gridGetCell(row, 2));
-    if (platform::isChecked(*customerPriceBox_)) {
-        search.customerName = platform::getComboText(*customerCombo_);
-    }
+    search.customerName = priceCustomer();
     search.itemFields = data::currentProfile().orderLayout.itemFieldCount;
     if (const std::optional<QString> price = data::findEarlierSalePrice(search)) {
         grid_->gridSetCell(row, priceColumn, *price);

@@ -3,30 +3,18 @@
 // Created through platform::createWindow; an edition's own slip derives from it and
 // redefines the protected routines it does differently.
 
-#include "platform/WindowSeam.h"
+#include "documents/ItemSlipWindow.h"
 
 #include <QComboBox>
 
-class QCheckBox;
-class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QListWidget;
-
-namespace data {
-struct PaperLayout;
-}
-namespace platform {
-class DropDownComboBox;
-class EventToolbar;
-class ItemGridControl;
-} // namespace platform
 
 namespace sales {
 
 struct SalesSlip;
 
-class SalesSlipWindow : public platform::DocumentWindow {
+class SalesSlipWindow : public documents::ItemSlipWindow {
     Q_OBJECT
 public:
     explicit SalesSlipWindow(QWidget* parent = nullptr);
@@ -41,8 +29,6 @@ public:
     void suggestCustomers();
     void onSuggestionChosen();
     void onPhoneTyped();
-    // The drop-down list of every customer, the typed text kept.
-    virtual void fillCustomerCombo();
     // Enter (13) in the discount box recomputes the total and its words.
     virtual bool applyDiscount(int key);
 
@@ -63,40 +49,23 @@ protected:
     virtual void onSalesCustomerChosen(int index);
     virtual void onSalesItemEdited();
     virtual void lookupEarlierSalePrice(int row);
+    void onProductChosen(int row) override;
+    void onPiecesEntered(int row) override;
+    void onPriceEntered(int row) override;
 
-    // The paper layout of the current settings; nullptr for an unknown word.
-    const data::PaperLayout* currentLayout() const;
-    // Fills the boxes from the named customer and locks the choice.
-    void chooseCustomer(const QString& name);
-
-    platform::EventToolbar* toolbar_ = nullptr;
-    QLabel* hintLabel_ = nullptr;
-    QGroupBox* customerGroup_ = nullptr;
-    QLineEdit* numberBox_ = nullptr;
-    QLineEdit* dateBox_ = nullptr;
-    platform::DropDownComboBox* customerCombo_ = nullptr;
     QListWidget* suggestionList_ = nullptr;
-    QCheckBox* customerPriceBox_ = nullptr;
-    QLineEdit* addressBox_ = nullptr;
-    QLineEdit* phoneBox_ = nullptr;
-    QLineEdit* operatorBox_ = nullptr;
     QComboBox* settlementCombo_ = nullptr;
     QLineEdit* discountBox_ = nullptr;
-    platform::ItemGridControl* grid_ = nullptr;
 
 private:
     void buildControls();
     void connectHandlers();
     void openReturnSlipWindow();
     void closeSalesSlipWindow();
-    void fillCustomerBoxes(int customerRecordNo, bool fillName);
     // Under the customer box, over whatever lies there.
     void placeSuggestionList();
     void refreshTotal();
     void refreshTotalAndWords();
-    void onProductChosen(int row);
-    void onPiecesEntered(int row);
-    void onPriceEntered(int row);
     void warnBelowCost(int row);
     void checkStock(int row);
     bool entryNumbersAccepted(const data::PaperLayout& layout);
