@@ -152,15 +152,15 @@ void LedgerQueryWindow::layoutLedgerGrid(const data::LedgerKind& kind) {
     const int columns = static_cast<int>(kind.columns.size());
     grid_->gridSetColumnCount(columns);
     for (int column = 0; column < columns; ++column) {
-        const data::LedgerColumn& spec = kind.columns[static_cast<size_t>(column)];
-        grid_->gridSetCell(0, column, spec.header);
-        if (spec.width > 0) {
-            grid_->gridSetColumnWidth(column, spec.width);
+        const data::LedgerColumn& columnLayout = kind.columns[static_cast<size_t>(column)];
+        grid_->gridSetCell(0, column, columnLayout.header);
+        if (columnLayout.width > 0) {
+            grid_->gridSetColumnWidth(column, columnLayout.width);
         }
-        grid_->gridSetColumnKind(column, spec.isNumber ? platform::columnKindNumber
-                                                       : platform::columnKindText);
-        if (spec.decimals >= 0) {
-            grid_->gridSetColumnDecimals(column, spec.decimals);
+        grid_->gridSetColumnKind(column, columnLayout.isNumber ? platform::columnKindNumber
+                                                               : platform::columnKindText);
+        if (columnLayout.decimals >= 0) {
+            grid_->gridSetColumnDecimals(column, columnLayout.decimals);
         }
     }
     if (kind.centredHeader) {

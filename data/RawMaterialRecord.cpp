@@ -36,8 +36,8 @@ FieldPositions materialFields() {
 
 } // namespace
 
-QString materialKey(const QString& name, const QString& spec, const QString& colour) {
-    return name + spec + colour;
+QString materialKey(const QString& name, const QString& sizeSpec, const QString& colour) {
+    return name + sizeSpec + colour;
 }
 
 int findMaterialByKey(const QString& key) {
@@ -71,7 +71,7 @@ int addRawMaterialRecord(const RawMaterialRecord& material) {
     platform::selectTable(alias::materials);
     const int added = platform::addRecordPositional(
         valuesByName(alias::materials, {{nameField, material.name},
-                                        {specField, material.spec},
+                                        {specField, material.sizeSpec},
                                         {colourField, material.colour},
                                         {unitField, material.unit},
                                         {quantityField, material.quantity}}));

@@ -12,7 +12,7 @@ namespace data {
 
 struct RawMaterialRecord {
     QString name;        // 原料名称
-    QString spec;        // 规格型号
+    QString sizeSpec;    // 规格型号
     QString colour;      // 颜色
     QString unit;        // 单位
     double quantity = 0; // 数量
@@ -20,7 +20,7 @@ struct RawMaterialRecord {
 };
 
 // 原料名称 + 规格型号 + 颜色 joined without separator.
-QString materialKey(const QString& name, const QString& spec, const QString& colour);
+QString materialKey(const QString& name, const QString& sizeSpec, const QString& colour);
 // Look-up form: number of the first 原料 record with the key; 0 when none.
 int findMaterialByKey(const QString& key);
 // Posting form: numbers of every 原料 record with the key, in record order.

@@ -33,14 +33,15 @@ void fillMaterialNameList(platform::ItemGridControl& grid, int /*row*/, ListRule
 void fillMaterialSpecList(platform::ItemGridControl& grid, int row, ListRule rule) {
     const QString name = grid.gridGetCell(row, 0);
     fillColumn(
-        grid, 1, &Material::spec, [&](const Material& m) { return m.name == name; }, rule);
+        grid, 1, &Material::sizeSpec, [&](const Material& m) { return m.name == name; }, rule);
 }
 
 void fillMaterialColourList(platform::ItemGridControl& grid, int row) {
     const QString nameAndSpec = grid.gridGetCell(row, 0) + grid.gridGetCell(row, 1);
     fillColumn(
         grid, 2, &Material::colour,
-        [&](const Material& m) { return m.name + m.spec == nameAndSpec; }, ListRule::containment);
+        [&](const Material& m) { return m.name + m.sizeSpec == nameAndSpec; },
+        ListRule::containment);
 }
 
 } // namespace documents

@@ -1,8 +1,8 @@
 #pragma once
 // The cascading raw-material lists: 原料名称, then the 规格型号 of a name, then the
-// 颜色 of a name and specification, rebuilt from 原料 in record order on every
+// 颜色 of a name and 规格型号, rebuilt from 原料 in record order on every
 // call. The raw-material window lists every record (rule none) in its name and
-// specification columns; the purchase grid skips by the containment rule. Each
+// 规格型号 columns; the purchase grid skips by the containment rule. Each
 // member appends to the column's drop-down list: the caller declares the column
 // a list column first, which empties it.
 

@@ -12,8 +12,9 @@ const QString stockOutWord = QStringLiteral("出库");
 
 bool appendMove(const MaterialLine& line, const MaterialMoveKind& kind, double remaining,
                 const QString& date, const QString& user) {
-    data::MaterialMoveRecord move{line.name, line.spec, line.colour, line.unit,      {},         {},
-                                  remaining, date,      user,        kind.direction, kind.reason};
+    data::MaterialMoveRecord move{line.name,  line.sizeSpec, line.colour, line.unit, {},
+                                  {},         remaining,     date,        user,      kind.direction,
+                                  kind.reason};
     (kind.direction == stockOutWord ? move.quantityOut : move.quantityIn) = line.quantity;
     return data::appendMaterialMoveRecord(move);
 }
@@ -38,7 +39,7 @@ int createMaterial(const MaterialLine& line, const MaterialMoveKind& kind, const
                    const QString& user, MaterialPostResult& result) {
     const double stock = signedChange(line, kind);
     const int recordNo =
-        data::addRawMaterialRecord({line.name, line.spec, line.colour, line.unit, stock, {}});
+        data::addRawMaterialRecord({line.name, line.sizeSpec, line.colour, line.unit, stock, {}});
     if (recordNo == 0) {
         result = MaterialPostResult::materialAddFailed;
     } else if (!appendMove(line, kind, stock, date, user)) {
@@ -61,7 +62,7 @@ MaterialPostResult bookMaterialMovements(const std::vector<MaterialLine>& lines,
     std::vector<QString> keys;
     keys.reserve(lines.size());
     for (const MaterialLine& line : lines) {
-        keys.push_back(data::materialKey(line.name, line.spec, line.colour));
+        keys.push_back(data::materialKey(line.name, line.sizeSpec, line.colour));
     }
     // Numbers first: the writes change only 数量, and an added material goes to
     // the end, so the numbers found stay valid.

@@ -27,10 +27,10 @@ inline const MaterialMoveKind revisedMaterialIn{QStringLiteral("入库"), QStrin
 
 // One item row as the leg needs it (grid cells 0-3 and the quantity).
 struct MaterialLine {
-    QString name;   // 原料名称
-    QString spec;   // 规格型号
-    QString colour; // 颜色
-    QString unit;   // 单位: copied into the movement row and into a new material
+    QString name;     // 原料名称
+    QString sizeSpec; // 规格型号
+    QString colour;   // 颜色
+    QString unit;     // 单位: copied into the movement row and into a new material
     double quantity = 0;
 };
 

@@ -35,11 +35,11 @@ void layoutReportGrid(platform::ItemGridControl& grid, const data::ReportLayout&
     if (layout.setsRowCount)
         grid.gridSetRowCount(data::currentProfile().statistics.startRows);
     for (int column = 0; column < columns; ++column) {
-        const data::ReportColumn& spec = layout.columns[std::size_t(column)];
-        if (spec.width > 0)
-            grid.gridSetColumnWidth(column, spec.width);
-        grid.gridSetCell(0, column, headerOf(spec));
-        if (spec.number) {
+        const data::ReportColumn& columnLayout = layout.columns[std::size_t(column)];
+        if (columnLayout.width > 0)
+            grid.gridSetColumnWidth(column, columnLayout.width);
+        grid.gridSetCell(0, column, headerOf(columnLayout));
+        if (columnLayout.number) {
             grid.gridSetColumnKind(column, platform::columnKindNumber);
             grid.gridSetColumnDecimals(column, numberDecimals);
         }

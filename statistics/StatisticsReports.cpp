@@ -105,7 +105,7 @@ Rows productStockRows(const ReportQuery&) {
 Rows materialStockRows(const ReportQuery&) {
     Rows rows;
     data::forEachRawMaterial([&](int, data::RawMaterialRecord&& material) {
-        rows.push_back({{material.name, material.spec, material.colour, material.unit,
+        rows.push_back({{material.name, material.sizeSpec, material.colour, material.unit,
                          platform::toText(material.quantity), material.remark}});
     });
     return rows;

@@ -8,11 +8,11 @@ namespace stock {
 namespace {
 
 bool namesNoMaterial(const MaterialMoveRow& row) {
-    return row.name.isEmpty() && row.spec.isEmpty() && row.colour.isEmpty();
+    return row.name.isEmpty() && row.sizeSpec.isEmpty() && row.colour.isEmpty();
 }
 
 QString keyOf(const MaterialMoveRow& row) {
-    return data::materialKey(row.name, row.spec, row.colour);
+    return data::materialKey(row.name, row.sizeSpec, row.colour);
 }
 
 } // namespace
@@ -41,7 +41,7 @@ MaterialMoveOutcome postMaterialMoves(const std::vector<MaterialMoveRow>& rows,
         if (stored[i].empty()) {
             return {MaterialMoveResult::unknownMaterial, used[i]->gridRow};
         }
-        lines.push_back({used[i]->name, used[i]->spec, used[i]->colour, used[i]->unit,
+        lines.push_back({used[i]->name, used[i]->sizeSpec, used[i]->colour, used[i]->unit,
                          platform::toNumber(used[i]->quantity)});
     }
     platform::Posting posting;
@@ -53,8 +53,8 @@ MaterialMoveOutcome postMaterialMoves(const std::vector<MaterialMoveRow>& rows,
 }
 
 std::optional<data::RawMaterialRecord>
-firstMaterialWithKey(const QString& name, const QString& spec, const QString& colour) {
-    const int recordNo = data::findMaterialByKey(data::materialKey(name, spec, colour));
+firstMaterialWithKey(const QString& name, const QString& sizeSpec, const QString& colour) {
+    const int recordNo = data::findMaterialByKey(data::materialKey(name, sizeSpec, colour));
     return recordNo == 0 ? std::nullopt : data::readRawMaterial(recordNo);
 }
 

@@ -20,7 +20,7 @@ QString paddedDateText(const QDate& date);
 struct MaterialMoveRow {
     int gridRow = 0;
     QString name;     // cell 0, 原料名称
-    QString spec;     // cell 1, 规格型号
+    QString sizeSpec; // cell 1, 规格型号
     QString colour;   // cell 2, 颜色
     QString unit;     // cell 3
     QString quantity; // cell 4; empty counts as 0
@@ -49,6 +49,6 @@ MaterialMoveOutcome postMaterialMoves(const std::vector<MaterialMoveRow>& rows,
 // The first 原料 record (record order) whose joined key equals the parts
 // joined; nullopt when none.
 std::optional<data::RawMaterialRecord>
-firstMaterialWithKey(const QString& name, const QString& spec, const QString& colour);
+firstMaterialWithKey(const QString& name, const QString& sizeSpec, const QString& colour);
 
 } // namespace stock

@@ -35,13 +35,13 @@ public:
     void onStockInColourListPicked();
     // 产品名称组合框 about to drop down: the names of the colour typed.
     void fillStockInNameCombo();
-    // A name chosen: its specifications listed, the boxes filled from the last one.
+    // A name chosen: its 规格型号 values listed, the boxes filled from the last one.
     void onStockInNameChosen();
     // 产品名称组合框 double-clicked: 列表框2 shown with the names of the colour.
     void showStockInNameList();
     bool onStockInNameKey(int keyCode);
     void onStockInNameListPicked();
-    // A specification chosen: unit, units per piece and 品名 of its product.
+    // A 规格型号 chosen: unit, units per piece and 品名 of its product.
     void onStockInSpecChosen(int index);
     // Enter in 品名编辑框: the boxes filled from the first product of that 品名;
     // its stock is shown as the quantity box's hint, the box itself stays empty.

@@ -62,10 +62,11 @@ void StockEditWindow::buildControls() {
         platform::makeNamedLabel(group, QStringLiteral("标签1"), QStringLiteral("分类：")), 0, 0);
     grid->addWidget(kindBox_, 0, 1);
     for (int box = 0; box < data::stockEditBoxCount; ++box) {
-        const BoxSpec& spec = boxSpecs()[size_t(box)];
-        labels_[size_t(box)] = platform::makeNamedLabel(group, QString::fromUtf8(spec.labelName),
-                                                        QString::fromUtf8(spec.designCaption));
-        boxes_[size_t(box)] = platform::makeNamedEdit(group, QString::fromUtf8(spec.boxName));
+        const BoxSpec& boxLayout = boxSpecs()[size_t(box)];
+        labels_[size_t(box)] =
+            platform::makeNamedLabel(group, QString::fromUtf8(boxLayout.labelName),
+                                     QString::fromUtf8(boxLayout.designCaption));
+        boxes_[size_t(box)] = platform::makeNamedEdit(group, QString::fromUtf8(boxLayout.boxName));
         grid->addWidget(labels_[size_t(box)], box + 1, 0);
         grid->addWidget(boxes_[size_t(box)], box + 1, 1);
     }

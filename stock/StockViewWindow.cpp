@@ -101,9 +101,9 @@ void StockViewWindow::layoutStockGrid(const data::StockViewLayout& layout) {
     grid_->gridSetColumnCount(int(layout.columns.size()));
     grid_->gridSetRowCount(stockProfile().stockViewRows);
     for (int column = 0; column < int(layout.columns.size()); ++column) {
-        const data::StockViewColumn& spec = layout.columns[size_t(column)];
-        grid_->gridSetColumnWidth(column, spec.width);
-        grid_->gridSetCell(0, column, headerOf(spec));
+        const data::StockViewColumn& columnLayout = layout.columns[size_t(column)];
+        grid_->gridSetColumnWidth(column, columnLayout.width);
+        grid_->gridSetCell(0, column, headerOf(columnLayout));
     }
 }
 

@@ -13,7 +13,7 @@ import os
 # The print font: its characters map back one to one in a PDF (the Noto CJK fonts
 # share glyphs between radicals and ideographs, and a PDF of them reads 日 as ⽇).
 FONT = "WenQuanYi Micro Hei"
-# Nine slip columns: colour, name, spec, four figures, amount, remark. Each figure
+# Nine slip columns: colour, name, 规格, four figures, amount, remark. Each figure
 # column holds an amount at the bound in the 8-point item font.
 SLIP_COLUMNS = [20, 20, 18, 22, 22, 22, 22, 26, 22]
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "templates")

@@ -1,5 +1,5 @@
 // The raw-material lists as the raw-material window uses them (no de-dup in the
-// name and specification columns) and the supplier leg of a payment.
+// name and 规格型号 columns) and the supplier leg of a payment.
 
 #include "documents/MaterialLists.h"
 

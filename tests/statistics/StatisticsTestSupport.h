@@ -42,7 +42,7 @@ inline const QString grossProfit = QStringLiteral("销售毛利统计");
 struct SaleLine {
     QString colour;
     QString name;
-    QString spec;
+    QString sizeSpec;
     double units = 1;
     double pieces = 1;
     double price = 0;
@@ -71,10 +71,10 @@ protected:
         InstallationTest::TearDown();
     }
 
-    void addProduct(const QString& colour, const QString& name, const QString& spec, double units,
-                    double stock, const QString& cost) {
-        addRecord(data::alias::products, {colour, name, spec, units, QStringLiteral("双"), stock,
-                                          name, QStringLiteral("0"), cost});
+    void addProduct(const QString& colour, const QString& name, const QString& sizeSpec,
+                    double units, double stock, const QString& cost) {
+        addRecord(data::alias::products, {colour, name, sizeSpec, units, QStringLiteral("双"),
+                                          stock, name, QStringLiteral("0"), cost});
     }
 
     // Posts a three-part sales slip through the sales posting: the lines, empty rows
@@ -97,7 +97,7 @@ protected:
             const double amount = line.units * line.pieces * line.price;
             const QStringList cells{line.colour,
                                     line.name,
-                                    line.spec,
+                                    line.sizeSpec,
                                     platform::toText(line.units),
                                     platform::toText(line.pieces),
                                     platform::toText(line.units * line.pieces),
@@ -147,10 +147,10 @@ protected:
                   purchasing::PurchaseFailure::none);
     }
     // Issues the quantity of the raw material to production through the stock routine.
-    void issueMaterial(const QString& name, const QString& spec, const QString& colour,
+    void issueMaterial(const QString& name, const QString& sizeSpec, const QString& colour,
                        const QString& quantity, const QString& date) {
         const stock::MaterialMoveOutcome outcome =
-            stock::postMaterialMoves({{1, name, spec, colour, QStringLiteral("米"), quantity}},
+            stock::postMaterialMoves({{1, name, sizeSpec, colour, QStringLiteral("米"), quantity}},
                                      postings::issueMaterialOut, date, QStringLiteral("老板"));
         EXPECT_EQ(outcome.result, stock::MaterialMoveResult::booked);
     }

@@ -65,10 +65,10 @@ protected:
         }
         return items;
     }
-    void typeKey(const char* colour, const char* name, const char* spec) {
+    void typeKey(const char* colour, const char* name, const char* sizeSpec) {
         platform::setComboText(combo("颜色组合框"), QString::fromUtf8(colour));
         platform::setComboText(combo("产品名称组合框"), QString::fromUtf8(name));
-        platform::setComboText(combo("规格型号组合框"), QString::fromUtf8(spec));
+        platform::setComboText(combo("规格型号组合框"), QString::fromUtf8(sizeSpec));
     }
     QVariant product(int recordNo, const char* field) {
         return storedField(data::alias::products, recordNo, QString::fromUtf8(field));
@@ -140,7 +140,7 @@ TEST_F(ProductStockInWindowTest, ChoosingANameListsItsSpecificationsAndFillsTheB
     EXPECT_EQ(platform::getComboText(combo("规格型号组合框")), QStringLiteral("41"));
     EXPECT_EQ(box("单件数量编辑框").text(), QStringLiteral("12"));
     EXPECT_EQ(box("单位编辑框").text(), QStringLiteral("件"));
-    // Choosing again does not double the list; a specification fills unit and 品名.
+    // Choosing again does not double the list; a 规格型号 fills unit and 品名.
     window->onStockInNameChosen();
     EXPECT_EQ(combo("规格型号组合框").count(), 2);
     window->onStockInSpecChosen(0);
