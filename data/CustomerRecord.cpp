@@ -45,16 +45,6 @@ std::vector<NamedValue> detailValues(const CustomerRecord& customer) {
             {QStringLiteral("账款数额"), customer.balance}};
 }
 
-// Appends the values; the new record's number, 0 (logged) when the add failed.
-int appendCustomer(const std::vector<NamedValue>& values, const char* context) {
-    platform::selectTable(alias::customers);
-    if (platform::addRecordPositional(valuesByName(alias::customers, values)) != 1) {
-        logRecordFailure(QString::fromUtf8(context));
-        return 0;
-    }
-    return platform::currentRecordNo();
-}
-
 QString text(const QString& field) {
     return platform::readField(field).toString();
 }
@@ -149,13 +139,13 @@ bool addCustomer(const CustomerRecord& customer) {
     std::vector<NamedValue> values = detailValues(customer);
     values.emplace_back(QStringLiteral("订单数量"), customer.orderCount);
     values.emplace_back(QStringLiteral("最近日期"), customer.lastDate);
-    return appendCustomer(values, "customer add") != 0;
+    return addRecordByName(alias::customers, values) != 0;
 }
 
 int addOpeningCustomer(const CustomerRecord& customer) {
     std::vector<NamedValue> values = detailValues(customer);
     values.emplace_back(QStringLiteral("最近日期"), customer.lastDate);
-    return appendCustomer(values, "opening customer add");
+    return addRecordByName(alias::customers, values);
 }
 
 bool writeCustomerDetails(int recordNo, const QString& heldName, const CustomerRecord& details) {

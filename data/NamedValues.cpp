@@ -1,5 +1,6 @@
 #include "data/NamedValues.h"
 
+#include "data/RecordAccess.h"
 #include "data/Tables.h"
 
 namespace data {
@@ -23,6 +24,15 @@ platform::PositionalValues valuesByName(const QString& alias,
         }
     }
     return values;
+}
+
+int addRecordByName(const QString& alias, const std::vector<NamedValue>& named) {
+    platform::selectTable(alias);
+    if (platform::addRecordPositional(valuesByName(alias, named)) != 1) {
+        logRecordFailure(alias + QStringLiteral(" add"));
+        return 0;
+    }
+    return platform::currentRecordNo();
 }
 
 bool selectRecord(const QString& alias, int recordNo) {

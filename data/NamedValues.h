@@ -19,6 +19,10 @@ using NamedValue = std::pair<QString, platform::PositionalValue>;
 // add, kept on a write). A name the layout lacks is left out.
 platform::PositionalValues valuesByName(const QString& alias, const std::vector<NamedValue>& named);
 
+// Appends a record of the named values to the table of the alias, which is current
+// afterwards. The new record's number; 0 when the add failed (the reason logged).
+int addRecordByName(const QString& alias, const std::vector<NamedValue>& named);
+
 // Makes the table of the alias current, positioned on record recordNo; false
 // (no record current) outside 1..count.
 bool selectRecord(const QString& alias, int recordNo);

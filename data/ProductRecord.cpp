@@ -76,17 +76,12 @@ bool writeProductStock(int recordNo, double stock) {
 
 int addNewProduct(const QString& colour, const QString& name, const QString& sizeSpec,
                   const QString& unit, double stock) {
-    platform::selectTable(alias::products);
     const std::vector<NamedValue> values{{QStringLiteral("产品颜色"), colour},
                                          {QStringLiteral("产品名称"), name},
                                          {QStringLiteral("规格型号"), sizeSpec},
                                          {QStringLiteral("单位"), unit},
                                          {QStringLiteral("数量"), stock}};
-    if (platform::addRecordPositional(valuesByName(alias::products, values)) != 1) {
-        logRecordFailure(QStringLiteral("product add"));
-        return 0;
-    }
-    return platform::currentRecordNo();
+    return addRecordByName(alias::products, values);
 }
 
 std::vector<int> findProductsByColourAndName(const QString& colour, const QString& name) {
@@ -125,7 +120,6 @@ int findProductByItemName(const QString& itemName) {
 }
 
 int addProduct(const ProductRecord& product) {
-    platform::selectTable(alias::products);
     const std::vector<NamedValue> values{{QStringLiteral("产品颜色"), product.colour},
                                          {QStringLiteral("产品名称"), product.name},
                                          {QStringLiteral("规格型号"), product.sizeSpec},
@@ -135,11 +129,7 @@ int addProduct(const ProductRecord& product) {
                                          {QStringLiteral("品名"), product.itemName},
                                          {QStringLiteral("销售价格"), product.salePrice},
                                          {QStringLiteral("成本价格"), product.costPrice}};
-    if (platform::addRecordPositional(valuesByName(alias::products, values)) != 1) {
-        logRecordFailure(QStringLiteral("product add"));
-        return 0;
-    }
-    return platform::currentRecordNo();
+    return addRecordByName(alias::products, values);
 }
 
 bool writeProductNameAndPrices(int recordNo, const QString& itemName, const QString& salePrice,

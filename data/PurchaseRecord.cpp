@@ -65,8 +65,7 @@ bool addPurchaseRecord(const PurchaseRecord& p) {
                                  {QStringLiteral("采购物品"), p.goodsKind},
                                  {QStringLiteral("单据份数"), p.paperLayout},
                                  {QStringLiteral("结算情况"), p.settlement}});
-    platform::selectTable(alias::purchases);
-    return platform::addRecordPositional(valuesByName(alias::purchases, values)) == 1;
+    return addRecordByName(alias::purchases, values) != 0;
 }
 
 std::optional<PurchaseRecord> readPurchase(int recordNo) {

@@ -42,7 +42,6 @@ QString deriveSideWord(double balance) {
 }
 
 bool addReceivableRow(const ReceivableRow& row) {
-    platform::selectTable(alias::receivables);
     const std::vector<NamedValue> values{
         {QStringLiteral("收款单编号"), row.documentNumber},
         {QStringLiteral("单据日期"), row.documentDate},
@@ -57,11 +56,7 @@ bool addReceivableRow(const ReceivableRow& row) {
         {QStringLiteral("账户余额"), row.balance},
         {QStringLiteral("摘要"), row.summary},
         {QStringLiteral("借或贷"), deriveSideWord(row.balance)}};
-    if (platform::addRecordPositional(valuesByName(alias::receivables, values)) != 1) {
-        logRecordFailure(QStringLiteral("receivable row add"));
-        return false;
-    }
-    return true;
+    return addRecordByName(alias::receivables, values) != 0;
 }
 
 std::vector<StoredReceivableRow> receivableRowsWithin(const DayRange& days,

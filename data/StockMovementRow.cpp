@@ -26,7 +26,6 @@ void forEachStockMovement(const DatedFilter& filter,
 }
 
 bool addStockMovementRow(const StockMovementRow& row) {
-    platform::selectTable(alias::stockMoves);
     std::vector<NamedValue> values{{QStringLiteral("产品颜色"), row.colour},
                                    {QStringLiteral("产品名称"), row.name},
                                    {QStringLiteral("规格型号"), row.sizeSpec},
@@ -41,11 +40,7 @@ bool addStockMovementRow(const StockMovementRow& row) {
     if (!row.unit.isEmpty()) {
         values.emplace_back(QStringLiteral("单位"), row.unit);
     }
-    if (platform::addRecordPositional(valuesByName(alias::stockMoves, values)) != 1) {
-        logRecordFailure(QStringLiteral("stock movement add"));
-        return false;
-    }
-    return true;
+    return addRecordByName(alias::stockMoves, values) != 0;
 }
 
 } // namespace data
