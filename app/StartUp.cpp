@@ -69,6 +69,11 @@ void releaseInstallation() {
     installationLock().reset();
 }
 
+void keepInstallationOwnerOnly() {
+    platform::makeNewFilesOwnerOnly();
+    data::restrictInstallationToOwner();
+}
+
 void showLoginWindow(QWidget& loginWindow) {
     loginWindow.setEnabled(false);
     loginWindow.show();
@@ -95,7 +100,7 @@ int startApplication() {
         platform::runExitHandlers();
         return 0;
     }
-    data::restrictInstallationToOwner();
+    keepInstallationOwnerOnly();
     LoginWindow loginWindow;
     showLoginWindow(loginWindow);
     if (!openTablesBehind(loginWindow)) {

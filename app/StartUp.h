@@ -22,6 +22,10 @@ bool loadQtTranslation();
 bool lockInstallation();
 // Releases the lock taken by lockInstallation (the exit routine; tests).
 void releaseInstallation();
+// Everything the program makes from now on is the owner's only, and what an older
+// start or another tool left readable for others in the installation is made the
+// owner's: sover/, the backups, 打印/ and manager.ini.
+void keepInstallationOwnerOnly();
 // Shows the login window, not yet taking input, and returns once it is on screen.
 void showLoginWindow(QWidget& loginWindow);
 // Opens the tables (openTablesAtLogin, with its messages) behind a busy cursor, then
@@ -29,8 +33,8 @@ void showLoginWindow(QWidget& loginWindow);
 bool openTablesBehind(QWidget& loginWindow);
 
 // With a QApplication in place: prepares the program state, registers the exit
-// routine, installs Qt's Chinese texts, locks the installation, makes its data
-// owner-only, shows LoginWindow at once and opens the tables before it takes
+// routine, installs Qt's Chinese texts, locks the installation, keeps it the
+// owner's only, shows LoginWindow at once and opens the tables before it takes
 // input, then runs the message loop. The exit code (0, also when the settings are
 // missing or another program runs on the installation).
 int startApplication();

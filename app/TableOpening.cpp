@@ -52,8 +52,9 @@ bool openTablesAtLogin() {
     for (auto layout = tables.begin() + 1; layout != tables.end(); ++layout) {
         openLayout(*layout);
     }
-    // Opening rolled back every hot journal; what a crash left beside them goes.
-    platform::removeStaleSuperJournals(data::program().runDirectory + QStringLiteral("/sover"));
+    // Opening rolled back the hot journals of the opened tables; what interrupted
+    // commits left beside the files goes now, so no journal stays for good.
+    platform::removeLeftOverJournals(data::program().runDirectory + QStringLiteral("/sover"));
     return true;
 }
 

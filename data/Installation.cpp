@@ -206,7 +206,9 @@ bool createInstallation(const InstallationRequest& request, QString* error) {
         return false;
     }
     const QString directory = QDir(request.directory).absolutePath();
-    if (!QDir().mkpath(directory)) {
+    // Only the folders it makes become the owner's: an existing one may be the
+    // user's own (a home folder) and is left as it is.
+    if (!platform::createDirectory(directory)) {
         return fail(error, QStringLiteral("Cannot create %1.").arg(directory));
     }
     // Held while the installation is made, so no program starts on it half-made.
@@ -232,8 +234,18 @@ bool createInstallation(const InstallationRequest& request, QString* error) {
 bool restrictInstallationToOwner() {
     const QString runDirectory = platform::getRunDirectory();
     bool ok = platform::restrictToOwner(soverOf(runDirectory));
-    if (platform::fileExists(backupFolder())) {
-        ok = platform::restrictToOwner(backupFolder()) && ok;
+    // The default drive folders (drives/<letter>/…) are the program's own; a drive
+    // the office points elsewhere has only its backup folder made the owner's.
+    for (const QString& folder : {runDirectory + QStringLiteral("/drives"), backupFolder(),
+                                  runDirectory + QStringLiteral("/打印")}) {
+        if (platform::fileExists(folder)) {
+            ok = platform::restrictToOwner(folder) && ok;
+        }
+    }
+    // It holds the user-table password.
+    const QString settings = platform::installationSettingsPath();
+    if (platform::fileExists(settings)) {
+        ok = platform::makeFileOwnerOnly(settings) && ok;
     }
     return ok;
 }

@@ -19,8 +19,10 @@ struct InstallationRequest {
 // table files or a file cannot be written.
 bool createInstallation(const InstallationRequest& request, QString* error);
 
-// Makes the data of the installation in the run directory the owner's only: sover/
-// and its files, the backup folder and its files. True when every change was made.
+// Makes the data of the installation in the run directory the owner's only: sover/,
+// the drive folders under drives/, the backup folder and 打印/ with every file in
+// them, and manager.ini. The installation folder itself is left as it is (it may
+// be a folder the user made). True when every change was made.
 bool restrictInstallationToOwner();
 
 // Opens the tables of edition 2.2 as start-up does, without messages (fixtures).

@@ -9,8 +9,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -29,6 +31,27 @@ QString withoutTrailingSeparator(QString directory) {
     while (directory.size() > 1 && directory.endsWith(QLatin1Char('/')))
         directory.chop(1);
     return directory;
+}
+
+// The folders of the path that do not exist yet, outermost first.
+QStringList missingLevels(const QString& folder) {
+    QStringList missing;
+    for (QString level = folder; !QFileInfo::exists(level) && !QFileInfo(level).isSymLink();) {
+        missing.prepend(level);
+        const QString parent = QFileInfo(level).path();
+        if (parent == level)
+            break;
+        level = parent;
+    }
+    return missing;
+}
+
+// Makes one folder, the owner's only whatever the umask; a folder someone else made
+// meanwhile is left as it is.
+bool makeOwnerOnlyFolder(const QString& folder) {
+    if (::mkdir(QFile::encodeName(folder).constData(), S_IRWXU) != 0)
+        return errno == EEXIST && QFileInfo(folder).isDir();
+    return QFile::setPermissions(folder, ownerFolder);
 }
 
 } // namespace
@@ -61,12 +84,17 @@ bool fileExists(const QString& path) {
 }
 
 bool createDirectory(const QString& path, bool ownerOnly) {
-    const QString local = localPath(path);
-    if (!QDir().mkpath(local))
-        return false;
+    const QString local = QDir::cleanPath(QFileInfo(localPath(path)).absoluteFilePath());
+    for (const QString& level : missingLevels(local))
+        if (!makeOwnerOnlyFolder(level))
+            return false;
     if (ownerOnly && !QFile::setPermissions(local, ownerFolder))
         return false;
     return QFileInfo(local).isDir();
+}
+
+void makeNewFilesOwnerOnly() {
+    ::umask(S_IRWXG | S_IRWXO);
 }
 
 bool copyFile(const QString& source, const QString& target) {

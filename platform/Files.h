@@ -15,8 +15,15 @@ QString getRunDirectory();
 void setRunDirectory(const QString& directory);
 // True for an existing file or folder.
 bool fileExists(const QString& path);
-// Creates the folder and missing parents; true when it exists afterwards.
+// Creates the folder and missing parents; true when it exists afterwards. Every
+// level it makes is the owner's only (0700); levels that were there already (the
+// user's home, /tmp, a mounted disk) are left as they are, the folder itself too
+// unless ownerOnly asks to make it the owner's only.
 bool createDirectory(const QString& path, bool ownerOnly = false);
+// From now on every file and folder this program makes is the owner's only (umask
+// 077), also those made for it by SQLite (super-journals, which it would make
+// readable by all) and by Qt.
+void makeNewFilesOwnerOnly();
 // Copies through a temporary file renamed into place, overwriting the target;
 // a failed copy keeps the older target. The copy is readable by its owner only.
 bool copyFile(const QString& source, const QString& target);

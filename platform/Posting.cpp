@@ -1,7 +1,5 @@
 #include "platform/RecordDatabaseInternal.h"
 
-#include <QDir>
-#include <QFile>
 #include <QStringList>
 #include <algorithm>
 
@@ -297,33 +295,6 @@ bool Posting::commit() {
     }
     db.posting.reset();
     return true;
-}
-
-int removeStaleSuperJournals(const QString& folder) {
-    const QDir directory(folder);
-    const QStringList superJournals =
-        directory.entryList({QStringLiteral("*-mj*")}, QDir::Files | QDir::Hidden);
-    if (superJournals.isEmpty())
-        return 0;
-    // A journal names its super-journal (by full path) near its end.
-    std::vector<QByteArray> journals;
-    for (const QString& name :
-         directory.entryList({QStringLiteral("*-journal")}, QDir::Files | QDir::Hidden)) {
-        QFile journal(directory.filePath(name));
-        if (!journal.open(QIODevice::ReadOnly))
-            return 0; // cannot tell which super-journals are still needed
-        journals.push_back(journal.readAll());
-    }
-    int removed = 0;
-    for (const QString& name : superJournals) {
-        const QByteArray needle = QFile::encodeName(name);
-        const bool named =
-            std::any_of(journals.begin(), journals.end(),
-                        [&needle](const QByteArray& j) { return j.contains(needle); });
-        if (!named && QFile::remove(directory.filePath(name)))
-            ++removed;
-    }
-    return removed;
 }
 
 void failWriteAfter(int n) {

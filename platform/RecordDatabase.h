@@ -166,12 +166,14 @@ private:
     bool nested_ = false; // created inside another posting, which it joins
 };
 
-// Removes the super-journals in folder that no journal there names. A posting's
-// commit leaves one behind when the program dies after its journals are gone;
-// call once the tables are open (their hot journals rolled back). A super-journal
-// a journal still names is kept: that journal's rollback needs it. The number
-// removed.
-int removeStaleSuperJournals(const QString& folder);
+// Clears what interrupted commits left in folder; call once the tables are open.
+// Each journal there is first rolled back when it is hot (by SQLite, under its
+// file's write lock); one SQLite will never roll back (empty, or with its header
+// still zeroed) is then removed, and so is every super-journal none of whose
+// journals is left. A journal stays while another connection writes its file,
+// while its rollback fails, and while it is hot and its file is missing; a
+// super-journal stays with it. The number of journals and super-journals gone.
+int removeLeftOverJournals(const QString& folder);
 
 // Online copy of an open or closed table file into target, through an owner-only
 // temporary file renamed into place: a failed copy keeps the older target. The

@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
         err << "usage: manager-demo-data --dir <installation>" << Qt::endl;
         return 2;
     }
+    platform::makeNewFilesOwnerOnly();
     platform::setRunDirectory(arguments[2]);
     data::openAllTables(arguments[2]);
     if (!tableIsEmpty(data::alias::products) || !tableIsEmpty(data::alias::customers)) {

@@ -5,6 +5,7 @@
 
 #include "data/EditionProfile.h"
 #include "data/Installation.h"
+#include "platform/Files.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -82,6 +83,7 @@ QString templateDirectory() {
 
 int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
+    platform::makeNewFilesOwnerOnly();
     QString problem;
     const auto options = parseOptions(QCoreApplication::arguments(), &problem);
     if (!options) {

@@ -194,29 +194,6 @@ TEST_F(TableOpeningTest, ATableWhoseColumnsAreNotItsLayoutIsRefusedLikeADamagedF
     }
 }
 
-TEST_F(TableOpeningTest, SuperJournalsThatNoJournalNamesAreRemovedAtStartUp) {
-    const QString sover = runDirectory() + QStringLiteral("/sover/");
-    const auto write = [](const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    };
-    // Left by crashes after the journals were gone.
-    write(sover + QStringLiteral("ddan.edb-mj0A1B2C3D4"), "ddan.edb-journal");
-    write(sover + QStringLiteral("kehu.edb-mj5E6F7A8B9"), "kehu.edb-journal");
-    // Still named by the journal of a file that was not rolled back.
-    const QString needed = sover + QStringLiteral("shouk.edb-mj123456789");
-    write(needed, "ktdan.edb-journal");
-    write(sover + QStringLiteral("ktdan.edb-journal"),
-          QByteArray(512, '\0') + QFile::encodeName(needed) + QByteArray(20, '\0'));
-
-    EXPECT_TRUE(startUp());
-    EXPECT_TRUE(boxes().boxes.empty());
-    EXPECT_EQ(QDir(sover).entryList({QStringLiteral("*-mj*")}, QDir::Files),
-              QStringList{QStringLiteral("shouk.edb-mj123456789")});
-    EXPECT_TRUE(QFile::exists(sover + QStringLiteral("ktdan.edb-journal")));
-}
-
 TEST_F(TableOpeningTest, OnlyTheUserTableNeedsTheInstallationPassword) {
     ASSERT_TRUE(platform::writeInstallationSettings(QStringLiteral("wrongpw0000")));
     startUp();

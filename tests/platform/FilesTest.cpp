@@ -1,6 +1,7 @@
 #include "platform/Files.h"
-#include "platform/InstallationSettings.h"
+
 #include "RunDirectoryFixture.h"
+#include "platform/InstallationSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -52,16 +53,36 @@ TEST_F(FilesTest, LocalPathUsesTheDriveFolderNamedInManagerIni) {
     EXPECT_EQ(localPath(u"e:\\sover"_s), inRun(u"drives/e/sover"_s));
 }
 
-TEST_F(FilesTest, CreateDirectoryMakesParentsAndOwnerOnlyFolders) {
+// Every level it makes is the owner's; a folder that was there (the run directory
+// here, a home folder or /tmp elsewhere) keeps its mode unless the folder itself is
+// asked to be the owner's.
+TEST_F(FilesTest, CreateDirectoryMakesEveryMissingLevelTheOwnersOnly) {
+    constexpr auto openFolder = std::filesystem::perms(0755);
+    QFile::setPermissions(runDirectory(), QFileDevice::Permissions(0x7755));
     EXPECT_FALSE(fileExists(u"d:\\sover"_s));
     ASSERT_TRUE(createDirectory(u"d:\\sover"_s));
-    EXPECT_TRUE(fileExists(u"d:\\sover"_s));
     EXPECT_TRUE(QFileInfo(inRun(u"drives/d/sover"_s)).isDir());
     EXPECT_TRUE(createDirectory(u"d:\\sover"_s)) << "an existing folder counts as created";
-
-    const QString secret = inRun(u"a/b/secret"_s);
-    ASSERT_TRUE(createDirectory(secret, true));
-    EXPECT_EQ(modeOf(secret), std::filesystem::perms::owner_all);
+    ASSERT_TRUE(QDir().mkdir(inRun(u"shared"_s)));
+    QFile::setPermissions(inRun(u"shared"_s), QFileDevice::Permissions(0x7755));
+    ASSERT_TRUE(createDirectory(inRun(u"shared/a/b"_s)));
+    ASSERT_TRUE(createDirectory(inRun(u"shared"_s)));
+    ASSERT_TRUE(createDirectory(inRun(u"secret"_s), true));
+    const std::vector<std::pair<QString, std::filesystem::perms>> levels = {
+        {runDirectory(), openFolder},
+        {inRun(u"drives"_s), std::filesystem::perms::owner_all},
+        {inRun(u"drives/d"_s), std::filesystem::perms::owner_all},
+        {inRun(u"drives/d/sover"_s), std::filesystem::perms::owner_all},
+        {inRun(u"shared"_s), openFolder},
+        {inRun(u"shared/a"_s), std::filesystem::perms::owner_all},
+        {inRun(u"shared/a/b"_s), std::filesystem::perms::owner_all},
+        {inRun(u"secret"_s), std::filesystem::perms::owner_all},
+    };
+    for (const auto& [folder, mode] : levels) {
+        EXPECT_EQ(modeOf(folder), mode) << folder.toStdString();
+    }
+    ASSERT_TRUE(createDirectory(inRun(u"shared"_s), true));
+    EXPECT_EQ(modeOf(inRun(u"shared"_s)), std::filesystem::perms::owner_all);
 }
 
 TEST_F(FilesTest, CreateDirectoryFailsOverAFile) {
