@@ -11,6 +11,9 @@ namespace data {
 
 enum UserRole { roleNone = 0, roleAdministrator = 1, roleSales = 2, roleStore = 3 };
 
+// Per-row program texts of an item grid: slot r for grid row r (slots 1-12 used).
+using RowSlots = std::array<QString, 20>;
+
 struct Program {
     QString runDirectory;
     QString currentUser;
@@ -19,11 +22,11 @@ struct Program {
     Settings currentSettings;
     QString companyName;
     // Cost price of the product last found for each sales grid row.
-    std::array<QString, 20> rowCostPrices;
+    RowSlots rowCostPrices;
     // Sale price of the product last found in each sales grid row (fixed-price mode).
-    std::array<QString, 20> rowFixedPrices;
-    // Fixed price of the product the return grid found last (one for the whole grid).
-    QString returnFixedPrice;
+    RowSlots rowFixedPrices;
+    // Fixed price of the product last found in each return grid row (fixed-price mode).
+    RowSlots returnFixedPrice;
     // Hand-over record numbers from a list window to the detail window it opens.
     int orderDetailRecordNo = 0;
     int returnDetailRecordNo = 0;

@@ -2,7 +2,9 @@
 
 #include "data/EditionProfile.h"
 #include "data/Program.h"
+#include "platform/Amounts.h"
 #include "platform/ItemGridControl.h"
+#include "platform/TextServices.h"
 
 namespace documents {
 
@@ -62,6 +64,9 @@ void applyItemGridLayout(platform::ItemGridControl& grid, const ItemGridLayout& 
     }
     grid.gridMergeCells(total, 0, total, layout.amountColumn - 1);
     grid.gridMergeCells(total, layout.amountColumn, total, lastColumn);
+    // The total row shows what the slip computes (the sum, its words); nobody types
+    // over it and it offers no list.
+    grid.gridSetReadOnly(total, 0, total, lastColumn);
     if (layout.aligned) {
         grid.gridSetAlignment(0, 0, 0, lastColumn, platform::alignCentre);
     }
@@ -82,6 +87,15 @@ QStringList itemRowCells(const platform::ItemGridControl& grid, int row, int col
         cells << grid.gridGetCell(row, column);
     }
     return cells;
+}
+
+double itemRowsTotal(const platform::ItemGridControl& grid, const ItemRowsAmounts& amounts,
+                     double discount) {
+    double sum = 0;
+    for (int row = 1; row <= amounts.itemRows; ++row) {
+        sum += platform::toNumber(grid.gridGetCell(row, amounts.amountColumn));
+    }
+    return platform::roundAmount(sum - discount, amounts.decimals);
 }
 
 } // namespace documents

@@ -58,9 +58,24 @@ ItemGridLayout itemGridLayout(const data::PaperLayout* paper);
 // settings; the total cell is left to the window.
 ItemGridLayout itemEntryGridLayout(const data::PaperLayout* paper);
 
-// Rows, columns, widths, header row, total-row merges, alignment and total caption;
+// Rows, columns, widths, header row, total-row merges, alignment and total caption
+// (the total row takes no typing);
 // for an entry grid also its number columns, formulas and the sum when asked.
 void applyItemGridLayout(platform::ItemGridControl& grid, const ItemGridLayout& layout);
+
+// Where a grid keeps the amounts of its item rows: rows 1 … itemRows of
+// amountColumn, shown with `decimals` places.
+struct ItemRowsAmounts {
+    int itemRows = 0;
+    int amountColumn = documents::amountColumn;
+    int decimals = 0;
+};
+
+// The document's total from its item rows: the sum of their amount cells (an empty
+// or unreadable cell counts 0) less the discount, rounded as the total cell shows
+// it. Postings take their total from here, never from the total cell's text.
+double itemRowsTotal(const platform::ItemGridControl& grid, const ItemRowsAmounts& amounts,
+                     double discount = 0);
 
 // The cells of item row `row`, one per column.
 QStringList itemRowCells(const platform::ItemGridControl& grid, int row, int columns);

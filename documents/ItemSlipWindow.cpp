@@ -11,6 +11,7 @@
 #include "documents/ItemGridLayout.h"
 #include "documents/NumberEntry.h"
 #include "documents/ProductLists.h"
+#include "documents/RowSlots.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/DropDownComboBox.h"
@@ -130,8 +131,12 @@ QString ItemSlipWindow::customerText() const {
     return platform::getComboText(*customerCombo_);
 }
 
-double ItemSlipWindow::totalAmount(const data::PaperLayout& layout) const {
-    return platform::toNumber(grid_->gridGetCell(layout.totalRow(), amountColumn));
+ItemRowsAmounts ItemSlipWindow::itemAmounts(const data::PaperLayout& layout) {
+    return {layout.itemRows, amountColumn, settings().salesAmountDecimals};
+}
+
+double ItemSlipWindow::slipTotal(const data::PaperLayout& layout) const {
+    return itemRowsTotal(*grid_, itemAmounts(layout));
 }
 
 void ItemSlipWindow::readItemRows(const data::PaperLayout& layout, int columns,
@@ -189,7 +194,7 @@ std::optional<QString> ItemSlipWindow::priceCustomer() const {
 
 // ---- Item grid ----------------------------------------------------------------
 
-bool ItemSlipWindow::enterItemCell(const std::array<TotalRowList, keyColumns>& totalRowLists) {
+bool ItemSlipWindow::enterItemCell() {
     const int column = grid_->gridCursorColumn();
     const int row = grid_->gridCursorRow();
     grid_->gridCommitEdit();
@@ -198,10 +203,7 @@ bool ItemSlipWindow::enterItemCell(const std::array<TotalRowList, keyColumns>& t
         return false;
     }
     if (column < keyColumns) {
-        const auto key = static_cast<std::size_t>(column);
-        const TotalRowList shown =
-            row < layout->totalRow() ? TotalRowList::filledList : totalRowLists[key];
-        if (shown == TotalRowList::none) {
+        if (row >= layout->totalRow()) {
             return false;
         }
         grid_->gridSetColumnKind(column, platform::columnKindList);
@@ -209,9 +211,7 @@ bool ItemSlipWindow::enterItemCell(const std::array<TotalRowList, keyColumns>& t
         static const std::array<Filler, keyColumns> fillers{
             [](platform::ItemGridControl& grid, int r) { fillProductColourList(grid, r); },
             &fillProductNameList, &fillProductSpecList};
-        if (shown == TotalRowList::filledList) {
-            fillers[key](*grid_, row);
-        }
+        fillers[static_cast<std::size_t>(column)](*grid_, row);
         return false;
     }
     if (column != unitsColumn) {
@@ -237,6 +237,13 @@ std::optional<data::ProductRecord> ItemSlipWindow::showChosenProduct(int row, bo
     }
     grid_->gridSetCell(row, unitsColumn, platform::toText(product->unitsPerPiece));
     return product;
+}
+
+void ItemSlipWindow::putFixedPrice(const data::RowSlots& fixedPrices, int row) {
+    const QString fixedPrice = rowSlot(fixedPrices, row);
+    if (settings().priceMode == data::priceFixed && !fixedPrice.isEmpty()) {
+        grid_->gridSetCell(row, priceColumn, fixedPrice);
+    }
 }
 
 void ItemSlipWindow::runItemStep() {

@@ -5,6 +5,7 @@
 // edition may redefine stay protected virtual here or in the slip.
 
 #include "data/PaperLayout.h"
+#include "data/Program.h"
 #include "documents/ItemGridLayout.h"
 #include "documents/SlipControls.h"
 #include "platform/WindowSeam.h"
@@ -81,7 +82,7 @@ protected:
         slip.address = addressBox_->text();
         slip.operatorName = operatorBox_->text();
         slip.paperLayout = layout.paperWord;
-        slip.total = totalAmount(layout);
+        slip.total = slipTotal(layout);
     }
     // The first columns cells of each item row, and the item text of each stored
     // row; storedExtra, when given, adds a cell of the row to the stored text only.
@@ -89,7 +90,11 @@ protected:
                       std::vector<QStringList>& itemRows, QStringList& storedItems,
                       const std::function<QString(int row)>& storedExtra = {}) const;
     QString customerText() const;
-    double totalAmount(const data::PaperLayout& layout) const;
+    // The slip's total from its item rows (the total cell only shows it): the sum
+    // of their amounts, rounded as the total cell shows it.
+    virtual double slipTotal(const data::PaperLayout& layout) const;
+    // The item rows' amounts of the grid for the layout, at the sales decimals.
+    static ItemRowsAmounts itemAmounts(const data::PaperLayout& layout);
 
     // Fills the boxes from the named customer and locks the choice.
     void chooseCustomer(const QString& name);
@@ -99,17 +104,18 @@ protected:
     // ticked, otherwise none.
     std::optional<QString> priceCustomer() const;
 
-    // What a key column of the total row shows when entered: nothing, the list
-    // kind with an empty list, or its cascading list as on an item row.
-    enum class TotalRowList { none, emptyList, filledList };
-    // The entered cell, its edit committed first: a key column 0-2 shows its
-    // cascading product list (on the total row as totalRowLists says), the 单位
-    // column takes the units per piece of the row's product. Returns whether the
-    // units were filled.
-    bool enterItemCell(const std::array<TotalRowList, keyColumns>& totalRowLists);
+    // The entered cell, its edit committed first: a key column 0-2 of an item row
+    // shows its cascading product list (the total row offers none), the 单位 column
+    // takes the units per piece of the row's product. Returns whether the units
+    // were filled.
+    bool enterItemCell();
     // A product picked in the last key column: the stock hint, the low-stock
     // warning when warnsLow, the units per piece. Returns the product.
     std::optional<data::ProductRecord> showChosenProduct(int row, bool warnsLow);
+    // Under 固定价格 each row is priced with the fixed price of its own product:
+    // fixedPrices slot r holds the price of the product last found in row r. Puts
+    // row r's price into its price cell; a row without one keeps what was typed.
+    void putFixedPrice(const data::RowSlots& fixedPrices, int row);
     // Runs the step of the edited cell's column: the last key column, 件数 or 单价.
     void runItemStep();
     virtual void onProductChosen(int row) = 0;

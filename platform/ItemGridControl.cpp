@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <QBrush>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
@@ -129,6 +130,9 @@ public:
         case Qt::DisplayRole:
         case Qt::EditRole:
             return cell.text;
+        case Qt::ToolTipRole:
+            // Columns keep their widths, so a long text is cut: the tip shows it whole.
+            return cell.text.isEmpty() ? QVariant() : QVariant(cell.text);
         case Qt::BackgroundRole:
             return cell.background < 0 ? QVariant()
                                        : QVariant(QBrush(colourFromNumber(cell.background)));
@@ -269,7 +273,9 @@ public:
     }
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        const QString text = grid_.gridGetCell(index.row(), index.column());
+        // Typing on a selected cell replaces its text, as in a spreadsheet.
+        const QString text =
+            grid_.opensByTyping() ? QString() : grid_.gridGetCell(index.row(), index.column());
         if (auto* combo = qobject_cast<QComboBox*>(editor)) {
             combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly));
             combo->setEditText(text);
@@ -378,6 +384,36 @@ void ItemGridControl::currentChanged(const QModelIndex& current, const QModelInd
         const int column = current.column();
         emitAt({row, column}, [&] { emit cellEntered(row, column); });
     }
+}
+
+bool ItemGridControl::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    const QPointer<QWidget> before = openEditor_;
+    openingTrigger_ = trigger;
+    const bool editing = QTableView::edit(index, trigger, event);
+    openingTrigger_ = NoEditTriggers;
+    // F2 and a double-click edit the text in place: the caret after its end, nothing
+    // selected, so that a key adds to the text.
+    const bool inPlace = trigger == EditKeyPressed || trigger == DoubleClicked;
+    if (QLineEdit* line = lineEditOf(openEditor_);
+        editing && inPlace && line != nullptr && openEditor_ != before) {
+        line->deselect();
+        line->end(false);
+    }
+    return editing;
+}
+
+bool ItemGridControl::opensByTyping() const {
+    return openingTrigger_ == AnyKeyPressed;
+}
+
+void ItemGridControl::focusInEvent(QFocusEvent* event) {
+    // Tab enters the grid on its first item row: row 0 holds the captions.
+    const bool byTab =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (byTab && isInside(1, 0)) {
+        setCurrentIndex(model_->index(1, 0));
+    }
+    QTableView::focusInEvent(event);
 }
 
 void ItemGridControl::editorOpened(QWidget* editor, const QModelIndex& index) {

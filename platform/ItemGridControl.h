@@ -11,6 +11,10 @@
 // number as typed; an empty cell gives the empty text. Reads and writes outside the
 // grid or into a cell covered by a merge are ignored.
 //
+// Typing on a selected cell replaces its text; F2 or a double-click edits the text
+// in place. Cells of a drop-down list column behave the same. Tab into the grid
+// lands on row 1, column 0. Every cell shows its whole text as its tooltip.
+//
 // The header row is not editable. A user cannot type a backslash into any cell (item
 // rows are stored joined by backslashes). In number columns a typed text must be a
 // finite decimal within the amount bound (parseDecimal); any other typed text
@@ -48,6 +52,7 @@ class ItemGridControl : public QTableView {
 public:
     explicit ItemGridControl(QWidget* parent = nullptr);
     ~ItemGridControl() override;
+    using QTableView::edit; // edit(index) opens the cell's editor
 
     // For the length of a bulk fill: no recalculation and no per-cell repaint; at its
     // end every formula and sum is recalculated once and the view redrawn. One may
@@ -155,6 +160,8 @@ signals:
     void numberRefused(int row, int column, const QString& typed);
 
 protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -205,6 +212,8 @@ private:
     template <typename Change>
     void changeLook(int row1, int column1, int row2, int column2, const Change& change);
     void editorOpened(QWidget* editor, const QModelIndex& index);
+    // True while an editor opens because the user typed on the cell.
+    bool opensByTyping() const;
     void emitAt(Cell cell, const std::function<void()>& emitter);
 
     ItemGridModel* model_;
@@ -219,6 +228,7 @@ private:
     QPersistentModelIndex editedIndex_;
     bool editCommitted_ = false;
     QWidget* closingEditor_ = nullptr;
+    EditTrigger openingTrigger_ = NoEditTriggers;
 };
 
 } // namespace platform

@@ -56,7 +56,8 @@ std::vector<QStringList> purchaseItemRows(const platform::ItemGridControl& grid,
 }
 
 double purchaseTotal(const platform::ItemGridControl& grid, const data::PaperLayout& layout) {
-    return platform::toNumber(grid.gridGetCell(layout.totalRow(), amountColumn));
+    return documents::itemRowsTotal(grid, {layout.itemRows, amountColumn,
+                                           data::program().currentSettings.purchaseAmountDecimals});
 }
 
 } // namespace purchasing

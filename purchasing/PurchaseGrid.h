@@ -36,7 +36,8 @@ void setPurchaseGridFormulas(platform::ItemGridControl& grid, const data::PaperL
 // The eight cells of each item row.
 std::vector<QStringList> purchaseItemRows(const platform::ItemGridControl& grid,
                                           const data::PaperLayout& layout);
-// The total: cell (total row, 6) as a number (empty gives 0).
+// The total of the item rows' 合计金额 cells, rounded as the total cell shows it
+// (never that cell's text).
 double purchaseTotal(const platform::ItemGridControl& grid, const data::PaperLayout& layout);
 
 } // namespace purchasing

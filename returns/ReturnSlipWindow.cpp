@@ -8,6 +8,7 @@
 #include "documents/DocumentPrint.h"
 #include "documents/ItemGridHelpers.h"
 #include "documents/ItemGridLayout.h"
+#include "documents/RowSlots.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/DropDownComboBox.h"
@@ -117,8 +118,10 @@ void ReturnSlipWindow::endWholeProgram() {
 }
 
 void ReturnSlipWindow::startNewReturnSlip() {
-    drawSlipNumber(data::alias::returns,
-                   QStringLiteral("今天的退货单编号已用完，不能再新建退货单"));
+    if (drawSlipNumber(data::alias::returns,
+                       QStringLiteral("今天的退货单编号已用完，不能再新建退货单"))) {
+        documents::clearSlots(data::program().returnFixedPrice);
+    }
 }
 
 bool ReturnSlipWindow::passesChecks() const {
@@ -179,6 +182,7 @@ void ReturnSlipWindow::resetAfterSave() {
     platform::setComboText(*customerCombo_, QString());
     grid_->gridClear();
     layoutReturnGrid();
+    documents::clearSlots(data::program().returnFixedPrice);
     // The stored number is used up: the next save needs a new one.
     toolbar_->toolbarDisableButton(buttonSave);
 }
@@ -202,9 +206,7 @@ void ReturnSlipWindow::onReturnCustomerChosen(int index) {
 // ---- Item grid ----------------------------------------------------------------
 
 void ReturnSlipWindow::onReturnItemCellEntered() {
-    // The total row shows no product list.
-    using List = TotalRowList;
-    enterItemCell({List::none, List::none, List::none});
+    enterItemCell();
 }
 
 void ReturnSlipWindow::onReturnItemEdited() {
@@ -215,16 +217,15 @@ void ReturnSlipWindow::onReturnItemEdited() {
 
 void ReturnSlipWindow::onProductChosen(int row) {
     if (const std::optional<data::ProductRecord> product = showChosenProduct(row, true)) {
-        data::program().returnFixedPrice = product->salePrice;
+        documents::setRowSlot(data::program().returnFixedPrice, row, product->salePrice);
     }
 }
 
 void ReturnSlipWindow::onPiecesEntered(int row) {
     if (settings().priceMode == data::priceFromSales) {
         lookupEarlierSalePrice(row);
-    } else if (settings().priceMode == data::priceFixed) {
-        grid_->gridSetCell(row, priceColumn, data::program().returnFixedPrice);
     }
+    putFixedPrice(data::program().returnFixedPrice, row);
     refreshAmountWords();
 }
 

@@ -12,6 +12,7 @@
 #include "documents/ItemGridHelpers.h"
 #include "documents/ItemGridLayout.h"
 #include "documents/NumberEntry.h"
+#include "documents/RowSlots.h"
 #include "platform/Amounts.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -37,8 +38,11 @@ namespace sales {
 namespace {
 
 using documents::amountColumn;
+using documents::clearSlots;
 using documents::piecesColumn;
 using documents::priceColumn;
+using documents::rowSlot;
+using documents::setRowSlot;
 
 constexpr int phoneLength = 11;
 constexpr int suggestionRows = 8; // shown at once; more scroll
@@ -48,29 +52,6 @@ const QString caption = QStringLiteral("Quarn企业自动化");
 data::Settings& settings() {
     return data::program().currentSettings;
 }
-
-using RowSlots = std::array<QString, 20>;
-
-// Slot r of a per-row program array (rows count from 1, as the slots do); rows
-// outside the array have an empty slot.
-QString rowSlot(const RowSlots& rowSlots, int row) {
-    return row >= 0 && row < static_cast<int>(rowSlots.size()) ? rowSlots[static_cast<size_t>(row)]
-                                                               : QString();
-}
-
-void setRowSlot(RowSlots& rowSlots, int row, const QString& value) {
-    if (row >= 0 && row < static_cast<int>(rowSlots.size())) {
-        rowSlots[static_cast<size_t>(row)] = value;
-    }
-}
-
-void clearSlots(RowSlots& rowSlots) {
-    rowSlots.fill(QString());
-}
-
-} // namespace
-
-namespace {
 
 int gridColumns() {
     return data::currentProfile().itemGrid.columns;
@@ -220,8 +201,7 @@ bool SalesSlipWindow::entryNumbersAccepted(const data::PaperLayout& layout) {
     if (!documents::readAmountBox(*discountBox_)) {
         return false;
     }
-    const double total = platform::toNumber(grid_->gridGetCell(layout.totalRow(), amountColumn));
-    if (platform::isAmountInRange(total)) {
+    if (platform::isAmountInRange(slipTotal(layout))) {
         return true;
     }
     platform::showMessage(documents::numberRefusedMessage());
@@ -234,7 +214,7 @@ SalesSlip SalesSlipWindow::readSlip(const data::PaperLayout& layout) const {
     slip.discountText = discountBox_->text();
     slip.settlement = settlementCombo_->currentText();
     // The stored text of a row carries its cost price after the cells.
-    const RowSlots& costs = data::program().rowCostPrices;
+    const data::RowSlots& costs = data::program().rowCostPrices;
     readItemRows(layout, gridColumns(), slip.itemRows, slip.storedItems,
                  [&costs](int row) { return rowSlot(costs, row); });
     return slip;
@@ -280,17 +260,15 @@ void SalesSlipWindow::layoutSalesGrid() {
     refreshTotal();
 }
 
+double SalesSlipWindow::slipTotal(const data::PaperLayout& layout) const {
+    return documents::itemRowsTotal(*grid_, itemAmounts(layout),
+                                    platform::toNumber(discountBox_->text()));
+}
+
 void SalesSlipWindow::refreshTotal() {
-    const data::PaperLayout* layout = currentLayout();
-    if (!layout) {
-        return;
+    if (const data::PaperLayout* layout = currentLayout()) {
+        grid_->gridSetCell(layout->totalRow(), amountColumn, slipTotal(*layout));
     }
-    double sum = 0;
-    for (int row = 1; row <= layout->itemRows; ++row) {
-        sum += platform::toNumber(grid_->gridGetCell(row, amountColumn));
-    }
-    const double total = sum - platform::toNumber(discountBox_->text());
-    grid_->gridSetCell(layout->totalRow(), amountColumn, platform::toText(total));
 }
 
 void SalesSlipWindow::refreshTotalAndWords() {
@@ -361,9 +339,7 @@ bool SalesSlipWindow::applyDiscount(int key) {
 // ---- Item grid ----------------------------------------------------------------
 
 void SalesSlipWindow::onSalesItemCellEntered() {
-    // The name list of the total row stays empty; its 规格型号 list is still built.
-    using List = TotalRowList;
-    if (enterItemCell({List::none, List::emptyList, List::filledList})) {
+    if (enterItemCell()) {
         refreshTotal();
     }
 }
@@ -394,12 +370,7 @@ void SalesSlipWindow::onPiecesEntered(int row) {
     if (settings().priceMode == data::priceFromSales) {
         lookupEarlierSalePrice(row);
     }
-    // Each row takes the fixed price of its own product; a row without one keeps
-    // what was typed.
-    const QString fixedPrice = rowSlot(data::program().rowFixedPrices, row);
-    if (settings().priceMode == data::priceFixed && !fixedPrice.isEmpty()) {
-        grid_->gridSetCell(row, priceColumn, fixedPrice);
-    }
+    putFixedPrice(data::program().rowFixedPrices, row);
     refreshTotal();
     refreshAmountWords();
     warnBelowCost(row);

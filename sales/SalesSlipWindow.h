@@ -52,6 +52,8 @@ protected:
     void onProductChosen(int row) override;
     void onPiecesEntered(int row) override;
     void onPriceEntered(int row) override;
+    // The item sum less the discount.
+    double slipTotal(const data::PaperLayout& layout) const override;
 
     QListWidget* suggestionList_ = nullptr;
     QComboBox* settlementCombo_ = nullptr;

@@ -36,14 +36,7 @@ protected:
         s.productNameCaption = QStringLiteral("颜色");
         s.modelCaption = QStringLiteral("品名");
         s.specCaption = QStringLiteral("规格");
-        s.materialNameCaption = QStringLiteral("原料名");
-        s.materialSpecCaption = QStringLiteral("原料规格");
-        s.materialModelCaption = QStringLiteral("原料色");
-        s.purchaseQuantityDecimals = 0;
-        s.purchasePriceDecimals = 2;
-        s.purchaseAmountDecimals = 2;
-        s.showSettlement = false;
-        data::program().companyName = QStringLiteral("鞋业公司");
+        testing_support::givenPurchaseGridSettings();
         purchasing::registerPurchaseWindows();
     }
     void TearDown() override {

@@ -17,7 +17,7 @@ protected:
         givenProduct({"黑", "布鞋", "41", 2, 9, "55", "30"});
         givenCustomer(QStringLiteral("张三"), "1", QStringLiteral("甲地"));
         givenCustomer(QStringLiteral("张三"), "2", QStringLiteral("乙地"));
-        data::program().returnFixedPrice.clear();
+        data::program().returnFixedPrice.fill(QString());
     }
     returns::ReturnSlipWindow& slip() {
         if (!window) {
@@ -57,15 +57,23 @@ TEST_F(ReturnItemGridTest, AChosenProductGivesHintUnitsAndWarnsOfLowStock) {
     EXPECT_EQ(grid().gridGetCell(2, 3), QString());
 }
 
-TEST_F(ReturnItemGridTest, FixedPricesComeFromTheProductLastFound) {
+TEST_F(ReturnItemGridTest, FixedPricesComeFromEachRowsOwnProduct) {
     data::program().currentSettings.priceMode = QStringLiteral("固定价格");
     slip();
     typeRow(1, {"红", "皮鞋", "40"});
     typeRow(2, {"黑", "布鞋", "41"});
     typeRow(1, {"", "", "", "", "2"});
-    EXPECT_EQ(grid().gridGetCell(1, 6), QStringLiteral("55.00"));
-    EXPECT_EQ(grid().gridGetCell(1, 7), QStringLiteral("660.00"));
-    EXPECT_EQ(grid().gridGetCell(7, 0), QStringLiteral("合计（大写）：陆佰陆拾元整"));
+    EXPECT_EQ(grid().gridGetCell(1, 6), QStringLiteral("100.00"));
+    EXPECT_EQ(grid().gridGetCell(1, 7), QStringLiteral("1200.00"));
+    EXPECT_EQ(grid().gridGetCell(7, 0), QStringLiteral("合计（大写）：壹仟贰佰元整"));
+    // A row without a product keeps the typed price; a new slip forgets the rows.
+    typeRow(3, {"", "", "", "1", "", "", "7"});
+    typeRow(3, {"", "", "", "", "1"});
+    EXPECT_EQ(grid().gridGetCell(3, 6), QStringLiteral("7.00"));
+    toolbar().clickButton(1);
+    typeRow(1, {"", "", "", "", "3"});
+    EXPECT_EQ(grid().gridGetCell(1, 6), QStringLiteral("100.00")); // the typed cell stays
+    EXPECT_EQ(data::program().returnFixedPrice[1], QString());
 }
 
 TEST_F(ReturnItemGridTest, APriceEditReleasesSavingOnlyWithANumber) {

@@ -43,11 +43,10 @@ TEST_F(SalesItemGridTest, KeyColumnsOfferTheCascadingLists) {
     grid().gridTypeCell(4, 0, QStringLiteral("深红"));
     grid().gridTypeCell(4, 1, QStringLiteral("皮鞋"));
     EXPECT_EQ(listOf(4, 2), (QStringList{"40"}));
-    // In the total row the colour list is left as it was, the name list is emptied
-    // and the 规格型号 list is rebuilt from the total row's own cells.
+    // The total row offers no list: entering it builds none and opens no editor.
     EXPECT_EQ(listOf(7, 0), (QStringList{"深红", "红", "A", "AB"}));
-    EXPECT_EQ(listOf(7, 1), QStringList());
-    EXPECT_EQ(listOf(7, 2), QStringList());
+    grid().edit(grid().currentIndex());
+    EXPECT_EQ(grid().gridOpenEditor(), nullptr);
 }
 
 TEST(ProductListRules, TheExactRuleKeepsWorkingPastTwoHundredValues) {

@@ -33,11 +33,7 @@ protected:
         InstallationTest::SetUp();
         platform::setCurrentDateTimeForTests(slipDay);
         testing_support::givenItemGridSettings();
-        data::Settings& s = settings();
-        s.warnBelowCost = false;
-        s.warnBelowStock = false;
-        s.allowNegativeStock = true;
-        s.showSettlement = false;
+        testing_support::givenQuietSalesSettings();
     }
     void TearDown() override {
         window.reset();
