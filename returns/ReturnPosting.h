@@ -28,6 +28,8 @@ struct ReturnSlip {
 
 enum class ReturnFailure {
     none,
+    badNumber,       // the total or an item row's figure is no number
+    badDate,         // the return's date names no day
     notApplicable,   // a stored layout or treatment the void does not know: nothing to do
     returnMissing,   // no 退单 record carries the number
     alreadyVoided,   // the stored return is voided already
@@ -40,7 +42,8 @@ enum class ReturnFailure {
     stateWrite,      // 订单状态, or storing the whole posting (void)
 };
 
-// Finds the customer by name and phone, then in one posting credits it with the
+// Checks the figures and the date, finds the customer by name and phone, then in
+// one posting credits it with the
 // total (one document more, the return's date) and appends its 应收 row "退货" +
 // name; under "入库" raises every product of each row's key by the row's pieces
 // with one 库记录 row each (rows with an empty key are skipped); appends the 退单

@@ -28,6 +28,8 @@ struct MaterialMoveRow {
 
 enum class MaterialMoveResult {
     booked,
+    badNumber,       // a booked row's quantity is no number: nothing written
+    badDate,         // the date names no day: nothing written
     unknownMaterial, // a row's key is carried by no 原料 record: nothing written
     writeFailed,     // a write was refused: nothing written
 };
@@ -38,10 +40,10 @@ struct MaterialMoveOutcome {
 };
 
 // Books the rows that name a material (rows whose three key cells are empty are
-// passed over) in one posting: EVERY 原料 record with a row's key changes by
-// the row's quantity in the kind's direction, each with its own 原料记录 row
-// dated date. Negative stock is allowed. Nothing is written when a row's key
-// matches no record or a write is refused.
+// passed over), once their quantities and the date are checked, in one posting: EVERY 原料 record
+// with a row's key changes by the row's quantity in the kind's direction, each with its own
+// 原料记录 row dated date. Negative stock is allowed. Nothing is written when a row's key matches
+// no record or a write is refused.
 MaterialMoveOutcome postMaterialMoves(const std::vector<MaterialMoveRow>& rows,
                                       const postings::MaterialMoveKind& kind, const QString& date,
                                       const QString& user);
