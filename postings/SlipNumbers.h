@@ -19,7 +19,7 @@ inline constexpr int slipSerialsPerDay = 999;
 // One past the larger of the counter file's number (when it is of today) and
 // today's highest number stored; today's first when there is neither. nullopt
 // when today's 999 numbers are used up, so the serial never spills into the date
-// digits. Reads the file and the ledgers' latest rows; writes nothing.
+// digits. Reads the file and the numbers the ledgers hold; writes nothing.
 std::optional<qint64> nextSlipNumber(const data::SlipCounter& counter, const QDate& today);
 // The slip number of a number text as shown in a window; nullopt for an empty or
 // malformed text, or one whose serial is 0 or above 999.

@@ -132,6 +132,10 @@ struct ButtonOrder {
     std::vector<const char*> customers; // 姓名/联系电话/账款数额 of every record
 };
 
+void PrintTo(const ButtonOrder& row, std::ostream* out) {
+    *out << row.name;
+}
+
 const char* const modified = "用户修改成功";
 const char* const added = "新用户添加成功";
 const char* const pickedGone = "这个客户已被修改或删除，请从姓名列表中重新选择客户";

@@ -125,6 +125,10 @@ struct CounterCase {
     qint64 offered;
 };
 
+void PrintTo(const CounterCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 const CounterCase counterCases[] = {
     {"NothingYet", nullptr, {}, {}, {}, 20240305001},
     {"MissingCounterFile", nullptr, {20240305001, 20240305003}, {}, {}, 20240305004},
@@ -140,8 +144,8 @@ const CounterCase counterCases[] = {
     {"EmptyCounterFile", "", {20240305006}, {}, {}, 20240305007},
     {"CounterAheadOfTheLedgers", "20240305010", {20240305003}, {}, {}, 20240305011},
     {"OnlyAJournalLine", "20240305001", {}, {20240305005}, {}, 20240305006},
-    // An earlier day's slip ends the day's rows; a sale's or a purchase's number
-    // (date × 10000 + serial) and the other numbering's lines are no slips of it.
+    // An earlier day's slip, a sale's or a purchase's number (date × 10000 +
+    // serial) and the other numbering's lines are no slips of today's.
     {"OtherDaysAndDocuments",
      "20240305001",
      {20240305001, 20240304009, 202403050007},
