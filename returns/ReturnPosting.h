@@ -42,8 +42,8 @@ enum class ReturnFailure {
     stateWrite,      // 订单状态, or storing the whole posting (void)
 };
 
-// Checks the figures and the date, finds the customer by name and phone, then in
-// one posting credits it with the
+// Refuses first a figure that is no number and a date that names no day.
+// Finds the customer by name and phone, then in one posting credits it with the
 // total (one document more, the return's date) and appends its 应收 row "退货" +
 // name; under "入库" raises every product of each row's key by the row's pieces
 // with one 库记录 row each (rows with an empty key are skipped); appends the 退单

@@ -41,8 +41,8 @@ enum class SaleFailure {
     orderAdd,      // appending the 订单 record, or storing the whole posting
 };
 
-// Posts the slip in one platform::Posting, once its figures and date are checked:
-// the customer leg and its 应收 row
+// Refuses first a figure that is no number and a date that names no day.
+// Posts the slip in one platform::Posting: the customer leg and its 应收 row
 // (only when 未结算), every product with each row's key lowered by the row's
 // 件数 with one 库记录 row each, and the 订单 record of 31 values. On any failure
 // nothing is stored and the failed step is returned.

@@ -39,11 +39,12 @@ struct MaterialMoveOutcome {
     int gridRow = 0; // the row of an unknown material
 };
 
+// Refuses first a quantity that is no number and a date that names no day.
 // Books the rows that name a material (rows whose three key cells are empty are
-// passed over), once their quantities and the date are checked, in one posting: EVERY 原料 record
-// with a row's key changes by the row's quantity in the kind's direction, each with its own
-// 原料记录 row dated date. Negative stock is allowed. Nothing is written when a row's key matches
-// no record or a write is refused.
+// passed over) in one posting: EVERY 原料 record with a row's key changes by
+// the row's quantity in the kind's direction, each with its own 原料记录 row
+// dated date. Negative stock is allowed. Nothing is written when a row's key
+// matches no record or a write is refused.
 MaterialMoveOutcome postMaterialMoves(const std::vector<MaterialMoveRow>& rows,
                                       const postings::MaterialMoveKind& kind, const QString& date,
                                       const QString& user);

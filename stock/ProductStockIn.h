@@ -33,11 +33,11 @@ enum class StockInResult {
     writeFailed, // a write was refused: nothing written
 };
 
-// Checks the entry (its figures and date first), then in one posting raises 数量 of EVERY 产品
-// record with the entry's key by the quantity (not truncated), overwrites its 品名, 销售价格 and
-// 成本价格 with the boxes that are not empty, and appends one 库记录 row "入库" per record (库存 =
-// its new 数量, 备注 = the sale price text). A key no product carries makes a new product holding
-// the quantity, with its row.
+// Checks the entry, then in one posting raises 数量 of EVERY 产品 record with
+// the entry's key by the quantity (not truncated), overwrites its 品名, 销售价格
+// and 成本价格 with the boxes that are not empty, and appends one 库记录 row
+// "入库" per record (库存 = its new 数量, 备注 = the sale price text). A key no
+// product carries makes a new product holding the quantity, with its row.
 StockInResult postProductStockIn(const StockInEntry& entry);
 
 // One 产品 record as the stock-in window fills its boxes from it, with its number.
