@@ -44,6 +44,8 @@ AccountSetupWindow::AccountSetupWindow(QWidget* parent) : platform::DocumentWind
     form->addRow(buttons);
 
     customerCombo_->onAboutToDropDown([this] { fillCustomerCombo(); });
+    // A pick changes the name first and then shows its customer.
+    connect(customerCombo_, &QComboBox::editTextChanged, this, [this] { showPicked(false); });
     connect(customerCombo_, &QComboBox::activated, this,
             &AccountSetupWindow::onAccountSetupCustomerChosen);
     connect(addButton_, &QPushButton::clicked, this, [this] { addCustomerAccount(); });
@@ -52,8 +54,7 @@ AccountSetupWindow::AccountSetupWindow(QWidget* parent) : platform::DocumentWind
 }
 
 void AccountSetupWindow::onWindowCreated() {
-    updateButton_->setEnabled(false);
-    deleteButton_->setEnabled(false);
+    showPicked(false);
 }
 
 void AccountSetupWindow::fillCustomerCombo() {
@@ -82,8 +83,22 @@ void AccountSetupWindow::onAccountSetupCustomerChosen(int index) {
 void AccountSetupWindow::pickCustomer(int recordNo, const QString& name) {
     pickedRecordNo_ = recordNo;
     pickedName_ = name;
-    updateButton_->setEnabled(true);
-    deleteButton_->setEnabled(true);
+    showPicked(true);
+}
+
+void AccountSetupWindow::showPicked(bool shown) {
+    pickedShown_ = shown;
+    updateButton_->setEnabled(shown);
+    deleteButton_->setEnabled(shown);
+}
+
+void AccountSetupWindow::showRefusal(AccountSetupFailure failure) {
+    if (failure == AccountSetupFailure::pickedChanged) {
+        showPicked(false);
+    }
+    if (const platform::Message message = accountSetupMessage(failure); !message.text.isEmpty()) {
+        platform::showMessage(message);
+    }
 }
 
 void AccountSetupWindow::clearBoxes() {
@@ -91,44 +106,65 @@ void AccountSetupWindow::clearBoxes() {
     for (QLineEdit* box : {phoneBox_, addressBox_, balanceBox_}) {
         box->clear();
     }
+    showPicked(false);
 }
 
-data::CustomerRecord AccountSetupWindow::customerOfBoxes() const {
+data::CustomerRecord AccountSetupWindow::customerOfBoxes(double balance) const {
     data::CustomerRecord customer;
     customer.name = platform::getComboText(*customerCombo_);
     customer.phone = phoneBox_->text();
     customer.address = addressBox_->text();
-    customer.balance = platform::toNumber(balanceBox_->text());
+    customer.balance = balance;
     return customer;
 }
 
 void AccountSetupWindow::addCustomerAccount() {
-    data::CustomerRecord customer = customerOfBoxes();
-    customer.lastDate = platform::dateText(platform::currentDateTime().date());
-    const int recordNo = setUpCustomerAccount(customer);
-    if (recordNo == 0) {
+    const std::optional<double> balance = documents::readAmountBox(*balanceBox_);
+    if (!balance) {
         return;
     }
-    pickCustomer(recordNo, customer.name);
+    data::CustomerRecord customer = customerOfBoxes(*balance);
+    customer.lastDate = platform::dateText(platform::currentDateTime().date());
+    const AddedCustomer added = setUpCustomerAccount(customer);
+    if (added.recordNo == 0) {
+        showRefusal(added.failure);
+        return;
+    }
+    pickCustomer(added.recordNo, customer.name);
     platform::messageBox(QStringLiteral("新用户添加成功"), platform::boxPlain, QString());
     clearBoxes();
 }
 
 void AccountSetupWindow::updateCustomerAccount() {
-    const data::CustomerRecord customer = customerOfBoxes();
-    if (!changeCustomerAccount(pickedRecordNo_, pickedName_, customer)) {
+    if (!pickedShown_) {
         return;
     }
-    // The record carries the new name from now on.
-    pickedName_ = customer.name;
+    const std::optional<double> balance = documents::readAmountBox(*balanceBox_);
+    if (!balance) {
+        return;
+    }
+    const data::CustomerRecord customer = customerOfBoxes(*balance);
+    if (const AccountSetupFailure failure =
+            changeCustomerAccount(pickedRecordNo_, pickedName_, customer);
+        failure != AccountSetupFailure::none) {
+        showRefusal(failure);
+        return;
+    }
     platform::messageBox(QStringLiteral("用户修改成功"), platform::boxPlain, QString());
     clearBoxes();
 }
 
 void AccountSetupWindow::deleteCustomerAccount() {
-    if (removeCustomerAccount(pickedRecordNo_, pickedName_)) {
-        platform::closeWindow(*this);
+    if (!pickedShown_) {
+        return;
     }
+    if (const AccountSetupFailure failure = removeCustomerAccount(pickedRecordNo_, pickedName_);
+        failure != AccountSetupFailure::none) {
+        showRefusal(failure);
+        return;
+    }
+    showPicked(false);
+    platform::closeWindow(*this);
 }
 
 } // namespace accounts

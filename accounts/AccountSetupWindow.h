@@ -2,6 +2,7 @@
 // 建账录入: a customer set up with an opening balance, corrected or deleted,
 // directly in 客户 (no ledger row records it).
 
+#include "accounts/AccountSetup.h"
 #include "data/CustomerRecord.h"
 #include "platform/WindowSeam.h"
 
@@ -23,11 +24,12 @@ public:
     void fillCustomerCombo();
     // An item picked: the customer's boxes; it becomes the picked customer.
     void onAccountSetupCustomerChosen(int index);
-    // 添加: a new customer from the boxes; it becomes the picked customer.
+    // 添加: a new customer from the boxes; it becomes the picked customer, but the
+    // boxes are emptied, so it is no longer shown.
     void addCustomerAccount();
-    // 修改: the picked customer rewritten from the boxes.
+    // 修改: the picked customer rewritten from the boxes, while it is shown.
     void updateCustomerAccount();
-    // 删除: the picked customer removed; the window closes.
+    // 删除: the picked customer removed, while it is shown; the window closes.
     void deleteCustomerAccount();
     int pickedRecordNo() const { return pickedRecordNo_; }
 
@@ -37,8 +39,12 @@ protected:
 
 private:
     void pickCustomer(int recordNo, const QString& name);
-    // 姓名, 联系电话, 地址 and 账款数额 as the boxes hold them.
-    data::CustomerRecord customerOfBoxes() const;
+    // 修改 and 删除 act only while the boxes show the customer picked from the
+    // list: an add, a modify, a delete or any change of the name box ends that.
+    void showPicked(bool shown);
+    void showRefusal(AccountSetupFailure failure);
+    // 姓名, 联系电话 and 地址 as the boxes hold them, with the balance read.
+    data::CustomerRecord customerOfBoxes(double balance) const;
     void clearBoxes();
 
     platform::DropDownComboBox* customerCombo_ = nullptr;
@@ -50,6 +56,7 @@ private:
     QPushButton* deleteButton_ = nullptr;
     int pickedRecordNo_ = 0;
     QString pickedName_; // the name the picked record carried when picked
+    bool pickedShown_ = false;
 };
 
 } // namespace accounts

@@ -4,6 +4,7 @@
 #include "platform/Amounts.h"
 #include "platform/Dialogs.h"
 #include "platform/RecordDatabase.h"
+#include "postings/EntryChecks.h"
 #include "postings/JournalLines.h"
 
 namespace accounts {
@@ -11,6 +12,11 @@ namespace accounts {
 namespace {
 
 TransferFailure checkTransfer(const FundTransfer& transfer) {
+    const postings::EntryFault fault =
+        postings::EntryCheck().numbers({transfer.amount}).date(transfer.date).fault();
+    if (fault != postings::EntryFault::none) {
+        return postings::failureOf<TransferFailure>(fault);
+    }
     if (!data::findOwnAccount(transfer.outAccount)) {
         return TransferFailure::outAccountMissing;
     }
@@ -59,6 +65,8 @@ platform::Message transferMessage(TransferFailure failure) {
     };
     return platform::messageFor<TransferFailure>(
         {{TransferFailure::none, box("资金转收款成功")},
+         {TransferFailure::badNumber, postings::entryFaultMessage(postings::EntryFault::badNumber)},
+         {TransferFailure::badDate, postings::entryFaultMessage(postings::EntryFault::badDate)},
          {TransferFailure::outAccountMissing, box("资金转出账号错误，请检查后重新操作")},
          {TransferFailure::inAccountMissing, box("资金转收款账号错误，请检查后重新操作")},
          {TransferFailure::sameAccount, box("转出账户和转入账户相同，请检查后重新操作")},

@@ -18,6 +18,8 @@ struct FundTransfer {
 
 enum class TransferFailure {
     none,
+    badNumber, // 转款金额 is no number within the bound
+    badDate,   // 单据日期 names no day
     outAccountMissing,
     inAccountMissing,
     sameAccount,

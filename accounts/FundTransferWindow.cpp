@@ -72,8 +72,12 @@ void FundTransferWindow::fillAccountCombo(platform::DropDownComboBox& combo) {
 }
 
 void FundTransferWindow::transferFunds() {
+    const std::optional<double> amount = documents::readAmountBox(*amountBox_);
+    if (!amount) {
+        return;
+    }
     const FundTransfer transfer{outCombo_->currentText(), inCombo_->currentText(), dateBox_->text(),
-                                platform::toNumber(amountBox_->text()), summaryBox_->text()};
+                                *amount, summaryBox_->text()};
     const TransferFailure failure = accounts::transferFunds(transfer);
     platform::showMessage(transferMessage(failure));
     if (failure != TransferFailure::none) {

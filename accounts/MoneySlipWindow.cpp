@@ -100,10 +100,10 @@ void MoneySlipWindow::onMoneySlipToolbar(int index) {
     }
 }
 
-bool MoneySlipWindow::offerSlipNumber(const QString& counterFile, const QString& usedUpText,
+bool MoneySlipWindow::offerSlipNumber(const data::SlipCounter& counter, const QString& usedUpText,
                                       const QString& caption) {
     const QDate today = platform::currentDateTime().date();
-    const std::optional<qint64> number = postings::nextSlipNumber(counterFile, today);
+    const std::optional<qint64> number = postings::nextSlipNumber(counter, today);
     if (!number) {
         numberBox_->clear();
         platform::messageBox(usedUpText, platform::boxWarning, caption);

@@ -15,6 +15,9 @@ class QGridLayout;
 class QGroupBox;
 class QLineEdit;
 
+namespace data {
+struct SlipCounter;
+}
 namespace platform {
 class DropDownComboBox;
 class EventToolbar;
@@ -52,7 +55,7 @@ protected:
 
     // Number, date and operator of a new slip; false (the number box emptied and
     // the message shown) when today's numbers are used up.
-    bool offerSlipNumber(const QString& counterFile, const QString& usedUpText,
+    bool offerSlipNumber(const data::SlipCounter& counter, const QString& usedUpText,
                          const QString& caption);
     // The names in record order, each with its record number as item data.
     void fillPartyCombo(const QStringList& names);

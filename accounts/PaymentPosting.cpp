@@ -5,6 +5,7 @@
 #include "data/SupplierRecord.h"
 #include "platform/Dialogs.h"
 #include "platform/RecordDatabase.h"
+#include "postings/EntryChecks.h"
 #include "postings/JournalLines.h"
 #include "postings/PayableRow.h"
 #include "postings/SlipNumbers.h"
@@ -14,8 +15,8 @@ namespace accounts {
 
 namespace {
 
-QString counterFile() {
-    return data::currentProfile().accounts.paymentCounterFile;
+const data::SlipCounter& counter() {
+    return data::currentProfile().accounts.paymentCounter;
 }
 
 PaymentFailure checkPayment(const PaymentSlip& slip, qint64* number) {
@@ -23,7 +24,12 @@ PaymentFailure checkPayment(const PaymentSlip& slip, qint64* number) {
     if (!parsed) {
         return PaymentFailure::noNumber;
     }
-    if (!postings::isSlipNumberUnused(counterFile(), *parsed)) {
+    const postings::EntryFault fault =
+        postings::EntryCheck().numbers({slip.amount}).date(slip.date).fault();
+    if (fault != postings::EntryFault::none) {
+        return postings::failureOf<PaymentFailure>(fault);
+    }
+    if (!postings::isSlipNumberUnused(counter(), *parsed)) {
         return PaymentFailure::numberUsed;
     }
     if (data::findSupplierByName(slip.supplierName) == 0) {
@@ -77,7 +83,7 @@ PaymentFailure postPayment(const PaymentSlip& slip) {
             return PaymentFailure::writeFailed;
         }
     }
-    postings::recordSlipNumber(counterFile(), number);
+    postings::recordSlipNumber(counter(), number);
     return PaymentFailure::none;
 }
 
@@ -87,7 +93,9 @@ platform::Message paymentFailureMessage(PaymentFailure failure) {
         return platform::Message{QString::fromUtf8(text), platform::boxWarning, caption};
     };
     return platform::messageFor<PaymentFailure>(
-        {{PaymentFailure::noNumber, box("没有付款单编号，请先新建付款单")},
+        {{PaymentFailure::badNumber, postings::entryFaultMessage(postings::EntryFault::badNumber)},
+         {PaymentFailure::badDate, postings::entryFaultMessage(postings::EntryFault::badDate)},
+         {PaymentFailure::noNumber, box("没有付款单编号，请先新建付款单")},
          {PaymentFailure::numberUsed, box("这个付款单编号已经保存过，请新建付款单")},
          {PaymentFailure::supplierMissing, box("供应商名称错误，请重新录入")},
          {PaymentFailure::accountMissing, box("付款账号错误，请重新录入")},

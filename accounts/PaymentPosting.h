@@ -25,6 +25,8 @@ struct PaymentSlip {
 
 enum class PaymentFailure {
     none,
+    badNumber, // 付款金额 is no number within the bound
+    badDate,   // 单据日期 names no day
     noNumber,
     numberUsed,
     supplierMissing,
@@ -32,6 +34,8 @@ enum class PaymentFailure {
     writeFailed, // the supplier, the 应付 row, the account or its journal line
 };
 
+// Checks the number, the figure, the date, that no stored payment carries the
+// number, the supplier and the account, then posts; nothing is written on any failure.
 PaymentFailure postPayment(const PaymentSlip& slip);
 platform::Message paymentFailureMessage(PaymentFailure failure);
 

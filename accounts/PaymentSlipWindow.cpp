@@ -32,7 +32,7 @@ PaymentSlipWindow::PaymentSlipWindow(QWidget* parent) : MoneySlipWindow(paymentN
 }
 
 void PaymentSlipWindow::startNewPayment() {
-    if (!offerSlipNumber(data::currentProfile().accounts.paymentCounterFile,
+    if (!offerSlipNumber(data::currentProfile().accounts.paymentCounter,
                          QStringLiteral("今天的付款单编号已用完，不能再新建付款单"),
                          QStringLiteral("Quarn自动化系统"))) {
         return;

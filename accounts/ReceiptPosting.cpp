@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/RecordDatabase.h"
 #include "postings/CustomerLeg.h"
+#include "postings/EntryChecks.h"
 #include "postings/JournalLines.h"
 #include "postings/ReceivableRows.h"
 #include "postings/SlipNumbers.h"
@@ -13,8 +14,8 @@ namespace accounts {
 
 namespace {
 
-QString counterFile() {
-    return data::currentProfile().accounts.receiptCounterFile;
+const data::SlipCounter& counter() {
+    return data::currentProfile().accounts.receiptCounter;
 }
 
 // The customer credited (or set up, when not held yet) and the receivable row.
@@ -63,7 +64,12 @@ ReceiptFailure postReceipt(const ReceiptSlip& slip) {
     if (!number) {
         return ReceiptFailure::noNumber;
     }
-    if (!postings::isSlipNumberUnused(counterFile(), *number)) {
+    const postings::EntryFault fault =
+        postings::EntryCheck().numbers({slip.amount, slip.discount}).date(slip.date).fault();
+    if (fault != postings::EntryFault::none) {
+        return postings::failureOf<ReceiptFailure>(fault);
+    }
+    if (!postings::isSlipNumberUnused(counter(), *number)) {
         return ReceiptFailure::numberUsed;
     }
     {
@@ -76,7 +82,7 @@ ReceiptFailure postReceipt(const ReceiptSlip& slip) {
             return ReceiptFailure::accountWrite;
         }
     }
-    postings::recordSlipNumber(counterFile(), *number);
+    postings::recordSlipNumber(counter(), *number);
     return ReceiptFailure::none;
 }
 
@@ -85,7 +91,9 @@ platform::Message receiptFailureMessage(ReceiptFailure failure) {
     const platform::Message writeFailed{QStringLiteral("收款单录入错误，请重新录入"),
                                         platform::boxWarning, caption};
     return platform::messageFor<ReceiptFailure>(
-        {{ReceiptFailure::noNumber,
+        {{ReceiptFailure::badNumber, postings::entryFaultMessage(postings::EntryFault::badNumber)},
+         {ReceiptFailure::badDate, postings::entryFaultMessage(postings::EntryFault::badDate)},
+         {ReceiptFailure::noNumber,
           {QStringLiteral("没有收款单编号，请先新建收款单"), platform::boxWarning, caption}},
          {ReceiptFailure::numberUsed,
           {QStringLiteral("这个收款单编号已经保存过，请新建收款单"), platform::boxWarning,

@@ -25,6 +25,8 @@ struct ReceiptSlip {
 
 enum class ReceiptFailure {
     none,
+    badNumber,  // 收款金额 or 优惠金额 is no number within the bound
+    badDate,    // 单据日期 names no day
     noNumber,   // saved without 新建
     numberUsed, // a receipt is stored under the number already
     customerWrite,
@@ -32,6 +34,8 @@ enum class ReceiptFailure {
     accountWrite, // the account or its journal line
 };
 
+// Checks the number, the figures, the date and that no stored receipt carries
+// the number, then posts; nothing is written on any failure.
 ReceiptFailure postReceipt(const ReceiptSlip& slip);
 platform::Message receiptFailureMessage(ReceiptFailure failure);
 

@@ -50,7 +50,7 @@ ReceiptSlipWindow::ReceiptSlipWindow(QWidget* parent) : MoneySlipWindow(receiptN
 
 void ReceiptSlipWindow::startNewReceipt() {
     const QString caption = QStringLiteral("Quarn企业自动化系统");
-    if (!offerSlipNumber(data::currentProfile().accounts.receiptCounterFile,
+    if (!offerSlipNumber(data::currentProfile().accounts.receiptCounter,
                          QStringLiteral("今天的收款单编号已用完，不能再新建收款单"), caption)) {
         return;
     }

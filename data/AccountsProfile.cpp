@@ -74,8 +74,13 @@ LedgerKind journal() {
 
 AccountsProfile edition22AccountsProfile() {
     AccountsProfile profile;
-    profile.receiptCounterFile = utf8("time.txt");
-    profile.paymentCounterFile = utf8("ftime.txt");
+    // A receipt's journal line takes money in, a payment's pays it out.
+    profile.receiptCounter = {utf8("time.txt"),
+                              {{alias::receivables, utf8("收款单编号"), {}},
+                               {alias::journal, utf8("单据编号"), utf8("收入款项")}}};
+    profile.paymentCounter = {utf8("ftime.txt"),
+                              {{alias::payables, utf8("付款单编号"), {}},
+                               {alias::journal, utf8("单据编号"), utf8("支出款项")}}};
     profile.ledgerKinds = {receivables(), payables(), journal()};
     profile.debtorList = {{utf8("客户名称"), utf8("联系电话"), utf8("地址"), utf8("欠款数额")},
                           200,

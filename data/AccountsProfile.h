@@ -36,9 +36,25 @@ struct DebtorListLayout {
     QString templateFile; // in sover
 };
 
+// Where the numbers of one kind of slip are stored: numberField of the table's
+// rows, on the rows whose markField is not empty (an empty markField: on every
+// row whose number has the shape of a slip number).
+struct StoredSlipNumbers {
+    QString table;
+    QString numberField;
+    QString markField;
+};
+
+// One numbering of slips (receipts, payments): its counter file in the run
+// directory and the ledgers its stored slips carry their numbers in.
+struct SlipCounter {
+    QString counterFile;
+    std::vector<StoredSlipNumbers> storedIn;
+};
+
 struct AccountsProfile {
-    QString receiptCounterFile; // in the run directory
-    QString paymentCounterFile;
+    SlipCounter receiptCounter;
+    SlipCounter paymentCounter;
     int ledgerGridRows = 16; // header and 15 rows when the window opens
     int ledgerGridColumns = 8;
     std::vector<LedgerKind> ledgerKinds;

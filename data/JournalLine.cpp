@@ -1,16 +1,14 @@
 #include "data/JournalLine.h"
 
+#include "data/NamedValues.h"
 #include "data/RecordScan.h"
+#include "data/SlipNumberIndex.h"
 #include "data/Tables.h"
 #include "platform/RecordDatabase.h"
 
 namespace data {
 
 namespace {
-
-template <class T> platform::PositionalValue valueOrEmpty(const std::optional<T>& value) {
-    return value ? platform::PositionalValue(*value) : platform::PositionalValue(QVariant());
-}
 
 // The fields a listing reads, in the order readJournalLine takes them.
 const QStringList journalFields{QStringLiteral("账户名称"), QStringLiteral("单据日期"),
@@ -33,11 +31,17 @@ JournalLine readJournalLine(const FieldPositions& at) {
 } // namespace
 
 bool appendJournalLine(const JournalLine& line) {
-    platform::selectTable(alias::journal);
-    return platform::addRecordPositional({line.accountName, line.documentDate,
-                                          valueOrEmpty(line.documentNumber), line.summary,
-                                          valueOrEmpty(line.amountIn), valueOrEmpty(line.amountOut),
-                                          line.sideWord, line.balance}) == 1;
+    const std::optional<double> number =
+        line.documentNumber ? std::optional<double>(double(*line.documentNumber)) : std::nullopt;
+    const std::vector<NamedValue> values{{journalFields[0], line.accountName},
+                                         {journalFields[1], line.documentDate},
+                                         {journalFields[2], optionalNumber(number)},
+                                         {journalFields[3], line.summary},
+                                         {journalFields[4], optionalNumber(line.amountIn)},
+                                         {journalFields[5], optionalNumber(line.amountOut)},
+                                         {journalFields[6], line.sideWord},
+                                         {journalFields[7], line.balance}};
+    return addLedgerRecord(alias::journal, values) != 0;
 }
 
 std::vector<JournalLine> journalLinesWithin(const DayRange& days, const QString& accountName) {

@@ -2,6 +2,7 @@
 
 #include "data/NamedValues.h"
 #include "data/RecordScan.h"
+#include "data/SlipNumberIndex.h"
 #include "data/Tables.h"
 #include "platform/RecordDatabase.h"
 
@@ -38,7 +39,7 @@ StoredPayableRow readPayable(const FieldPositions& at) {
 } // namespace
 
 bool addPayableRecord(const PayableRow& row) {
-    return addRecordByName(alias::payables,
+    return addLedgerRecord(alias::payables,
                            {{QStringLiteral("付款单编号"), row.documentNumber},
                             {QStringLiteral("单据日期"), row.documentDate},
                             {QStringLiteral("到货日期"), row.arrivalDate},

@@ -3,6 +3,7 @@
 #include "data/NamedValues.h"
 #include "data/RecordAccess.h"
 #include "data/RecordScan.h"
+#include "data/SlipNumberIndex.h"
 #include "data/Tables.h"
 #include "platform/Amounts.h"
 #include "platform/RecordDatabase.h"
@@ -56,7 +57,7 @@ bool addReceivableRow(const ReceivableRow& row) {
         {QStringLiteral("账户余额"), row.balance},
         {QStringLiteral("摘要"), row.summary},
         {QStringLiteral("借或贷"), deriveSideWord(row.balance)}};
-    return addRecordByName(alias::receivables, values) != 0;
+    return addLedgerRecord(alias::receivables, values) != 0;
 }
 
 std::vector<StoredReceivableRow> receivableRowsWithin(const DayRange& days,

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,9 @@ inline constexpr int quantityColumn = 5;
 inline constexpr int priceColumn = 6;
 inline constexpr int amountColumn = 7;
 inline constexpr int keyColumns = 3;
+// The columns of an item row that hold figures, 单件数量 to 金额.
+inline constexpr std::array<int, 5> figureColumns{unitsColumn, piecesColumn, quantityColumn,
+                                                  priceColumn, amountColumn};
 
 // The number columns of a grid typed into: 3 … 7 take numbers, 总数量 = 3 × 4 and
 // 金额 = 5 × 6 on the item rows.

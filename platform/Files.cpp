@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include "platform/InstallationSettings.h"
+#include "platform/RecordDatabase.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -146,6 +147,8 @@ QString readTextFile(const QString& path) {
 }
 
 bool writeTextFile(const QString& path, const QString& text) {
+    if (isInjectedWriteFailure())
+        return false;
     QSaveFile file(localPath(path));
     if (!file.open(QIODevice::WriteOnly))
         return false;

@@ -301,4 +301,9 @@ void failWriteAfter(int n) {
     database().failCountdown = std::max(n, 0);
 }
 
+bool isInjectedWriteFailure() {
+    Database& db = database();
+    return db.failCountdown > 0 && --db.failCountdown == 0;
+}
+
 } // namespace platform

@@ -189,7 +189,11 @@ std::optional<quint32> tableFileChangeCounter(const QString& path);
 // Test hook: the next write whose ordinal (from 1, counted from now) is n fails as a
 // failed write to the file does. Counted are the adds, writes, marks and purges
 // that get as far as the file (a table and, where needed, a record current, and
-// values that fit). 0 switches it off.
+// values that fit), and the small text files written (writeTextFile). 0 switches
+// it off.
 void failWriteAfter(int n);
+// For a write outside the tables: counts it for failWriteAfter; true when it must
+// fail.
+bool isInjectedWriteFailure();
 
 } // namespace platform

@@ -1,12 +1,13 @@
 #include "postings/SlipNumbers.h"
 
+#include "data/SlipNumberIndex.h"
 #include "platform/Files.h"
+
+#include <algorithm>
 
 namespace postings {
 
 namespace {
-
-constexpr qint64 serialBase = 1000;
 
 QString counterPath(const QString& counterFile) {
     return platform::getRunDirectory() + QLatin1Char('/') + counterFile;
@@ -17,8 +18,8 @@ qint64 dayNumber(const QDate& day) {
 }
 
 // The counter file's number; nullopt when missing, empty or unreadable.
-std::optional<qint64> storedNumber(const QString& counterFile) {
-    return parseSlipNumber(platform::readTextFile(counterPath(counterFile)));
+std::optional<qint64> counterNumber(const data::SlipCounter& counter) {
+    return parseSlipNumber(platform::readTextFile(counterPath(counter.counterFile)));
 }
 
 } // namespace
@@ -26,34 +27,32 @@ std::optional<qint64> storedNumber(const QString& counterFile) {
 std::optional<qint64> parseSlipNumber(const QString& text) {
     bool isNumber = false;
     const qint64 number = text.trimmed().toLongLong(&isNumber);
-    const qint64 serial = number % serialBase;
-    if (!isNumber || number <= 0 || serial == 0 ||
-        !QDate::fromString(QString::number(number / serialBase), QStringLiteral("yyyyMMdd"))
-             .isValid()) {
+    if (!isNumber || !data::isSlipNumber(number)) {
         return std::nullopt;
     }
     return number;
 }
 
-std::optional<qint64> nextSlipNumber(const QString& counterFile, const QDate& today) {
-    const qint64 first = dayNumber(today) * serialBase + 1;
-    const std::optional<qint64> last = storedNumber(counterFile);
-    if (!last || *last / serialBase != dayNumber(today)) {
-        return first;
+std::optional<qint64> nextSlipNumber(const data::SlipCounter& counter, const QDate& today) {
+    const qint64 day = dayNumber(today);
+    qint64 highest = day * data::slipSerialBase; // serial 0: nothing of today yet
+    if (const std::optional<qint64> counted = counterNumber(counter);
+        counted && *counted / data::slipSerialBase == day) {
+        highest = *counted;
     }
-    if (*last % serialBase >= slipSerialsPerDay) {
+    highest = std::max(highest, data::highestStoredSlipNumber(counter, day).value_or(0));
+    if (highest % data::slipSerialBase >= slipSerialsPerDay) {
         return std::nullopt;
     }
-    return *last + 1;
+    return highest + 1;
 }
 
-bool isSlipNumberUnused(const QString& counterFile, qint64 number) {
-    const std::optional<qint64> last = storedNumber(counterFile);
-    return !last || number > *last;
+bool isSlipNumberUnused(const data::SlipCounter& counter, qint64 number) {
+    return !data::isSlipNumberStored(counter, number);
 }
 
-bool recordSlipNumber(const QString& counterFile, qint64 number) {
-    return platform::writeTextFile(counterPath(counterFile), QString::number(number));
+bool recordSlipNumber(const data::SlipCounter& counter, qint64 number) {
+    return platform::writeTextFile(counterPath(counter.counterFile), QString::number(number));
 }
 
 } // namespace postings

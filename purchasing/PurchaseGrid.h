@@ -7,6 +7,7 @@
 #include "documents/ItemGridLayout.h"
 
 #include <QStringList>
+#include <array>
 #include <vector>
 
 namespace data {
@@ -22,6 +23,9 @@ inline constexpr int unitColumn = 3;
 inline constexpr int quantityColumn = 4;
 inline constexpr int priceColumn = 5;
 inline constexpr int amountColumn = 6;
+// The columns of an item row that hold figures.
+inline constexpr std::array<int, 3> purchaseFigureColumns{quantityColumn, priceColumn,
+                                                          amountColumn};
 
 // Captions of columns 0-2 for a goods kind ("原料": 采购品名, 采购规格, 采购型号;
 // "成品": 品名名称, 型号名称, 规格名称 of the settings); empty for any other kind.

@@ -6,8 +6,10 @@
 #include "platform/Dialogs.h"
 #include "platform/RecordDatabase.h"
 #include "platform/TextServices.h"
+#include "postings/EntryChecks.h"
 #include "postings/PayableRow.h"
 #include "postings/SupplierLeg.h"
+#include "purchasing/PurchaseGrid.h"
 #include "purchasing/PurchaseStock.h"
 
 #include <array>
@@ -108,6 +110,15 @@ QString purchaseSummary(const std::vector<QStringList>& itemRows) {
 }
 
 PurchaseFailure postPurchase(const PurchaseEntry& entry, const QString& user) {
+    const postings::EntryFault fault = postings::EntryCheck()
+                                           .numbers({entry.total})
+                                           .numberCells(entry.itemRows, purchaseFigureColumns)
+                                           .date(entry.date)
+                                           .optionalDate(entry.arrivalDate)
+                                           .fault();
+    if (fault != postings::EntryFault::none) {
+        return postings::failureOf<PurchaseFailure>(fault);
+    }
     platform::Posting posting;
     if (const PurchaseFailure failure = writePurchase(entry, user);
         failure != PurchaseFailure::none) {
@@ -118,7 +129,10 @@ PurchaseFailure postPurchase(const PurchaseEntry& entry, const QString& user) {
 
 platform::Message purchaseFailureMessage(PurchaseFailure failure) {
     const data::PurchaseMessages& m = data::currentProfile().purchase.messages;
+    using postings::EntryFault;
     const std::vector<std::pair<PurchaseFailure, platform::Message>> messages{
+        {PurchaseFailure::badNumber, postings::entryFaultMessage(EntryFault::badNumber)},
+        {PurchaseFailure::badDate, postings::entryFaultMessage(EntryFault::badDate)},
         {PurchaseFailure::supplierWrite, m.storeFailed},
         {PurchaseFailure::payableAdd, m.payableFailed},
         {PurchaseFailure::productWrite, m.productWriteFailed},

@@ -28,6 +28,8 @@ struct PurchaseEntry {
 
 enum class PurchaseFailure {
     none,
+    badNumber,     // the total or an item row's 数量, 单价 or 合计金额 is no number
+    badDate,       // 单据日期, or a 到货日期 given, names no day
     supplierWrite, // the supplier's balance, or adding a new supplier
     payableAdd,    // the 应付 row
     productWrite,  // raising a product
@@ -41,8 +43,9 @@ enum class PurchaseFailure {
 // in the texts taken before it: A, AB, A give 购AAB; AB, A give 购AB.
 QString purchaseSummary(const std::vector<QStringList>& itemRows);
 
-// Posts the purchase in one platform::Posting (rows with an empty column 0 are
-// not booked to stock, but stored). On failure nothing is stored.
+// Checks the figures and dates, then posts the purchase in one platform::Posting
+// (rows with an empty column 0 are not booked to stock, but stored). On failure
+// nothing is stored.
 PurchaseFailure postPurchase(const PurchaseEntry& entry, const QString& user);
 
 platform::Message purchaseFailureMessage(PurchaseFailure failure);

@@ -6,8 +6,10 @@
 #include "platform/Amounts.h"
 #include "platform/Dialogs.h"
 #include "platform/RecordDatabase.h"
+#include "postings/EntryChecks.h"
 #include "postings/PayableRow.h"
 #include "postings/SupplierLeg.h"
+#include "purchasing/PurchaseGrid.h"
 #include "purchasing/PurchaseStock.h"
 
 #include <array>
@@ -128,6 +130,12 @@ RevisionFailure writeRevision(const data::PurchaseRecord& stored, const Purchase
 } // namespace
 
 RevisionFailure postPurchaseRevision(const PurchaseRevision& revision, const QString& user) {
+    if (!postings::EntryCheck()
+             .numbers({revision.newTotal})
+             .numberCells(revision.itemRows, purchaseFigureColumns)
+             .passed()) {
+        return RevisionFailure::badNumber;
+    }
     const std::optional<data::PurchaseRecord> stored = data::readPurchase(revision.recordNo);
     if (!stored) {
         return RevisionFailure::noPurchase;
@@ -143,6 +151,7 @@ RevisionFailure postPurchaseRevision(const PurchaseRevision& revision, const QSt
 platform::Message revisionFailureMessage(RevisionFailure failure) {
     const data::PurchaseMessages& m = data::currentProfile().purchase.messages;
     const std::vector<std::pair<RevisionFailure, platform::Message>> messages{
+        {RevisionFailure::badNumber, postings::entryFaultMessage(postings::EntryFault::badNumber)},
         {RevisionFailure::noPurchase, m.storeFailed},
         {RevisionFailure::supplierWrite, m.storeFailed},
         {RevisionFailure::payableAdd, m.payableFailed},

@@ -21,6 +21,7 @@ struct PurchaseRevision {
 
 enum class RevisionFailure {
     none,
+    badNumber,     // the total or an item row's 数量, 单价 or 合计金额 is no number
     noPurchase,    // the record number names no purchase
     supplierWrite, // a balance write
     payableAdd,    // an 应付 row
@@ -29,6 +30,7 @@ enum class RevisionFailure {
     purchaseWrite, // rewriting the 采购 record, or storing the whole posting
 };
 
+// Checks the figures first; nothing is written when one is no number.
 RevisionFailure postPurchaseRevision(const PurchaseRevision& revision, const QString& user);
 
 platform::Message revisionFailureMessage(RevisionFailure failure);

@@ -5,10 +5,12 @@
 #include "data/ProductKey.h"
 #include "data/Records.h"
 #include "data/ReturnRecord.h"
+#include "documents/ItemGridLayout.h"
 #include "platform/Dialogs.h"
 #include "platform/RecordDatabase.h"
 #include "platform/TextServices.h"
 #include "postings/CustomerLeg.h"
+#include "postings/EntryChecks.h"
 #include "postings/ReceivableRows.h"
 #include "postings/StockLeg.h"
 
@@ -154,6 +156,14 @@ platform::Message stockError() {
 } // namespace
 
 ReturnFailure postReturnSlip(const ReturnSlip& slip, const QString& user) {
+    const postings::EntryFault fault = postings::EntryCheck()
+                                           .numbers({slip.total})
+                                           .numberCells(slip.itemRows, documents::figureColumns)
+                                           .date(slip.date)
+                                           .fault();
+    if (fault != postings::EntryFault::none) {
+        return postings::failureOf<ReturnFailure>(fault);
+    }
     platform::Posting posting;
     const int customerNo = data::findCustomerByNameAndPhone(slip.customerName, slip.phone);
     if (customerNo == 0) {
@@ -187,6 +197,8 @@ platform::Message returnSaveMessage(ReturnFailure failure) {
     const platform::Message notSaved{QStringLiteral("退单数据保存失败，请重新保存"),
                                      platform::boxWarning, reminder};
     const MessageTable messages{
+        {ReturnFailure::badNumber, postings::entryFaultMessage(postings::EntryFault::badNumber)},
+        {ReturnFailure::badDate, postings::entryFaultMessage(postings::EntryFault::badDate)},
         {ReturnFailure::customerMissing,
          {QStringLiteral("没有姓名和联系电话都相符的客户，退单不能保存"), platform::boxWarning,
           reminder}},

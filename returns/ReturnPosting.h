@@ -28,6 +28,8 @@ struct ReturnSlip {
 
 enum class ReturnFailure {
     none,
+    badNumber,       // the total or an item row's figure is no number
+    badDate,         // the return's date names no day
     notApplicable,   // a stored layout or treatment the void does not know: nothing to do
     returnMissing,   // no 退单 record carries the number
     alreadyVoided,   // the stored return is voided already
@@ -40,6 +42,7 @@ enum class ReturnFailure {
     stateWrite,      // 订单状态, or storing the whole posting (void)
 };
 
+// Refuses first a figure that is no number and a date that names no day.
 // Finds the customer by name and phone, then in one posting credits it with the
 // total (one document more, the return's date) and appends its 应收 row "退货" +
 // name; under "入库" raises every product of each row's key by the row's pieces

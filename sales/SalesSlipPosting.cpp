@@ -3,9 +3,11 @@
 #include "data/CustomerRecord.h"
 #include "data/EditionProfile.h"
 #include "data/OrderRecord.h"
+#include "documents/ItemGridLayout.h"
 #include "platform/RecordDatabase.h"
 #include "platform/TextServices.h"
 #include "postings/CustomerLeg.h"
+#include "postings/EntryChecks.h"
 #include "postings/ReceivableRows.h"
 #include "postings/StockLeg.h"
 
@@ -94,6 +96,15 @@ SaleFailure writeSale(const SalesSlip& slip, const QString& user) {
 } // namespace
 
 SaleFailure postSalesSlip(const SalesSlip& slip, const QString& user) {
+    const postings::EntryFault fault = postings::EntryCheck()
+                                           .numbers({slip.total})
+                                           .numberTexts({slip.discountText})
+                                           .numberCells(slip.itemRows, documents::figureColumns)
+                                           .date(slip.date)
+                                           .fault();
+    if (fault != postings::EntryFault::none) {
+        return postings::failureOf<SaleFailure>(fault);
+    }
     platform::Posting posting;
     if (const SaleFailure failure = writeSale(slip, user); failure != SaleFailure::none) {
         return failure; // the posting rolls back as it goes out of scope
@@ -105,7 +116,10 @@ platform::Message saleFailureMessage(SaleFailure failure) {
     const auto message = [](const char* key) {
         return data::editionMessage(QString::fromUtf8(key));
     };
+    using postings::EntryFault;
     const std::vector<std::pair<SaleFailure, platform::Message>> messages{
+        {SaleFailure::badNumber, postings::entryFaultMessage(EntryFault::badNumber)},
+        {SaleFailure::badDate, postings::entryFaultMessage(EntryFault::badDate)},
         {SaleFailure::customerWrite, message("customerWrite")},
         {SaleFailure::customerAdd, message("customerAdd")},
         {SaleFailure::receivableAdd, message("receivableAdd")},

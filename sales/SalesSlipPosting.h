@@ -31,6 +31,8 @@ struct SalesSlip {
 
 enum class SaleFailure {
     none,
+    badNumber,     // the total, the discount or an item row's figure is no number
+    badDate,       // the slip's date names no day
     customerWrite, // rewriting the found customer
     customerAdd,   // adding a new customer
     receivableAdd, // appending the 应收 row
@@ -39,6 +41,7 @@ enum class SaleFailure {
     orderAdd,      // appending the 订单 record, or storing the whole posting
 };
 
+// Refuses first a figure that is no number and a date that names no day.
 // Posts the slip in one platform::Posting: the customer leg and its 应收 row
 // (only when 未结算), every product with each row's key lowered by the row's
 // 件数 with one 库记录 row each, and the 订单 record of 31 values. On any failure

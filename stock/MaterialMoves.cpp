@@ -2,6 +2,7 @@
 
 #include "platform/RecordDatabase.h"
 #include "platform/TextServices.h"
+#include "postings/EntryChecks.h"
 
 namespace stock {
 
@@ -29,11 +30,18 @@ MaterialMoveOutcome postMaterialMoves(const std::vector<MaterialMoveRow>& rows,
                                       const QString& user) {
     std::vector<const MaterialMoveRow*> used;
     std::vector<QString> keys;
+    QStringList quantities;
     for (const MaterialMoveRow& row : rows) {
         if (!namesNoMaterial(row)) {
             used.push_back(&row);
             keys.push_back(keyOf(row));
+            quantities << row.quantity;
         }
+    }
+    const postings::EntryFault fault =
+        postings::EntryCheck().numberTexts(quantities).date(date).fault();
+    if (fault != postings::EntryFault::none) {
+        return {postings::failureOf<MaterialMoveResult>(fault), 0};
     }
     const std::vector<std::vector<int>> stored = data::findMaterialsByKeys(keys);
     std::vector<postings::MaterialLine> lines;

@@ -28,6 +28,8 @@ struct MaterialMoveRow {
 
 enum class MaterialMoveResult {
     booked,
+    badNumber,       // a booked row's quantity is no number: nothing written
+    badDate,         // the date names no day: nothing written
     unknownMaterial, // a row's key is carried by no 原料 record: nothing written
     writeFailed,     // a write was refused: nothing written
 };
@@ -37,6 +39,7 @@ struct MaterialMoveOutcome {
     int gridRow = 0; // the row of an unknown material
 };
 
+// Refuses first a quantity that is no number and a date that names no day.
 // Books the rows that name a material (rows whose three key cells are empty are
 // passed over) in one posting: EVERY 原料 record with a row's key changes by
 // the row's quantity in the kind's direction, each with its own 原料记录 row

@@ -10,6 +10,7 @@
 #include "platform/ItemGridControl.h"
 #include "platform/TextServices.h"
 #include "platform/Windows.h"
+#include "postings/EntryChecks.h"
 #include "postings/MaterialStockLeg.h"
 #include "stock/MaterialMoves.h"
 
@@ -232,6 +233,12 @@ void MaterialStockWindow::bookGrid(const EntryGroup& group,
     case MaterialMoveResult::writeFailed:
         platform::messageBox(QStringLiteral("原料出入库保存失败，请重新操作"), platform::boxStop,
                              caption);
+        return;
+    case MaterialMoveResult::badNumber:
+        platform::showMessage(postings::entryFaultMessage(postings::EntryFault::badNumber));
+        return;
+    case MaterialMoveResult::badDate:
+        platform::showMessage(postings::entryFaultMessage(postings::EntryFault::badDate));
         return;
     }
 }

@@ -3,6 +3,7 @@
 #include "data/ProductKey.h"
 #include "platform/RecordDatabase.h"
 #include "platform/TextServices.h"
+#include "postings/EntryChecks.h"
 #include "postings/StockLeg.h"
 
 namespace stock {
@@ -62,6 +63,14 @@ postings::StockLine stockLineOf(const StockInEntry& entry) {
 } // namespace
 
 StockInResult postProductStockIn(const StockInEntry& entry) {
+    const postings::EntryFault fault =
+        postings::EntryCheck()
+            .numberTexts({entry.unitsPerPiece, entry.quantity, entry.salePrice, entry.costPrice})
+            .date(entry.date)
+            .fault();
+    if (fault != postings::EntryFault::none) {
+        return postings::failureOf<StockInResult>(fault);
+    }
     if (!isComplete(entry)) {
         return StockInResult::incomplete;
     }

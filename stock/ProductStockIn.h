@@ -27,6 +27,8 @@ struct StockInEntry {
 
 enum class StockInResult {
     booked,
+    badNumber,   // 单件数量, 数量, 销售价 or 成本价 is no number: nothing written
+    badDate,     // 日期 names no day: nothing written
     incomplete,  // 产品名称, 规格型号 or 单位 empty: nothing written
     writeFailed, // a write was refused: nothing written
 };

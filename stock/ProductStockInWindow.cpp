@@ -9,6 +9,7 @@
 #include "platform/DropDownComboBox.h"
 #include "platform/TextServices.h"
 #include "platform/Windows.h"
+#include "postings/EntryChecks.h"
 #include "stock/ProductStockIn.h"
 
 #include <QGridLayout>
@@ -18,7 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <map>
+#include <algorithm>
 
 namespace stock {
 
@@ -27,18 +28,16 @@ namespace {
 const QString caption = QStringLiteral("Quarn自动化系统");
 const QString stockHint = QStringLiteral("当前库存为：");
 
-struct Message {
-    QString text;
-    int flags;
-};
-
-const std::map<StockInResult, Message>& stockInMessages() {
-    static const std::map<StockInResult, Message> messages{
-        {StockInResult::incomplete, {QStringLiteral("请将信息添加完整"), platform::boxQuestion}},
-        {StockInResult::writeFailed,
-         {QStringLiteral("产品添加失败，请重新添加"), platform::boxQuestion}},
-    };
-    return messages;
+platform::Message stockInMessage(StockInResult result) {
+    using postings::EntryFault;
+    return platform::messageFor<StockInResult>(
+        {{StockInResult::incomplete,
+          {QStringLiteral("请将信息添加完整"), platform::boxQuestion, caption}},
+         {StockInResult::writeFailed,
+          {QStringLiteral("产品添加失败，请重新添加"), platform::boxQuestion, caption}},
+         {StockInResult::badNumber, postings::entryFaultMessage(EntryFault::badNumber)},
+         {StockInResult::badDate, postings::entryFaultMessage(EntryFault::badDate)}},
+        result);
 }
 
 data::Settings& settings() {
@@ -316,6 +315,11 @@ bool ProductStockInWindow::onStockInQuantityKey(int keyCode) {
 }
 
 void ProductStockInWindow::bookProductStockIn() {
+    const auto numberBoxes = {unitsPerPieceBox_, quantityBox_, salePriceBox_, costPriceBox_};
+    if (!std::all_of(numberBoxes.begin(), numberBoxes.end(),
+                     [](QLineEdit* box) { return documents::readAmountBox(*box).has_value(); })) {
+        return;
+    }
     const StockInEntry entry{platform::getComboText(*colourCombo_),
                              platform::getComboText(*nameCombo_),
                              platform::getComboText(*specCombo_),
@@ -332,8 +336,7 @@ void ProductStockInWindow::bookProductStockIn() {
         emptyStockInBoxes();
         return;
     }
-    const Message& message = stockInMessages().at(result);
-    platform::messageBox(message.text, message.flags, caption);
+    platform::showMessage(stockInMessage(result));
 }
 
 void ProductStockInWindow::emptyStockInBoxes() {

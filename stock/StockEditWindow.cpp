@@ -5,6 +5,8 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Windows.h"
+#include "postings/EntryChecks.h"
+#include "stock/StockEdit.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -70,8 +72,7 @@ void StockEditWindow::buildControls() {
         grid->addWidget(labels_[size_t(box)], box + 1, 0);
         grid->addWidget(boxes_[size_t(box)], box + 1, 1);
     }
-    for (const data::StockEditBox box :
-         {data::unitsPerPieceBox, data::quantityBox, data::costPriceBox}) {
+    for (const data::StockEditBox box : stockEditNumberBoxes) {
         documents::refuseBadNumbers(*boxes_[size_t(box)]);
     }
     deleteButton_ =
@@ -126,8 +127,23 @@ data::StockEditBoxes StockEditWindow::readBoxes() const {
 }
 
 void StockEditWindow::saveStockEdit() {
-    if (layout_ && data::writeStockEditBoxes(*layout_, recordNo_, loadedKey_, readBoxes())) {
+    for (const data::StockEditBox box : stockEditNumberBoxes) {
+        if (!documents::readAmountBox(*boxes_[size_t(box)])) {
+            return;
+        }
+    }
+    if (!layout_) {
+        return;
+    }
+    switch (saveStockEditBoxes(*layout_, recordNo_, loadedKey_, readBoxes())) {
+    case StockEditResult::saved:
         platform::closeWindow(*this);
+        return;
+    case StockEditResult::badNumber:
+        platform::showMessage(postings::entryFaultMessage(postings::EntryFault::badNumber));
+        return;
+    case StockEditResult::refused:
+        return; // the window stays open on what was typed
     }
 }
 

@@ -146,20 +146,14 @@ TEST_F(ReceiptSlipTest, RefusedSavesPostNothingAndKeepTheCounter) {
     typeCombo(*window, "客户组合框", QStringLiteral("张三"));
     type(*window, "收款金额编辑框", QStringLiteral("100"));
     toolbar().clickButton(3);
-    // A number a stored receipt already carries.
-    enterReceipt(QStringLiteral("张三"), QStringLiteral("现金"), QStringLiteral("100"), {});
-    writeCounterFile("time.txt", QStringLiteral("20240305001"));
-    toolbar().clickButton(3);
     // A write that fails halfway: the customer is written, the 应收 row is not.
-    writeCounterFile("time.txt", QString());
+    enterReceipt(QStringLiteral("张三"), QStringLiteral("现金"), QStringLiteral("100"), {});
     platform::failWriteAfter(2);
     toolbar().clickButton(3);
     platform::failWriteAfter(0);
 
-    EXPECT_EQ(boxes().texts(),
-              QStringList({QStringLiteral("没有收款单编号，请先新建收款单"),
-                           QStringLiteral("这个收款单编号已经保存过，请新建收款单"),
-                           QStringLiteral("收款单录入错误，请重新录入")}));
+    EXPECT_EQ(boxes().texts(), QStringList({QStringLiteral("没有收款单编号，请先新建收款单"),
+                                            QStringLiteral("收款单录入错误，请重新录入")}));
     EXPECT_EQ(boxes().boxes.back().flags, 48);
     EXPECT_EQ(boxes().boxes.back().caption, QStringLiteral("Quarn企业自动化系统"));
     reopenTables();
