@@ -8,8 +8,8 @@
 #include "data/EditionProfile.h"
 #include "data/Program.h"
 #include "platform/Controls.h"
-#include "platform/DropDownComboBox.h"
-#include "platform/ItemGridControl.h"
+#include "platform/FilterComboBox.h"
+#include "platform/ResultGrid.h"
 #include "platform/TextServices.h"
 #include "platform/Windows.h"
 
@@ -61,20 +61,16 @@ void LedgerQueryWindow::buildControls() {
         kindCombo_->addItem(kind.name);
     }
     kindCombo_->setCurrentIndex(-1);
-    nameCombo_ = new platform::DropDownComboBox(group);
+    nameCombo_ = new platform::FilterComboBox(group);
     nameCombo_->setObjectName(QStringLiteral("客户名称组合框"));
-    nameCombo_->setEditable(true);
-    nameCombo_->setInsertPolicy(QComboBox::NoInsert);
-    nameCombo_->setCompleter(nullptr); // names compare exactly
     queryButton_ = platform::makeNamedButton(group, QStringLiteral("开始查询按钮"),
                                              QStringLiteral("开始查询"));
     debtorBox_ = new QCheckBox(QStringLiteral("客户欠款表"), group);
     debtorBox_->setObjectName(QStringLiteral("客户欠款选择框"));
     debtorPrintButton_ = platform::makeNamedButton(group, QStringLiteral("打印欠款按钮"),
                                                    QStringLiteral("打印欠款表"));
-    grid_ = new platform::ItemGridControl(this);
+    grid_ = new platform::ResultGridControl(this);
     grid_->setObjectName(QStringLiteral("高级表格1"));
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     auto* controls = new QGridLayout(group);
     platform::addDayRangeRow(*controls, 0, firstDayBox_, lastDayBox_);
@@ -137,13 +133,9 @@ void LedgerQueryWindow::onLedgerKindChosen() {
         return;
     }
     nameCombo_->setEnabled(true);
-    const QString typed = platform::getComboText(*nameCombo_);
-    platform::comboClear(*nameCombo_);
-    const QStringList names = ledgerNames(*kind);
-    for (int recordNo = 1; recordNo <= names.size(); ++recordNo) {
-        platform::comboAddItem(*nameCombo_, names.at(recordNo - 1), recordNo);
-    }
-    platform::setComboText(*nameCombo_, typed);
+    // The box is emptied too: a customer's name kept for the payables would list none.
+    nameCombo_->replaceNames(ledgerNames(*kind));
+    const platform::ResultGridControl::NewList list(*grid_);
     layoutLedgerGrid(*kind);
 }
 
@@ -168,14 +160,12 @@ void LedgerQueryWindow::layoutLedgerGrid(const data::LedgerKind& kind) {
     }
 }
 
-// The picked name; a typed name that no list item carries is compared as typed.
 QString LedgerQueryWindow::nameFilter() const {
-    const QString typed = platform::getComboText(*nameCombo_);
-    const int picked = platform::getCurrentIndex(*nameCombo_);
-    return typed.isEmpty() || picked < 0 ? typed : platform::comboItemText(*nameCombo_, picked);
+    return nameCombo_->filterText(platform::FilterComboBox::Rule::pickedItem);
 }
 
 void LedgerQueryWindow::runLedgerQuery() {
+    const platform::ResultGridControl::NewList list(*grid_);
     grid_->gridClear();
     grid_->gridSetRowCount(profile().ledgerGridRows);
     const data::LedgerKind* kind = chosenKind();
@@ -210,6 +200,7 @@ void LedgerQueryWindow::onDebtorBoxClicked() {
     if (!platform::isChecked(*debtorBox_)) {
         return;
     }
+    const platform::ResultGridControl::NewList list(*grid_);
     layoutDebtorGrid();
     listDebtors();
 }

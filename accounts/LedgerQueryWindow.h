@@ -16,9 +16,9 @@ struct LedgerKind;
 
 namespace platform {
 struct ResultRow;
-class DropDownComboBox;
 class EventToolbar;
-class ItemGridControl;
+class FilterComboBox;
+class ResultGridControl;
 } // namespace platform
 
 namespace accounts {
@@ -63,11 +63,11 @@ private:
     void showDebtorList(bool shown);
 
     platform::EventToolbar* toolbar_ = nullptr;
-    platform::ItemGridControl* grid_ = nullptr;
+    platform::ResultGridControl* grid_ = nullptr;
     QDateEdit* firstDayBox_ = nullptr;
     QDateEdit* lastDayBox_ = nullptr;
     QComboBox* kindCombo_ = nullptr;
-    platform::DropDownComboBox* nameCombo_ = nullptr;
+    platform::FilterComboBox* nameCombo_ = nullptr;
     QPushButton* queryButton_ = nullptr;
     QCheckBox* debtorBox_ = nullptr;
     QPushButton* debtorPrintButton_ = nullptr;

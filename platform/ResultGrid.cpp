@@ -1,8 +1,13 @@
 #include "platform/ResultGrid.h"
 
-#include "platform/ItemGridControl.h"
-
+#include <QFontMetricsF>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -10,6 +15,66 @@ namespace {
 
 constexpr int greyedLastColumn = 8;
 const QString totalCaption = QStringLiteral("合计");
+
+// Widths of cell texts in one font, cheap on long lists: each character's advance
+// is measured once and a text is estimated as the sum of its characters; only the
+// few widest estimates of a column are measured whole (kerning and shaping move a
+// text's width by a pixel or so).
+class TextWidths {
+public:
+    explicit TextWidths(const QFont& font) : metrics_(font), advances_(0x10000, -1.0) {}
+
+    double estimate(const QString& text) {
+        double width = 0;
+        for (const QChar character : text)
+            width += advance(character);
+        return width;
+    }
+    double measure(const QString& text) const { return metrics_.horizontalAdvance(text); }
+
+private:
+    double advance(QChar character) {
+        double& known = advances_[character.unicode()];
+        if (known < 0) {
+            // Half a surrogate pair has no advance of its own: reckon it wide, so
+            // that its text is measured whole.
+            known = character.isSurrogate() ? metrics_.maxWidth()
+                                            : metrics_.horizontalAdvance(character);
+        }
+        return known;
+    }
+
+    QFontMetricsF metrics_;
+    std::vector<double> advances_; // by UTF-16 unit; negative: not measured yet
+};
+
+// The few distinct texts of a column with the widest estimates.
+class WidestTexts {
+public:
+    void offer(const QString& text, double estimate) {
+        if (texts_.size() == kept && estimate <= texts_.back().first)
+            return;
+        const auto same = [&](const auto& known) { return known.second == text; };
+        if (std::any_of(texts_.cbegin(), texts_.cend(), same))
+            return;
+        const auto widerFirst = [](const auto& a, const auto& b) { return a.first > b.first; };
+        texts_.insert(std::upper_bound(texts_.begin(), texts_.end(), std::pair{estimate, QString()},
+                                       widerFirst),
+                      {estimate, text});
+        if (texts_.size() > kept)
+            texts_.pop_back();
+    }
+    double measuredWidth(const TextWidths& widths) const {
+        double widest = 0;
+        for (const auto& [estimate, text] : texts_)
+            widest = std::max(widest, widths.measure(text));
+        return widest;
+    }
+
+private:
+    static constexpr std::size_t kept = 3;
+    std::vector<std::pair<double, QString>> texts_; // widest estimate first
+};
 
 void growToHold(ItemGridControl& grid, int lastDataRow) {
     grid.gridSetRowCount(std::max(grid.gridRowCount(), lastDataRow + 2));
@@ -29,18 +94,101 @@ void writeTotalRow(ItemGridControl& grid, int lastDataRow, int sumColumn) {
 
 } // namespace
 
+ResultGridControl::ResultGridControl(QWidget* parent) : ItemGridControl(parent) {
+    setEditTriggers(NoEditTriggers);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int width) { rememberColumnWidth(column, width); });
+    // A column cut off and added again starts from the default width.
+    connect(model(), &QAbstractItemModel::columnsRemoved, this,
+            [this](const QModelIndex&, int first, int) {
+                minimumWidths_.erase(minimumWidths_.lower_bound(first), minimumWidths_.end());
+            });
+}
+
+ResultGridControl::NewList::NewList(ResultGridControl& grid) : grid_(grid) {
+    grid_.startList();
+    bulk_.emplace(grid_);
+}
+
+ResultGridControl::NewList::~NewList() {
+    // The columns fit the texts as recalculated at the end of the bulk update.
+    bulk_.reset();
+    grid_.endList();
+}
+
+void ResultGridControl::rememberColumnWidth(int column, int width) {
+    if (!fitting_)
+        minimumWidths_[column] = width;
+}
+
+int ResultGridControl::columnMinimumWidth(int column) const {
+    const auto set = minimumWidths_.find(column);
+    return set != minimumWidths_.end() ? set->second : horizontalHeader()->defaultSectionSize();
+}
+
+int ResultGridControl::cellTextPadding() const {
+    const int textMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return 2 * textMargin + (showGrid() ? 1 : 0);
+}
+
+void ResultGridControl::startList() {
+    // A cursor left on a row the new list cuts off would drag the view after it.
+    if (openLists_++ == 0)
+        selectionModel()->clear();
+}
+
+void ResultGridControl::endList() {
+    if (--openLists_ > 0)
+        return;
+    fitColumnsToTexts();
+    showFromTop();
+}
+
+// One pass over the cells, whatever the length of the list; only a few texts per
+// column are measured whole.
+void ResultGridControl::fitColumnsToTexts() {
+    const int columns = gridColumnCount();
+    TextWidths widths(font());
+    std::vector<WidestTexts> widest(static_cast<std::size_t>(columns));
+    for (int row = 0; row < gridRowCount(); ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const QString text = gridGetCell(row, column);
+            if (!text.isEmpty())
+                widest[static_cast<std::size_t>(column)].offer(text, widths.estimate(text));
+        }
+    }
+    fitting_ = true;
+    for (int column = 0; column < columns; ++column) {
+        const double textWidth = widest[static_cast<std::size_t>(column)].measuredWidth(widths);
+        const int needed = static_cast<int>(std::ceil(textWidth)) + cellTextPadding();
+        const int width = std::max(columnMinimumWidth(column), needed);
+        if (columnWidth(column) != width)
+            setColumnWidth(column, width);
+    }
+    fitting_ = false;
+}
+
+void ResultGridControl::showFromTop() {
+    selectionModel()->clear();
+    // The scroll ranges follow the rows at once, not at the next layout pass, so
+    // that the thumb stands where the list is shown.
+    updateGeometries();
+    verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+}
+
 void addResultRow(ItemGridControl& grid, int row, const ResultRow& cells, int sumColumn) {
     growToHold(grid, row);
     writeCells(grid, row, cells);
     writeTotalRow(grid, row, sumColumn);
 }
 
-int fillResultRows(ItemGridControl& grid, const std::vector<ResultRow>& rows,
+int fillResultRows(ResultGridControl& grid, const std::vector<ResultRow>& rows,
                    std::optional<int> sumColumn) {
+    const ResultGridControl::NewList list(grid);
     if (rows.empty())
         return 0;
     const int lastRow = static_cast<int>(rows.size());
-    const ItemGridControl::BulkUpdate bulk(grid);
     if (sumColumn)
         growToHold(grid, lastRow);
     else

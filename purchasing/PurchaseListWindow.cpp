@@ -4,8 +4,8 @@
 #include "data/PurchaseRecord.h"
 #include "data/SupplierRecord.h"
 #include "platform/Controls.h"
-#include "platform/DropDownComboBox.h"
-#include "platform/ItemGridControl.h"
+#include "platform/FilterComboBox.h"
+#include "platform/ResultGrid.h"
 #include "platform/TextServices.h"
 #include "platform/WindowRegistry.h"
 #include "platform/Windows.h"
@@ -69,17 +69,13 @@ PurchaseListWindow::PurchaseListWindow(QWidget* parent) : platform::DocumentWind
     group->setObjectName(QStringLiteral("分组框1"));
     firstDayBox_ = platform::makeNamedDateBox(group, QStringLiteral("启日期框"));
     lastDayBox_ = platform::makeNamedDateBox(group, QStringLiteral("止日期框"));
-    supplierCombo_ = new platform::DropDownComboBox(group);
+    supplierCombo_ = new platform::FilterComboBox(group);
     supplierCombo_->setObjectName(QStringLiteral("类别条件组合框"));
-    supplierCombo_->setEditable(true);
-    supplierCombo_->setInsertPolicy(QComboBox::NoInsert);
-    supplierCombo_->setCompleter(nullptr);
     queryButton_ = new QPushButton(QStringLiteral("开始查询"), group);
     queryButton_->setObjectName(QStringLiteral("开始查询按钮"));
     queryButton_->setAutoDefault(false);
-    grid_ = new platform::ItemGridControl(this);
+    grid_ = new platform::ResultGridControl(this);
     grid_->setObjectName(QStringLiteral("高级表格1"));
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->gridSetColumnCount(static_cast<int>(listHeaders().size()));
     grid_->gridSetRowCount(listedRows + 1);
 
@@ -100,6 +96,7 @@ PurchaseListWindow::PurchaseListWindow(QWidget* parent) : platform::DocumentWind
 }
 
 void PurchaseListWindow::onWindowCreated() {
+    const platform::ResultGridControl::NewList list(*grid_);
     layoutPurchaseListGrid();
 }
 
@@ -114,18 +111,15 @@ void PurchaseListWindow::fillSupplierCombo() {
 }
 
 void PurchaseListWindow::runPurchaseQuery() {
-    // One redraw for the whole list, however long.
-    const platform::ItemGridControl::BulkUpdate bulk(*grid_);
+    const platform::ResultGridControl::NewList list(*grid_);
     grid_->gridClear();
     grid_->gridSetRowCount(listedRows + 1);
     layoutPurchaseListGrid();
     const QDate lastDay = platform::getDateValue(*lastDayBox_).date();
     const int span = platform::timeDifference(platform::getDateValue(*lastDayBox_),
                                               platform::getDateValue(*firstDayBox_));
-    const bool bySupplier = !platform::getComboText(*supplierCombo_).isEmpty();
-    // The name picked from the list, not the typed text, is compared.
-    const QString supplier =
-        platform::comboItemText(*supplierCombo_, platform::getCurrentIndex(*supplierCombo_));
+    const QString supplier = supplierCombo_->filterText(platform::FilterComboBox::Rule::pickedItem);
+    const bool bySupplier = !supplier.isEmpty();
     DayDistance distance(lastDay);
     const std::vector<data::PurchaseSummary> kept =
         data::listPurchases([&](const QString& date, const QString& name) {

@@ -8,8 +8,8 @@ class QDateEdit;
 class QPushButton;
 
 namespace platform {
-class DropDownComboBox;
-class ItemGridControl;
+class FilterComboBox;
+class ResultGridControl;
 } // namespace platform
 
 namespace purchasing {
@@ -32,9 +32,9 @@ protected:
 
     QDateEdit* firstDayBox_ = nullptr;
     QDateEdit* lastDayBox_ = nullptr;
-    platform::DropDownComboBox* supplierCombo_ = nullptr;
+    platform::FilterComboBox* supplierCombo_ = nullptr;
     QPushButton* queryButton_ = nullptr;
-    platform::ItemGridControl* grid_ = nullptr;
+    platform::ResultGridControl* grid_ = nullptr;
 };
 
 } // namespace purchasing

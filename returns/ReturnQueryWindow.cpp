@@ -4,8 +4,7 @@
 #include "data/Program.h"
 #include "documents/CustomerCombo.h"
 #include "platform/Controls.h"
-#include "platform/DropDownComboBox.h"
-#include "platform/ItemGridControl.h"
+#include "platform/FilterComboBox.h"
 #include "platform/ResultGrid.h"
 #include "platform/TextServices.h"
 #include "platform/WindowRegistry.h"
@@ -54,10 +53,8 @@ void ReturnQueryWindow::buildControls() {
     group->setObjectName(QStringLiteral("分组框1"));
     firstDayBox_ = platform::makeNamedDateBox(group, QStringLiteral("启日期框"));
     lastDayBox_ = platform::makeNamedDateBox(group, QStringLiteral("止日期框"));
-    customerCombo_ = new platform::DropDownComboBox(group);
+    customerCombo_ = new platform::FilterComboBox(group);
     customerCombo_->setObjectName(QStringLiteral("客户名称组合框"));
-    customerCombo_->setEditable(true);
-    customerCombo_->setInsertPolicy(QComboBox::NoInsert);
     queryButton_ = platform::makeNamedButton(group, QStringLiteral("开始查询按钮"),
                                              QStringLiteral("开始查询"));
 
@@ -67,7 +64,7 @@ void ReturnQueryWindow::buildControls() {
     head->addWidget(customerCombo_, 0, 5);
     head->addWidget(queryButton_, 0, 6);
 
-    grid_ = new platform::ItemGridControl(this);
+    grid_ = new platform::ResultGridControl(this);
     grid_->setObjectName(QStringLiteral("高级表格1"));
     grid_->gridSetColumnCount(queryColumns);
     grid_->gridSetRowCount(platform::resultGridStartRows);
@@ -78,6 +75,7 @@ void ReturnQueryWindow::buildControls() {
 }
 
 void ReturnQueryWindow::onWindowCreated() {
+    const platform::ResultGridControl::NewList list(*grid_);
     layoutReturnQueryGrid();
 }
 
@@ -93,14 +91,14 @@ void ReturnQueryWindow::layoutReturnQueryGrid() {
 }
 
 void ReturnQueryWindow::runReturnQuery() {
+    const platform::ResultGridControl::NewList list(*grid_);
     grid_->gridClear();
     grid_->gridSetRowCount(platform::resultGridStartRows);
     layoutReturnQueryGrid();
     ReturnQueryFilter filter;
     filter.firstDay = platform::getDateValue(*firstDayBox_).date();
     filter.lastDay = platform::getDateValue(*lastDayBox_).date();
-    filter.customerName =
-        platform::comboItemText(*customerCombo_, platform::getCurrentIndex(*customerCombo_));
+    filter.customerName = customerCombo_->filterText(platform::FilterComboBox::Rule::pickedItem);
     const std::vector<data::ReturnListing> found = selectReturns(filter);
     std::vector<platform::ResultRow> rows;
     rows.reserve(found.size());

@@ -8,8 +8,8 @@ class QDateEdit;
 class QPushButton;
 
 namespace platform {
-class DropDownComboBox;
-class ItemGridControl;
+class FilterComboBox;
+class ResultGridControl;
 } // namespace platform
 
 namespace returns {
@@ -35,9 +35,9 @@ private:
 
     QDateEdit* firstDayBox_ = nullptr;
     QDateEdit* lastDayBox_ = nullptr;
-    platform::DropDownComboBox* customerCombo_ = nullptr;
+    platform::FilterComboBox* customerCombo_ = nullptr;
     QPushButton* queryButton_ = nullptr;
-    platform::ItemGridControl* grid_ = nullptr;
+    platform::ResultGridControl* grid_ = nullptr;
 };
 
 } // namespace returns

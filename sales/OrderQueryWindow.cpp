@@ -8,7 +8,7 @@
 #include "documents/DocumentPrint.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
-#include "platform/DropDownComboBox.h"
+#include "platform/FilterComboBox.h"
 #include "platform/ItemGridControl.h"
 #include "platform/ResultGrid.h"
 #include "platform/TextServices.h"
@@ -79,7 +79,7 @@ QStringList statementCaptions() {
 } // namespace
 
 OrderQueryWindow::OrderQueryWindow(QWidget* parent)
-    : platform::DocumentWindow(parent), grid_(new platform::ItemGridControl(this)) {
+    : platform::DocumentWindow(parent), grid_(new platform::ResultGridControl(this)) {
     setWindowTitle(QStringLiteral("订单查询"));
     buildControls();
     connectHandlers();
@@ -94,17 +94,13 @@ void OrderQueryWindow::buildControls() {
     skipVoidedBox_->setObjectName(QStringLiteral("作废单选择框"));
     statementBox_ = new QCheckBox(QStringLiteral("对账单"), group);
     statementBox_->setObjectName(QStringLiteral("对账单选择框"));
-    customerCombo_ = new platform::DropDownComboBox(group);
+    customerCombo_ = new platform::FilterComboBox(group);
     customerCombo_->setObjectName(QStringLiteral("客户名称组合框"));
-    customerCombo_->setEditable(true);
-    customerCombo_->setInsertPolicy(QComboBox::NoInsert);
-    customerCombo_->setCompleter(nullptr); // names compare exactly
     queryButton_ = new QPushButton(QStringLiteral("开始查询"), group);
     queryButton_->setObjectName(QStringLiteral("开始查询按钮"));
     statementButton_ = new QPushButton(QStringLiteral("打印对账单"), group);
     statementButton_->setObjectName(QStringLiteral("对账单按钮"));
     grid_->setObjectName(QStringLiteral("高级表格1"));
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     auto* controls = new QGridLayout(group);
     platform::addDayRangeRow(*controls, 0, firstDayBox_, lastDayBox_);
@@ -131,6 +127,7 @@ void OrderQueryWindow::connectHandlers() {
 }
 
 void OrderQueryWindow::onWindowCreated() {
+    const platform::ResultGridControl::NewList list(*grid_);
     grid_->gridSetRowCount(platform::resultGridStartRows);
     layoutOrderQueryGrid();
     statementButton_->setEnabled(false);
@@ -163,12 +160,9 @@ QString OrderQueryWindow::customerText() const {
 }
 
 QString OrderQueryWindow::customerFilter() const {
-    // An emptied box keeps no filter, though the list may still hold the pick.
-    if (isStatementMode() || customerText().isEmpty()) {
-        return customerText();
-    }
-    const int selected = platform::getCurrentIndex(*customerCombo_);
-    return selected < 0 ? QString() : platform::comboItemText(*customerCombo_, selected);
+    return customerCombo_->filterText(isStatementMode()
+                                          ? platform::FilterComboBox::Rule::boxText
+                                          : platform::FilterComboBox::Rule::pickedItem);
 }
 
 // Clears the grid and lays it out for the ticked mode; the print button needs the
@@ -184,6 +178,7 @@ void OrderQueryWindow::layoutForMode() {
 }
 
 void OrderQueryWindow::onStatementToggled() {
+    const platform::ResultGridControl::NewList list(*grid_);
     layoutForMode();
 }
 
@@ -192,6 +187,7 @@ void OrderQueryWindow::fillCustomerCombo() {
 }
 
 void OrderQueryWindow::runOrderQuery() {
+    const platform::ResultGridControl::NewList list(*grid_);
     grid_->gridSetRowCount(platform::resultGridStartRows);
     layoutForMode();
     const OrderQueryFilter filter{

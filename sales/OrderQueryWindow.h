@@ -14,8 +14,7 @@ class QDateEdit;
 class QPushButton;
 
 namespace platform {
-class DropDownComboBox;
-class ItemGridControl;
+class FilterComboBox;
 } // namespace platform
 
 namespace sales {
@@ -60,8 +59,8 @@ private:
     bool isStatementMode() const;
     int sumColumn() const;
     int recordNoColumn() const;
-    // The customer the query keeps: the edit text in statement mode, the selected
-    // list item otherwise; none while the box is empty.
+    // The customer the query keeps: the box text in statement mode, the picked list
+    // item otherwise; none while the box is empty.
     QString customerFilter() const;
     QString customerText() const;
 
@@ -69,10 +68,10 @@ private:
     QDateEdit* lastDayBox_ = nullptr;
     QCheckBox* skipVoidedBox_ = nullptr;
     QCheckBox* statementBox_ = nullptr;
-    platform::DropDownComboBox* customerCombo_ = nullptr;
+    platform::FilterComboBox* customerCombo_ = nullptr;
     QPushButton* queryButton_ = nullptr;
     QPushButton* statementButton_ = nullptr;
-    platform::ItemGridControl* grid_;
+    platform::ResultGridControl* grid_;
     platform::PrintDataSource printSource_;
     int orderQueryRowCount_ = 0;
 };

@@ -3,7 +3,8 @@
 #include "data/EditionProfile.h"
 #include "data/Program.h"
 #include "platform/Controls.h"
-#include "platform/ItemGridControl.h"
+#include "platform/FilterComboBox.h"
+#include "platform/ResultGrid.h"
 #include "platform/TextServices.h"
 #include "platform/Windows.h"
 #include "statistics/ReportGrid.h"
@@ -18,7 +19,7 @@
 namespace statistics {
 
 StatisticsWindow::StatisticsWindow(QWidget* parent)
-    : platform::DocumentWindow(parent), grid_(new platform::ItemGridControl(this)) {
+    : platform::DocumentWindow(parent), grid_(new platform::ResultGridControl(this)) {
     setWindowTitle(QStringLiteral("系统统计窗口"));
     buildControls();
     connectHandlers();
@@ -28,11 +29,8 @@ void StatisticsWindow::buildControls() {
     auto* group = new QGroupBox(this);
     kindCombo_ = new QComboBox(group);
     kindCombo_->setObjectName(QStringLiteral("搜索条件组合框"));
-    filterCombo_ = new QComboBox(group);
+    filterCombo_ = new platform::FilterComboBox(group);
     filterCombo_->setObjectName(QStringLiteral("客户组合框"));
-    filterCombo_->setEditable(true);
-    filterCombo_->setInsertPolicy(QComboBox::NoInsert);
-    filterCombo_->setCompleter(nullptr); // the filter compares the text exactly
     filterLabel_ =
         platform::makeNamedLabel(group, QStringLiteral("标签1"), QStringLiteral("客户名称："));
     firstDayBox_ = platform::makeNamedDateBox(group, QStringLiteral("启日期框"));
@@ -42,7 +40,6 @@ void StatisticsWindow::buildControls() {
     printButton_ =
         platform::makeNamedButton(group, QStringLiteral("打印按钮"), QStringLiteral("打印"));
     grid_->setObjectName(QStringLiteral("高级表格1"));
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const data::StatisticsProfile& profile = data::currentProfile().statistics;
     grid_->gridSetRowCount(profile.startRows);
     grid_->gridSetColumnCount(profile.startColumns);
@@ -99,14 +96,14 @@ void StatisticsWindow::fillFilterList(const data::ReportLayout& layout) {
     if (!filter.touched)
         return;
     filterCombo_->setEnabled(true);
-    platform::comboClear(*filterCombo_);
     if (!filter.labelCaption.isEmpty())
         platform::setText(*filterLabel_, filter.labelCaption);
-    for (const QString& item : reportFilterItems(filter))
-        platform::comboAddItem(*filterCombo_, item);
+    // The box starts empty: a report filters only by a name the user gives.
+    filterCombo_->replaceNames(reportFilterItems(filter));
 }
 
 void StatisticsWindow::onReportKindChosen() {
+    const platform::ResultGridControl::NewList list(*grid_);
     grid_->gridClear();
     const data::ReportLayout* layout = data::findReportLayout(selectedKindText());
     if (layout == nullptr)
@@ -116,6 +113,7 @@ void StatisticsWindow::onReportKindChosen() {
 }
 
 void StatisticsWindow::runStatistics() {
+    const platform::ResultGridControl::NewList list(*grid_);
     grid_->gridClear();
     const data::ReportLayout* layout = data::findReportLayout(selectedKindText());
     if (layout == nullptr)
@@ -125,7 +123,7 @@ void StatisticsWindow::runStatistics() {
     layoutReportGrid(*grid_, *layout);
     const ReportQuery query{layout->kind, platform::getDateValue(*firstDayBox_).date(),
                             platform::getDateValue(*lastDayBox_).date(),
-                            platform::getComboText(*filterCombo_)};
+                            filterCombo_->filterText(platform::FilterComboBox::Rule::boxText)};
     fillReportGrid(*grid_, *layout, buildReport(query));
 }
 
@@ -133,6 +131,7 @@ void StatisticsWindow::drillDownStock(int row, int column) {
     if (column != 0)
         return;
     const QString colour = grid_->gridGetCell(row, 0);
+    const platform::ResultGridControl::NewList list(*grid_);
     grid_->gridClear();
     const data::ReportLayout& layout = data::reportLayout(data::ReportKind::productStock);
     layoutReportGrid(*grid_, layout);

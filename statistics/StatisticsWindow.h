@@ -16,8 +16,9 @@ struct ReportLayout;
 }
 
 namespace platform {
-class ItemGridControl;
-}
+class FilterComboBox;
+class ResultGridControl;
+} // namespace platform
 
 namespace statistics {
 
@@ -51,13 +52,13 @@ private:
     void fillFilterList(const data::ReportLayout& layout);
 
     QComboBox* kindCombo_ = nullptr;
-    QComboBox* filterCombo_ = nullptr;
+    platform::FilterComboBox* filterCombo_ = nullptr;
     QLabel* filterLabel_ = nullptr;
     QDateEdit* firstDayBox_ = nullptr;
     QDateEdit* lastDayBox_ = nullptr;
     QPushButton* queryButton_ = nullptr;
     QPushButton* printButton_ = nullptr;
-    platform::ItemGridControl* grid_ = nullptr;
+    platform::ResultGridControl* grid_ = nullptr;
 };
 
 } // namespace statistics

@@ -5,8 +5,8 @@
 #include "data/StockRecords.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
-#include "platform/ItemGridControl.h"
 #include "platform/Password.h"
+#include "platform/ResultGrid.h"
 #include "platform/WindowRegistry.h"
 #include "platform/Windows.h"
 #include "stock/StockActions.h"
@@ -56,9 +56,8 @@ void StockViewWindow::buildControls() {
     searchBox_ = platform::makeNamedEdit(group, QStringLiteral("内容编辑框"));
     queryButton_ =
         platform::makeNamedButton(group, QStringLiteral("查询按钮"), QStringLiteral("查询"));
-    grid_ = new platform::ItemGridControl(this);
+    grid_ = new platform::ResultGridControl(this);
     grid_->setObjectName(QStringLiteral("订单高级表格"));
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     auto* controls = new QHBoxLayout(group);
     controls->addWidget(
@@ -85,6 +84,7 @@ void StockViewWindow::onWindowCreated() {
 }
 
 void StockViewWindow::onStockViewCreated() {
+    const platform::ResultGridControl::NewList list(*grid_);
     layoutProductStockGrid();
 }
 
@@ -114,6 +114,7 @@ const data::StockViewLayout* StockViewWindow::chosenLayout() const {
 
 void StockViewWindow::onStockKindChosen() {
     if (const data::StockViewLayout* layout = chosenLayout()) {
+        const platform::ResultGridControl::NewList list(*grid_);
         layoutStockGrid(*layout);
     }
 }
@@ -131,8 +132,7 @@ void StockViewWindow::listStock() {
     if (!layout) {
         return;
     }
-    // One redraw for the whole list, however long.
-    const platform::ItemGridControl::BulkUpdate bulk(*grid_);
+    const platform::ResultGridControl::NewList list(*grid_);
     layoutStockGrid(*layout);
     const std::vector<data::StockListRow> rows =
         data::listStockRecords(*layout, searchBox_->text());

@@ -14,7 +14,7 @@ struct StockViewLayout;
 }
 
 namespace platform {
-class ItemGridControl;
+class ResultGridControl;
 }
 
 namespace stock {
@@ -54,7 +54,7 @@ private:
     QComboBox* kindCombo_ = nullptr;
     QLineEdit* searchBox_ = nullptr;
     QPushButton* queryButton_ = nullptr;
-    platform::ItemGridControl* grid_ = nullptr;
+    platform::ResultGridControl* grid_ = nullptr;
 };
 
 } // namespace stock

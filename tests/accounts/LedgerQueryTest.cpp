@@ -65,6 +65,7 @@ const QDate march4(2024, 3, 4);
 const QDate march5(2024, 3, 5);
 
 TEST_F(LedgerQueryTest, ReceivablesOfWholeDaysAndOneName) {
+    testing_support::givenCustomerAccount(QStringLiteral("张三"), "", "", -300);
     receivable("2024年3月03日", "张三", 100, 0, -100);
     receivable("2024年3月04日", "张三", 250, 0, -350);
     receivable("2024年3月05日10时30分", "李四", 0, 80, 80, "已作废");
@@ -99,6 +100,8 @@ TEST_F(LedgerQueryTest, PayablesGreyStockedInRowsAndJournalShowsSignedBalance) {
     addRecord(alias::journal,
               {QStringLiteral("现金"), QStringLiteral("2024年3月5日"), QVariant(),
                QStringLiteral("转款转出"), QVariant(), 300.0, QStringLiteral("贷"), -200.0});
+    testing_support::givenAccount(QStringLiteral("现金"), -200);
+    testing_support::givenAccount(QStringLiteral("工行"), 0);
     open();
     query(QStringLiteral("应付账款"), march5, march5);
     EXPECT_EQ(row(1), QStringList({"2024年3月05日", "20240305001", "付货款", "0", "500", "贷",
@@ -110,6 +113,7 @@ TEST_F(LedgerQueryTest, PayablesGreyStockedInRowsAndJournalShowsSignedBalance) {
                                    "贷    方", "借或贷", "余    额"}));
     EXPECT_EQ(row(1), QStringList({"现金", "2024年3月5日", "", "转款转出", "0.00", "300.00", "贷",
                                    "-200.00"}));
+    // An account picked from the list that no line carries lists nothing.
     query(QStringLiteral("现金银行日记账"), march5, march5, QStringLiteral("工行"));
     EXPECT_TRUE(grid().gridGetCell(1, 0).isEmpty());
 }

@@ -78,6 +78,50 @@ TEST_F(StatisticsWindowTest, KindChoiceFillsTheFilterFromItsTableAndLaysTheGridO
     }
 }
 
+TEST_F(StatisticsWindowTest, AChosenKindStartsWithAnEmptyFilterAndListsEveryRecord) {
+    addProduct(QStringLiteral("A100"), QStringLiteral("黑色"), QStringLiteral("40"), 1, 50,
+               QStringLiteral("6"));
+    addProduct(QStringLiteral("B200"), QStringLiteral("白色"), QStringLiteral("38"), 1, 50,
+               QStringLiteral("5"));
+    for (const QString& customer : {QStringLiteral("张三"), QStringLiteral("李四")})
+        addRecord(data::alias::customers, {customer, QString(), QString(), 0.0, 0, QString()});
+    for (const QString& maker : {QStringLiteral("宏达皮革"), QStringLiteral("鑫源胶业")})
+        addRecord(data::alias::suppliers, {maker, QString(), QString(), QString(), 0.0});
+    const QString day = QStringLiteral("2024年3月05日");
+    postSale(day, QStringLiteral("张三"), {{"A100", "黑色", "40", 1, 2, 10, "6"}});
+    postSale(day, QStringLiteral("李四"), {{"B200", "白色", "38", 1, 1, 9, "5"}});
+    addRecord(data::alias::stockMoves,
+              testing_support::stockMoveRecord(QStringLiteral("A100"), QStringLiteral("黑色"),
+                                               QStringLiteral("40"), day, QStringLiteral("入库")));
+    postPurchase(day, QStringLiteral("宏达皮革"),
+                 {{"牛皮", "1.2mm", "棕", "米", "10", "8", "80", ""}});
+    postPurchase(day, QStringLiteral("鑫源胶业"),
+                 {{"胶水", "5kg", "白", "桶", "2", "60", "120", ""}});
+    issueMaterial(QStringLiteral("牛皮"), QStringLiteral("1.2mm"), QStringLiteral("棕"),
+                  QStringLiteral("3"), day);
+    open();
+    // Every record of the day, one per filter item at least (two sales, two sales lines,
+    // two purchases; 出库 and 入库 moves).
+    const std::vector<std::pair<QString, int>> kindsAndRows{
+        {salesAmount, 2},   {productMove, 3},      {materialMove, 3},
+        {salesQuantity, 2}, {materialPurchase, 2}, {grossProfit, 2},
+    };
+    for (const auto& [kind, rows] : kindsAndRows) {
+        SCOPED_TRACE(kind.toStdString());
+        choose(kind);
+        ASSERT_GT(filter().count(), 1);
+        EXPECT_EQ(filter().currentText(), QString());
+        setDays(QDate(2024, 3, 5), QDate(2024, 3, 5));
+        window->runStatistics();
+        int listed = 0;
+        for (int row = 1; row < grid().gridRowCount(); ++row) {
+            const QString first = grid().gridGetCell(row, 0);
+            listed += !first.isEmpty() && first != QStringLiteral("合计") ? 1 : 0;
+        }
+        EXPECT_EQ(listed, rows);
+    }
+}
+
 struct GrowthCase {
     QString kind;
     int rows;
