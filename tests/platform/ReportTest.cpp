@@ -2,6 +2,7 @@
 // windows fill; the data source keeps cells through row inserts and deletes; a
 // filled slip comes out as a PDF whose text reads in order.
 
+#include "fixture/PrintedCells.h"
 #include "platform/Amounts.h"
 #include "platform/Files.h"
 #include "platform/GridPrint.h"
@@ -232,10 +233,17 @@ std::vector<LongestValue> slip1xValues(int headRow, int firstItem, int items, in
             {total, 1, figureColumn, 1, QStringLiteral(" ￥：") + longestAmount()}};
 }
 
-std::vector<LongestValue> statementValues(int firstNumber, int lastNumber) {
-    return {{3, 1, 1, 1, longestNumber},
-            {3, 1, 2, 1, longestDate},
-            {3, 1, firstNumber, lastNumber - firstNumber + 1, longestAmount()}};
+// The longest remark a statement row is given: wraps onto a second line.
+const QString longestRemark = QStringLiteral("运费合计另付");
+
+std::vector<LongestValue> statementValues(int firstNumber, int lastNumber, int remarkColumn = 0) {
+    std::vector<LongestValue> values{
+        {3, 1, 1, 1, longestNumber},
+        {3, 1, 2, 1, longestDate},
+        {3, 1, firstNumber, lastNumber - firstNumber + 1, longestAmount()}};
+    if (remarkColumn > 0)
+        values.push_back({3, 1, remarkColumn, 1, longestRemark});
+    return values;
 }
 
 const std::vector<std::pair<const char*, std::vector<LongestValue>>>& longestValues() {
@@ -244,7 +252,7 @@ const std::vector<std::pair<const char*, std::vector<LongestValue>>>& longestVal
         {"二等分销货单.grd", slipValues(12, 4, 8, 8, QStringLiteral("编号："))},
         {"采购单三等份.grd", slipValues(6, 5, 7, 7, QStringLiteral("编码："))},
         {"采购单二等份.grd", slipValues(12, 5, 7, 7, QStringLiteral("编码："))},
-        {"对账单.grd", statementValues(6, 9)},
+        {"对账单.grd", statementValues(6, 9, 10)},
         {"1.4/对账单.grd", statementValues(5, 8)},
         {"1.2/对账单.grd", statementValues(5, 8)},
         {"欠款单.grd", {{3, 1, 4, 1, longestAmount()}}},
@@ -268,12 +276,9 @@ TEST(ReportTemplatesTest, EveryFilledCellHoldsTheLongestValueAtItsFont) {
         const PrintDataSource source = loaded(QString::fromUtf8(file));
         for (const LongestValue& value : values)
             for (int row = value.row; row < value.row + value.rows; ++row)
-                for (int column = value.column; column < value.column + value.columns; ++column) {
-                    const double needed =
-                        platform::reportTextWidth(source.layout(), row, column, value.text);
-                    EXPECT_LE(needed, platform::reportCellRoom(source.layout(), row, column))
-                        << "cell " << row << ", " << column << ": " << value.text.toStdString();
-                }
+                for (int column = value.column; column < value.column + value.columns; ++column)
+                    EXPECT_TRUE(
+                        testing_support::cellHoldsText(source.layout(), row, column, value.text));
     }
 }
 
