@@ -2,19 +2,21 @@
 // windows fill; the data source keeps cells through row inserts and deletes; a
 // filled slip comes out as a PDF whose text reads in order.
 
+#include "platform/Report.h"
+
+#include "fixture/PrintHandOverFakes.h"
 #include "fixture/PrintedCells.h"
 #include "platform/Amounts.h"
+#include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/GridPrint.h"
 #include "platform/ItemGridControl.h"
-#include "platform/Report.h"
 #include "platform/ReportPainter.h"
 #include "platform/TextServices.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -514,9 +516,10 @@ TEST(ReportPrintingTest, InstalledSinkReceivesTheSourceAndNothingIsDrawn) {
     EXPECT_EQ(printed[1].rowCount(), 0);
 }
 
-TEST(ReportPrintingTest, WithoutAPrinterEachPrintIsANewPdfInThePrintFolder) {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        GTEST_SKIP() << "this machine has a default printer";
+TEST(ReportPrintingTest, WithoutADefaultPrinterEachPrintIsANewPdfInThePrintFolder) {
+    const testing_support::ScopedFakePrinter noPrinter(
+        testing_support::FakePrintHandOver::Printer::none);
+    platform::ScopedScriptedDialogs dialogs;
     const QTemporaryDir runDirectory;
     ASSERT_TRUE(runDirectory.isValid());
     const QString previousRunDirectory = platform::getRunDirectory();
@@ -529,6 +532,9 @@ TEST(ReportPrintingTest, WithoutAPrinterEachPrintIsANewPdfInThePrintFolder) {
     ASSERT_TRUE(platform::printReport(slip));
     const QString second = platform::lastPrintFile();
     platform::setRunDirectory(previousRunDirectory);
+    EXPECT_TRUE(testing_support::waitForPrintHandOvers());
+    EXPECT_EQ(noPrinter.record().jobs.size(), 2U); // each offered to the printer first
+    EXPECT_TRUE(dialogs->boxes.empty());           // and kept without a word
 
     const QString folder = QDir(runDirectory.path()).filePath(QStringLiteral("打印"));
     const QRegularExpression name(QStringLiteral(R"(^\d{8}-\d{6}-\d{3}(-\d+)?\.pdf$)"));
