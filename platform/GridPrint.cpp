@@ -101,7 +101,8 @@ std::vector<ColumnNeed> measureColumns(const ItemGridControl& grid, const Report
     return needs;
 }
 
-// Widens the last column of each range over several columns that its text needs.
+// Widens the last shown column of each range over several columns by what its
+// text needs beyond the columns' own widths.
 void makeRoomForMergedTexts(std::vector<ColumnNeed>& needs, const ReportLayout& layout,
                             int firstPrintRow) {
     ReportTextMeter meter(reportCellFont(layout, {}));
@@ -109,13 +110,18 @@ void makeRoomForMergedTexts(std::vector<ColumnNeed>& needs, const ReportLayout& 
         if (merge.row < firstPrintRow || merge.columns < 2)
             continue;
         const auto first = needs.begin() + (merge.column - 1);
-        const auto last = first + (merge.columns - 1);
-        const double room = std::accumulate(first, last + 1, 0.0, [](double sum, const auto& n) {
-            return sum + (n.visible ? n.longest + columnPadding : 0);
+        const auto end = first + merge.columns;
+        const auto lastShown =
+            std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(first),
+                         [](const ColumnNeed& need) { return need.visible; });
+        if (lastShown == std::make_reverse_iterator(first))
+            continue;
+        const double room = std::accumulate(first, end, 0.0, [](double sum, const auto& need) {
+            return sum + (need.visible ? need.longest + columnPadding : 0);
         });
         const QString& text =
             layout.cells[std::size_t(merge.row - 1)][std::size_t(merge.column - 1)].text;
-        last->longest += std::max(0.0, meter.width(text) + columnPadding - room);
+        lastShown->longest += std::max(0.0, meter.width(text) + columnPadding - room);
     }
 }
 
@@ -179,7 +185,7 @@ GridFit fitToPage(const std::vector<ColumnNeed>& needs) {
     if (totalOf(natural) > usableWidth && texts > 0)
         fit.fontSize = std::max(smallestFontSize, gridFontSize * (usableWidth - padding) / texts);
     fit.widths = widthsAt(needs, fit.fontSize, &ColumnNeed::longest);
-    if (totalOf(fit.widths) > usableWidth) {
+    if (totalOf(fit.widths) > usableWidth + 1e-6) {
         const std::vector<double> minimum = widthsAt(needs, fit.fontSize, &ColumnNeed::unbreakable);
         const double cap = capToFit(fit.widths, minimum);
         for (std::size_t i = 0; i < fit.widths.size(); ++i) {

@@ -576,13 +576,15 @@ protected:
         for (int index = 0; index < cells.size(); ++index)
             grid.gridSetCell(index / 4, index % 4, cells[index]);
         grid.gridMergeCells(3, 0, 3, 1);
-        grid.gridSetCell(3, 0, QStringLiteral("合计"));
+        grid.gridSetCell(3, 0, totalWords);
         grid.gridSetCell(3, 2, QStringLiteral("19.5"));
         grid.gridSetAlignment(0, 0, 0, 3, platform::alignCentre);
         grid.setColumnHidden(3, true);
         grid.setPrintTitle(QStringLiteral("华南鞋业销售统计"));
     }
 
+    // Wider than the two columns it spans would be for their own texts.
+    const QString totalWords = QStringLiteral("合计人民币（大写）：壹拾玖元伍角整");
     platform::ItemGridControl grid;
 };
 
@@ -602,7 +604,7 @@ TEST_F(GridPrintTest, PrintsTheGridAsShownUnderItsJobTitle) {
     EXPECT_EQ(source.cellText(3, 1), QStringLiteral("<b>张三</b>"));
     EXPECT_EQ(source.cellText(3, 3), QStringLiteral("12.50")); // with the column's decimals
     EXPECT_EQ(source.cellText(4, 3), QStringLiteral("7.00"));
-    EXPECT_EQ(source.cellText(5, 1), QStringLiteral("合计"));
+    EXPECT_EQ(source.cellText(5, 1), totalWords);
     const ReportRange total = spanOf(source, 5, 2);
     EXPECT_EQ(total.row, 5);
     EXPECT_EQ(total.column, 1);
@@ -612,12 +614,13 @@ TEST_F(GridPrintTest, PrintsTheGridAsShownUnderItsJobTitle) {
     EXPECT_EQ(source.layout().columnWidths[3], 0.0); // hidden: takes no room
     const double width = std::accumulate(source.layout().columnWidths.begin(),
                                          source.layout().columnWidths.end(), 0.0);
-    EXPECT_LE(width,
-              source.layout().pageWidth - source.layout().marginLeft - source.layout().marginRight);
+    EXPECT_LE(width, source.layout().pageWidth - source.layout().marginLeft -
+                         source.layout().marginRight + 1e-6);
+    testing_support::expectEveryCellHoldsItsText(source); // the merged total's words too
 }
 
 TEST_F(GridPrintTest, PdfOfAWideGridHoldsItsTextsInReadingOrderOnTheSheet) {
-    grid.setColumnWidth(0, 900); // wider than a sheet: the columns are narrowed to fit
+    grid.setColumnWidth(0, 900); // shown wider than a sheet: printed as wide as its texts
     const QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString pdf = folder.filePath(QStringLiteral("grid.pdf"));
