@@ -12,8 +12,11 @@ namespace platform {
 
 class ItemGridControl;
 
-// The grid on an A4 page; columns are narrowed together when the grid is wider than
-// the page, and hidden rows and columns take no room.
+// The grid on an A4 page, each column as wide as its longest text, the columns
+// together filling the page's width; hidden rows and columns take no room. A grid
+// too wide for the page is printed in a smaller font, down to 7 points, and then
+// wraps the lines of its widest columns, its rows growing to hold them, so no text
+// is cut (unless texts that cannot wrap, side by side, are wider than the page).
 PrintDataSource gridPrintSource(const ItemGridControl& grid, const QString& title);
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/Report.h"
 
 #include "platform/Files.h"
+#include "platform/PrintHandOver.h"
 #include "platform/ReportPainter.h"
 #include "platform/ReportTemplate.h"
 
@@ -10,8 +11,7 @@
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPdfWriter>
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -78,14 +78,8 @@ QString jobTitle(const PrintDataSource& source) {
     return source.printTitle().isEmpty() ? source.cellText(1, 1) : source.printTitle();
 }
 
-// Draws onto a printer already pointed at its output; the template margins are
-// measured from the paper edge.
-bool renderOnPrinter(const PrintDataSource& source, QPrinter& printer) {
-    printer.setDocName(jobTitle(source));
-    printer.setFullPage(true);
-    printer.setPageLayout(pageLayoutOf(source.layout()));
-    return drawReport(source.layout(), printer);
-}
+// Printer resolution, as the printers of an office print.
+constexpr int pdfDotsPerInch = 1200;
 
 // A file in <run dir>/打印/ named by the time of printing, not taken yet.
 QString newPrintFilePath() {
@@ -233,15 +227,12 @@ bool printReport(const PrintDataSource& source) {
     }
     if (!source.isLoaded())
         return false;
-    const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
-    if (!printerInfo.isNull()) {
-        QPrinter printer(printerInfo, QPrinter::HighResolution);
-        return renderOnPrinter(source, printer);
-    }
     const QString path = newPrintFilePath();
     if (path.isEmpty() || !renderReportToPdf(source, path))
         return false;
     lastPrintPath() = path;
+    const ReportLayout& layout = source.layout();
+    handOverToPrinter({path, jobTitle(source), QSizeF(layout.pageWidth, layout.pageHeight)});
     return true;
 }
 
@@ -252,17 +243,24 @@ QString lastPrintFile() {
 bool renderReportToPdf(const PrintDataSource& source, const QString& path) {
     if (!source.isLoaded())
         return false;
-    // Made owner-only before anything is written; the printer then writes into it.
+    // Made owner-only before anything is written into it. The PDF writer asks no
+    // print system anything, so a print server that does not answer cannot hold
+    // up the drawing.
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate,
                    QFile::ReadOwner | QFile::WriteOwner) ||
         !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
         return false;
+    bool drawn = false;
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(pdfDotsPerInch);
+        writer.setTitle(jobTitle(source));
+        writer.setPageLayout(pageLayoutOf(source.layout()));
+        drawn = drawReport(source.layout(), writer);
+    }
     file.close();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    return renderOnPrinter(source, printer) && QFileInfo(path).size() > 0;
+    return drawn && file.error() == QFileDevice::NoError && QFileInfo(path).size() > 0;
 }
 
 PrintSink installPrintSink(PrintSink sink) {

@@ -1,8 +1,8 @@
 #pragma once
 // Report templates (*.grd, our JSON format) and printing. A template is loaded into a
 // PrintDataSource, its cells are set by (row, column) from 1, and printReport draws
-// it: on the default printer at once, or, on a machine without one, into a PDF in
-// <run dir>/打印/ named by date and time.
+// it into a PDF in <run dir>/打印/ named by date and time, the office's copy of what
+// was printed, and hands that file to the default printer (PrintHandOver.h).
 
 #include <QString>
 #include <QStringList>
@@ -113,10 +113,11 @@ private:
     bool loaded_ = false;
 };
 
-// Prints the source; true when it was sent to the printer or written as PDF (or
-// handed to the installed sink). False for a source without a loaded template,
-// which has nothing to draw.
-// The path of a written PDF is given by lastPrintFile().
+// Prints the source: writes its PDF, then hands the file to the default printer
+// without waiting on it. True when the PDF was written (or the source handed to the
+// installed sink); false for a source without a loaded template, which has nothing
+// to draw, or a PDF that could not be written.
+// The path of the written PDF is given by lastPrintFile().
 bool printReport(const PrintDataSource& source);
 QString lastPrintFile(); // empty unless the last printReport wrote a PDF
 // Draws the source into a PDF file. True on success.

@@ -11,14 +11,29 @@ namespace platform {
 namespace {
 
 constexpr double millimetresPerInch = 25.4;
-constexpr double cellPaddingMm = 0.8;
 constexpr double lineWidthMm = 0.2;
+// Texts are measured at printer resolution, where hinting no longer rounds widths.
+constexpr int measuringDotsPerInch = 1200;
+constexpr int wrapFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
-QFont fontOf(const ReportLayout& layout, const ReportCellStyle& style) {
-    QFont font(layout.fontFamily);
-    font.setPointSizeF(style.fontSize > 0 ? style.fontSize : layout.fontSize);
-    font.setBold(style.bold);
-    return font;
+double toMillimetres(double dots) {
+    return dots / measuringDotsPerInch * millimetresPerInch;
+}
+
+double toDots(double millimetres) {
+    return millimetres / millimetresPerInch * measuringDotsPerInch;
+}
+
+const ReportCell& cellOf(const ReportLayout& layout, int row, int column) {
+    return layout.cells[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
+}
+
+// The merged range a cell heads, or the cell alone.
+ReportRange headedRange(const ReportLayout& layout, int row, int column) {
+    for (const ReportRange& merge : layout.merges)
+        if (merge.row == row && merge.column == column)
+            return merge;
+    return ReportRange{row, column, 1, 1};
 }
 
 class ReportDrawing {
@@ -71,11 +86,11 @@ private:
             return;
         painter_.save();
         painter_.setClipRect(box);
-        painter_.setFont(fontOf(layout_, cell.style));
+        painter_.setFont(reportCellFont(layout_, cell.style));
         const int alignment = cell.style.alignment != 0 ? cell.style.alignment
                                                         : int(Qt::AlignLeft | Qt::AlignVCenter);
         const int flags = alignment | (cell.style.wrap ? int(Qt::TextWordWrap) : 0);
-        const double padding = cellPaddingMm * scale_;
+        const double padding = reportCellPadding * scale_;
         painter_.drawText(box.adjusted(padding, 0, -padding, 0), flags, cell.text);
         painter_.restore();
     }
@@ -127,10 +142,7 @@ private:
     double columnWidth(int column) const {
         return layout_.columnWidths[static_cast<std::size_t>(column - 1)];
     }
-    const ReportCell& cellAt(int row, int column) const {
-        return layout_
-            .cells[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
-    }
+    const ReportCell& cellAt(int row, int column) const { return cellOf(layout_, row, column); }
 
     const ReportLayout& layout_;
     QPagedPaintDevice& device_;
@@ -145,27 +157,68 @@ bool drawReport(const ReportLayout& layout, QPagedPaintDevice& device) {
     return ReportDrawing(layout, device).draw();
 }
 
-double reportTextWidth(const ReportLayout& layout, int row, int column, const QString& text) {
-    // Measured at printer resolution, where hinting no longer rounds the widths.
-    constexpr int dotsPerInch = 1200;
-    QImage paper(1, 1, QImage::Format_Mono);
-    paper.setDotsPerMeterX(qRound(dotsPerInch / millimetresPerInch * 1000));
-    paper.setDotsPerMeterY(paper.dotsPerMeterX());
-    const ReportCell& cell =
-        layout.cells[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
-    const QFontMetricsF metrics(fontOf(layout, cell.style), &paper);
-    return metrics.horizontalAdvance(text) / dotsPerInch * millimetresPerInch;
+QFont reportCellFont(const ReportLayout& layout, const ReportCellStyle& style) {
+    QFont font(layout.fontFamily);
+    font.setPointSizeF(style.fontSize > 0 ? style.fontSize : layout.fontSize);
+    font.setBold(style.bold);
+    return font;
+}
+
+ReportTextMeter::ReportTextMeter(const QFont& font) : paper_(1, 1, QImage::Format_Mono) {
+    paper_.setDotsPerMeterX(qRound(measuringDotsPerInch / millimetresPerInch * 1000));
+    paper_.setDotsPerMeterY(paper_.dotsPerMeterX());
+    metrics_ = std::make_unique<QFontMetricsF>(font, &paper_);
+}
+
+ReportTextMeter::~ReportTextMeter() = default;
+
+double ReportTextMeter::width(const QString& text) const {
+    return toMillimetres(metrics_->horizontalAdvance(text));
+}
+
+double ReportTextMeter::characterSum(const QString& text) {
+    double sum = 0;
+    for (const char32_t character : text.toUcs4()) {
+        auto known = characterWidths_.constFind(character);
+        if (known == characterWidths_.constEnd())
+            known = characterWidths_.insert(character, width(QString::fromUcs4(&character, 1)));
+        sum += *known;
+    }
+    return sum;
+}
+
+QSizeF ReportTextMeter::wrappedSize(const QString& text, double lineWidth) const {
+    const QRectF room(0, 0, toDots(lineWidth), toDots(1e4));
+    const QRectF taken = metrics_->boundingRect(room, wrapFlags, text);
+    return {toMillimetres(taken.width()), toMillimetres(taken.height())};
+}
+
+double ReportTextMeter::lineSpacing() const {
+    return toMillimetres(metrics_->lineSpacing());
 }
 
 double reportCellRoom(const ReportLayout& layout, int row, int column) {
-    ReportRange span{row, column, 1, 1};
-    for (const ReportRange& merge : layout.merges)
-        if (merge.row == row && merge.column == column)
-            span = merge;
+    const ReportRange span = headedRange(layout, row, column);
     double width = 0;
     for (int c = span.column; c < span.column + span.columns; ++c)
         width += layout.columnWidths[static_cast<std::size_t>(c - 1)];
-    return width - 2 * cellPaddingMm;
+    return width - 2 * reportCellPadding;
+}
+
+QSizeF reportTextSize(const ReportLayout& layout, int row, int column, const QString& text) {
+    const ReportCellStyle& style = cellOf(layout, row, column).style;
+    const ReportTextMeter meter(reportCellFont(layout, style));
+    if (style.wrap)
+        return meter.wrappedSize(text, reportCellRoom(layout, row, column));
+    return {meter.width(text), meter.lineSpacing()};
+}
+
+double reportCellHeight(const ReportLayout& layout, int row, int column) {
+    const ReportRange span = headedRange(layout, row, column);
+    double height = 0;
+    for (int r = span.row; r < span.row + span.rows; ++r)
+        height += layout.rowHeights[static_cast<std::size_t>(r - 1)];
+    return height;
 }
 
 } // namespace platform

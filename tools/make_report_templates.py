@@ -131,9 +131,13 @@ def statement(captions, columns, text_columns, size):
     """Customer statement: text columns left, then the number columns right."""
     number_columns = len(captions) - text_columns
     aligns = ["left"] * text_columns + ["right"] * number_columns
-    if captions[-1] == "备注":
+    remark = captions[-1] == "备注"
+    if remark:
         aligns[-1] = "left"
-    return growing_list(columns, captions, aligns, size)
+    t = growing_list(columns, captions, aligns, size)
+    if remark:  # a remark longer than its column goes on over a second line
+        t.add(3, len(columns), wrap=True)
+    return t
 
 
 def sales_slip_1x(rows_above_items, items):

@@ -2,18 +2,21 @@
 // windows fill; the data source keeps cells through row inserts and deletes; a
 // filled slip comes out as a PDF whose text reads in order.
 
+#include "platform/Report.h"
+
+#include "fixture/PrintHandOverFakes.h"
+#include "fixture/PrintedCells.h"
 #include "platform/Amounts.h"
+#include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/GridPrint.h"
 #include "platform/ItemGridControl.h"
-#include "platform/Report.h"
 #include "platform/ReportPainter.h"
 #include "platform/TextServices.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -232,10 +235,17 @@ std::vector<LongestValue> slip1xValues(int headRow, int firstItem, int items, in
             {total, 1, figureColumn, 1, QStringLiteral(" ￥：") + longestAmount()}};
 }
 
-std::vector<LongestValue> statementValues(int firstNumber, int lastNumber) {
-    return {{3, 1, 1, 1, longestNumber},
-            {3, 1, 2, 1, longestDate},
-            {3, 1, firstNumber, lastNumber - firstNumber + 1, longestAmount()}};
+// The longest remark a statement row is given: wraps onto a second line.
+const QString longestRemark = QStringLiteral("运费合计另付");
+
+std::vector<LongestValue> statementValues(int firstNumber, int lastNumber, int remarkColumn = 0) {
+    std::vector<LongestValue> values{
+        {3, 1, 1, 1, longestNumber},
+        {3, 1, 2, 1, longestDate},
+        {3, 1, firstNumber, lastNumber - firstNumber + 1, longestAmount()}};
+    if (remarkColumn > 0)
+        values.push_back({3, 1, remarkColumn, 1, longestRemark});
+    return values;
 }
 
 const std::vector<std::pair<const char*, std::vector<LongestValue>>>& longestValues() {
@@ -244,7 +254,7 @@ const std::vector<std::pair<const char*, std::vector<LongestValue>>>& longestVal
         {"二等分销货单.grd", slipValues(12, 4, 8, 8, QStringLiteral("编号："))},
         {"采购单三等份.grd", slipValues(6, 5, 7, 7, QStringLiteral("编码："))},
         {"采购单二等份.grd", slipValues(12, 5, 7, 7, QStringLiteral("编码："))},
-        {"对账单.grd", statementValues(6, 9)},
+        {"对账单.grd", statementValues(6, 9, 10)},
         {"1.4/对账单.grd", statementValues(5, 8)},
         {"1.2/对账单.grd", statementValues(5, 8)},
         {"欠款单.grd", {{3, 1, 4, 1, longestAmount()}}},
@@ -268,12 +278,9 @@ TEST(ReportTemplatesTest, EveryFilledCellHoldsTheLongestValueAtItsFont) {
         const PrintDataSource source = loaded(QString::fromUtf8(file));
         for (const LongestValue& value : values)
             for (int row = value.row; row < value.row + value.rows; ++row)
-                for (int column = value.column; column < value.column + value.columns; ++column) {
-                    const double needed =
-                        platform::reportTextWidth(source.layout(), row, column, value.text);
-                    EXPECT_LE(needed, platform::reportCellRoom(source.layout(), row, column))
-                        << "cell " << row << ", " << column << ": " << value.text.toStdString();
-                }
+                for (int column = value.column; column < value.column + value.columns; ++column)
+                    EXPECT_TRUE(
+                        testing_support::cellHoldsText(source.layout(), row, column, value.text));
     }
 }
 
@@ -509,9 +516,10 @@ TEST(ReportPrintingTest, InstalledSinkReceivesTheSourceAndNothingIsDrawn) {
     EXPECT_EQ(printed[1].rowCount(), 0);
 }
 
-TEST(ReportPrintingTest, WithoutAPrinterEachPrintIsANewPdfInThePrintFolder) {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        GTEST_SKIP() << "this machine has a default printer";
+TEST(ReportPrintingTest, WithoutADefaultPrinterEachPrintIsANewPdfInThePrintFolder) {
+    const testing_support::ScopedFakePrinter noPrinter(
+        testing_support::FakePrintHandOver::Printer::none);
+    platform::ScopedScriptedDialogs dialogs;
     const QTemporaryDir runDirectory;
     ASSERT_TRUE(runDirectory.isValid());
     const QString previousRunDirectory = platform::getRunDirectory();
@@ -524,6 +532,9 @@ TEST(ReportPrintingTest, WithoutAPrinterEachPrintIsANewPdfInThePrintFolder) {
     ASSERT_TRUE(platform::printReport(slip));
     const QString second = platform::lastPrintFile();
     platform::setRunDirectory(previousRunDirectory);
+    EXPECT_TRUE(testing_support::waitForPrintHandOvers());
+    EXPECT_EQ(noPrinter.record().jobs.size(), 2U); // each offered to the printer first
+    EXPECT_TRUE(dialogs->boxes.empty());           // and kept without a word
 
     const QString folder = QDir(runDirectory.path()).filePath(QStringLiteral("打印"));
     const QRegularExpression name(QStringLiteral(R"(^\d{8}-\d{6}-\d{3}(-\d+)?\.pdf$)"));
@@ -565,13 +576,15 @@ protected:
         for (int index = 0; index < cells.size(); ++index)
             grid.gridSetCell(index / 4, index % 4, cells[index]);
         grid.gridMergeCells(3, 0, 3, 1);
-        grid.gridSetCell(3, 0, QStringLiteral("合计"));
+        grid.gridSetCell(3, 0, totalWords);
         grid.gridSetCell(3, 2, QStringLiteral("19.5"));
         grid.gridSetAlignment(0, 0, 0, 3, platform::alignCentre);
         grid.setColumnHidden(3, true);
         grid.setPrintTitle(QStringLiteral("华南鞋业销售统计"));
     }
 
+    // Wider than the two columns it spans would be for their own texts.
+    const QString totalWords = QStringLiteral("合计人民币（大写）：壹拾玖元伍角整");
     platform::ItemGridControl grid;
 };
 
@@ -591,7 +604,7 @@ TEST_F(GridPrintTest, PrintsTheGridAsShownUnderItsJobTitle) {
     EXPECT_EQ(source.cellText(3, 1), QStringLiteral("<b>张三</b>"));
     EXPECT_EQ(source.cellText(3, 3), QStringLiteral("12.50")); // with the column's decimals
     EXPECT_EQ(source.cellText(4, 3), QStringLiteral("7.00"));
-    EXPECT_EQ(source.cellText(5, 1), QStringLiteral("合计"));
+    EXPECT_EQ(source.cellText(5, 1), totalWords);
     const ReportRange total = spanOf(source, 5, 2);
     EXPECT_EQ(total.row, 5);
     EXPECT_EQ(total.column, 1);
@@ -601,12 +614,13 @@ TEST_F(GridPrintTest, PrintsTheGridAsShownUnderItsJobTitle) {
     EXPECT_EQ(source.layout().columnWidths[3], 0.0); // hidden: takes no room
     const double width = std::accumulate(source.layout().columnWidths.begin(),
                                          source.layout().columnWidths.end(), 0.0);
-    EXPECT_LE(width,
-              source.layout().pageWidth - source.layout().marginLeft - source.layout().marginRight);
+    EXPECT_LE(width, source.layout().pageWidth - source.layout().marginLeft -
+                         source.layout().marginRight + 1e-6);
+    testing_support::expectEveryCellHoldsItsText(source); // the merged total's words too
 }
 
 TEST_F(GridPrintTest, PdfOfAWideGridHoldsItsTextsInReadingOrderOnTheSheet) {
-    grid.setColumnWidth(0, 900); // wider than a sheet: the columns are narrowed to fit
+    grid.setColumnWidth(0, 900); // shown wider than a sheet: printed as wide as its texts
     const QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString pdf = folder.filePath(QStringLiteral("grid.pdf"));

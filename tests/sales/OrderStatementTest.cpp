@@ -4,6 +4,7 @@
 #include "OrderQueryFixture.h"
 #include "data/EditionProfile.h"
 #include "data/OrderRecord.h"
+#include "fixture/PrintedCells.h"
 
 #include <QLineEdit>
 
@@ -109,6 +110,18 @@ TEST_F(OrderStatementTest, PrintsTheGridRowsUnderTheTitleAndCaptions) {
     EXPECT_EQ(printedRow(5), QStringList({"合计：", "", "", "", "", "", "", "", "40.00", ""}));
     EXPECT_EQ(print.rowCount(), 5); // the template's own data row is gone
     EXPECT_TRUE(boxes().boxes.empty());
+}
+
+TEST_F(OrderStatementTest, EveryPrintedCellIsWholeAndALongRemarkGoesOnOverTwoLines) {
+    const QString remark = QStringLiteral("运费合计另付");
+    sell({.day = 5, .serial = 1, .items = {shoe("38", 1, remark), shoe("39", 2)}});
+    statementFor(customerName);
+
+    printButton().click();
+
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printedRow(3).at(9), remark);
+    testing_support::expectEveryCellHoldsItsText(printed.back());
 }
 
 TEST_F(OrderStatementTest, FifteenItemsPrintWithTheTotalRowUnderThem) {
