@@ -25,7 +25,7 @@ platform::DropDownComboBox* makeAccountCombo(QWidget* parent, const QString& nam
 
 } // namespace
 
-FundTransferWindow::FundTransferWindow(QWidget* parent) : platform::DocumentWindow(parent) {
+FundTransferWindow::FundTransferWindow(QWidget* parent) : platform::EntryWindow(parent) {
     setWindowTitle(QStringLiteral("资金转换窗口"));
     auto* group = new QGroupBox(QStringLiteral("转款操作"), this);
     group->setObjectName(QStringLiteral("分组框1"));

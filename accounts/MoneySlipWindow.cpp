@@ -19,7 +19,7 @@
 namespace accounts {
 
 MoneySlipWindow::MoneySlipWindow(const MoneySlipNames& names, QWidget* parent)
-    : platform::DocumentWindow(parent) {
+    : platform::EntryWindow(parent) {
     setWindowTitle(names.title);
     buildControls(names);
     connect(toolbar_, &platform::EventToolbar::buttonClicked, this,

@@ -40,7 +40,7 @@ const data::Settings& settings() {
 
 } // namespace
 
-ItemSlipWindow::ItemSlipWindow(QWidget* parent) : platform::DocumentWindow(parent) {}
+ItemSlipWindow::ItemSlipWindow(QWidget* parent) : platform::EntryWindow(parent) {}
 
 void ItemSlipWindow::buildSlipHead(const std::array<QString, 4>& buttons) {
     toolbar_ = makeSlipToolbar(*this, buttons);

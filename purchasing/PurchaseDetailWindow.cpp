@@ -29,7 +29,7 @@ constexpr int buttonExit = 5;
 
 } // namespace
 
-PurchaseDetailWindow::PurchaseDetailWindow(QWidget* parent) : platform::DocumentWindow(parent) {
+PurchaseDetailWindow::PurchaseDetailWindow(QWidget* parent) : platform::EntryWindow(parent) {
     setWindowTitle(QStringLiteral("采购录入窗口"));
     toolbar_ = new platform::EventToolbar(this);
     toolbar_->setObjectName(QStringLiteral("工具条1"));

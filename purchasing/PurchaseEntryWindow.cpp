@@ -81,7 +81,7 @@ QComboBox* makeCombo(QWidget* parent, const char* name, const QStringList& items
 
 } // namespace
 
-PurchaseEntryWindow::PurchaseEntryWindow(QWidget* parent) : platform::DocumentWindow(parent) {
+PurchaseEntryWindow::PurchaseEntryWindow(QWidget* parent) : platform::EntryWindow(parent) {
     setWindowTitle(QStringLiteral("采购录入窗口"));
     resize(760, 482);
     buildControls();
@@ -177,7 +177,7 @@ bool PurchaseEntryWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == arrivalBox_ && event->type() == QEvent::MouseButtonPress) {
         askArrivalDays();
     }
-    return platform::DocumentWindow::eventFilter(watched, event);
+    return platform::EntryWindow::eventFilter(watched, event);
 }
 
 QString PurchaseEntryWindow::goodsKind() const {

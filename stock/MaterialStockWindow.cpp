@@ -66,7 +66,7 @@ QString unknownMaterialText(int gridRow) {
 
 } // namespace
 
-MaterialStockWindow::MaterialStockWindow(QWidget* parent) : platform::DocumentWindow(parent) {
+MaterialStockWindow::MaterialStockWindow(QWidget* parent) : platform::EntryWindow(parent) {
     setWindowTitle(QStringLiteral("原料库管理"));
     buildControls();
     connectHandlers();

@@ -111,7 +111,7 @@ QString openingTimeText() {
 
 } // namespace
 
-ProductStockInWindow::ProductStockInWindow(QWidget* parent) : platform::DocumentWindow(parent) {
+ProductStockInWindow::ProductStockInWindow(QWidget* parent) : platform::EntryWindow(parent) {
     setWindowTitle(QStringLiteral("入库管理"));
     buildControls();
     connectHandlers();

@@ -19,7 +19,7 @@ namespace stock {
 
 struct StockInProduct;
 
-class ProductStockInWindow : public platform::DocumentWindow {
+class ProductStockInWindow : public platform::EntryWindow {
     Q_OBJECT
 public:
     explicit ProductStockInWindow(QWidget* parent = nullptr);
