@@ -8,7 +8,10 @@
 #include <QComboBox>
 
 class QLineEdit;
-class QListWidget;
+
+namespace platform {
+class DropOverList;
+}
 
 namespace sales {
 
@@ -53,7 +56,7 @@ protected:
     void onPiecesEntered(int row) override;
     void onPriceEntered(int row) override;
 
-    QListWidget* suggestionList_ = nullptr;
+    platform::DropOverList* suggestionList_ = nullptr;
     QComboBox* settlementCombo_ = nullptr;
     QLineEdit* discountBox_ = nullptr;
 
@@ -62,8 +65,6 @@ private:
     void connectHandlers();
     void openReturnSlipWindow();
     void closeSalesSlipWindow();
-    // Under the customer box, over whatever lies there.
-    void placeSuggestionList();
     void refreshTotal();
     void refreshTotalAndWords();
     void warnBelowCost(int row);
