@@ -4,6 +4,7 @@
 #include "data/Records.h"
 #include "documents/NumberEntry.h"
 #include "platform/Controls.h"
+#include "platform/DateBox.h"
 #include "platform/Dialogs.h"
 #include "platform/DropDownComboBox.h"
 #include "platform/TextServices.h"
@@ -43,7 +44,8 @@ void MoneySlipWindow::buildControls(const MoneySlipNames& names) {
     group_ = new QGroupBox(this);
     group_->setObjectName(QStringLiteral("分组框1"));
     numberBox_ = platform::makeNamedEdit(group_, names.numberBox);
-    dateBox_ = platform::makeNamedEdit(group_, QStringLiteral("单据日期编辑框"));
+    dateBox_ = platform::makeNamedDateEntry(group_, QStringLiteral("单据日期编辑框"),
+                                            platform::documentDateForm);
     partyCombo_ = new platform::DropDownComboBox(group_);
     partyCombo_->setObjectName(names.partyCombo);
     partyCombo_->setEditable(true);

@@ -12,6 +12,7 @@
 #include "documents/NumberEntry.h"
 #include "documents/ProductLists.h"
 #include "platform/Controls.h"
+#include "platform/DateBox.h"
 #include "platform/Dialogs.h"
 #include "platform/DropDownComboBox.h"
 #include "platform/ItemGridControl.h"
@@ -51,7 +52,8 @@ void ItemSlipWindow::buildSlipHead(const std::array<QString, 4>& buttons) {
     customerGroup_ = new QGroupBox(this);
     customerGroup_->setObjectName(QStringLiteral("客户分组框"));
     numberBox_ = platform::makeNamedEdit(customerGroup_, QStringLiteral("订单编号编辑框"));
-    dateBox_ = platform::makeNamedEdit(customerGroup_, QStringLiteral("单据日期编辑框"));
+    dateBox_ = platform::makeNamedDateEntry(customerGroup_, QStringLiteral("单据日期编辑框"),
+                                            platform::documentDateForm);
     customerCombo_ = new platform::DropDownComboBox(customerGroup_);
     customerCombo_->setObjectName(QStringLiteral("客户组合框"));
     customerCombo_->setEditable(true);
