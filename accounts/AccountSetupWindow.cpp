@@ -14,7 +14,7 @@
 
 namespace accounts {
 
-AccountSetupWindow::AccountSetupWindow(QWidget* parent) : platform::DocumentWindow(parent) {
+AccountSetupWindow::AccountSetupWindow(QWidget* parent) : platform::EntryWindow(parent) {
     setWindowTitle(QStringLiteral("建账录入"));
     customerCombo_ = new platform::DropDownComboBox(this);
     customerCombo_->setObjectName(QStringLiteral("客户组合框"));

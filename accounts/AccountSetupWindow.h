@@ -15,7 +15,7 @@ class DropDownComboBox;
 
 namespace accounts {
 
-class AccountSetupWindow : public platform::DocumentWindow {
+class AccountSetupWindow : public platform::EntryWindow {
     Q_OBJECT
 public:
     explicit AccountSetupWindow(QWidget* parent = nullptr);

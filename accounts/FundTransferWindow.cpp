@@ -5,6 +5,7 @@
 #include "data/Program.h"
 #include "documents/NumberEntry.h"
 #include "platform/Controls.h"
+#include "platform/DateBox.h"
 #include "platform/DropDownComboBox.h"
 #include "platform/TextServices.h"
 #include "platform/Windows.h"
@@ -25,13 +26,14 @@ platform::DropDownComboBox* makeAccountCombo(QWidget* parent, const QString& nam
 
 } // namespace
 
-FundTransferWindow::FundTransferWindow(QWidget* parent) : platform::DocumentWindow(parent) {
+FundTransferWindow::FundTransferWindow(QWidget* parent) : platform::EntryWindow(parent) {
     setWindowTitle(QStringLiteral("资金转换窗口"));
     auto* group = new QGroupBox(QStringLiteral("转款操作"), this);
     group->setObjectName(QStringLiteral("分组框1"));
     outCombo_ = makeAccountCombo(group, QStringLiteral("转出账户组合框"));
     inCombo_ = makeAccountCombo(group, QStringLiteral("转入账户组合框"));
-    dateBox_ = platform::makeNamedEdit(group, QStringLiteral("单据日期编辑框"));
+    dateBox_ = platform::makeNamedDateEntry(group, QStringLiteral("单据日期编辑框"),
+                                            platform::plainDateForm);
     operatorBox_ = platform::makeNamedEdit(group, QStringLiteral("经手人编辑框"));
     operatorBox_->setReadOnly(true);
     amountBox_ = platform::makeNamedEdit(group, QStringLiteral("转款金额编辑框"));

@@ -12,7 +12,7 @@ class DropDownComboBox;
 
 namespace accounts {
 
-class FundTransferWindow : public platform::DocumentWindow {
+class FundTransferWindow : public platform::EntryWindow {
     Q_OBJECT
 public:
     explicit FundTransferWindow(QWidget* parent = nullptr);

@@ -4,6 +4,7 @@
 #include "data/Records.h"
 #include "documents/NumberEntry.h"
 #include "platform/Controls.h"
+#include "platform/DateBox.h"
 #include "platform/Dialogs.h"
 #include "platform/DropDownComboBox.h"
 #include "platform/TextServices.h"
@@ -19,7 +20,7 @@
 namespace accounts {
 
 MoneySlipWindow::MoneySlipWindow(const MoneySlipNames& names, QWidget* parent)
-    : platform::DocumentWindow(parent) {
+    : platform::EntryWindow(parent) {
     setWindowTitle(names.title);
     buildControls(names);
     connect(toolbar_, &platform::EventToolbar::buttonClicked, this,
@@ -43,8 +44,8 @@ void MoneySlipWindow::buildControls(const MoneySlipNames& names) {
     group_ = new QGroupBox(this);
     group_->setObjectName(QStringLiteral("分组框1"));
     numberBox_ = platform::makeNamedEdit(group_, names.numberBox);
-    numberBox_->setReadOnly(true); // numbers come from 新建 only
-    dateBox_ = platform::makeNamedEdit(group_, QStringLiteral("单据日期编辑框"));
+    dateBox_ = platform::makeNamedDateEntry(group_, QStringLiteral("单据日期编辑框"),
+                                            platform::documentDateForm);
     partyCombo_ = new platform::DropDownComboBox(group_);
     partyCombo_->setObjectName(names.partyCombo);
     partyCombo_->setEditable(true);
@@ -63,6 +64,12 @@ void MoneySlipWindow::buildControls(const MoneySlipNames& names) {
     summaryBox_ = platform::makeNamedEdit(group_, QStringLiteral("摘要编辑框"));
     reminderBox_ = platform::makeNamedEdit(group_, names.reminderBox);
     reminderBox_->setReadOnly(true);
+    // Number, date and operator come from 新建 only: shown, never typed, and Tab
+    // passes them by.
+    for (QLineEdit* filled : {numberBox_, dateBox_, operatorBox_}) {
+        filled->setReadOnly(true);
+        filled->setFocusPolicy(Qt::ClickFocus);
+    }
 
     form_ = new QGridLayout(group_);
     const auto addLabelled = [this](const QString& label, QWidget* field, int row, int column) {
@@ -84,6 +91,14 @@ void MoneySlipWindow::buildControls(const MoneySlipNames& names) {
     layout->setMenuBar(toolbar_);
     layout->addWidget(group_);
     resize(640, 320);
+    orderTabs({});
+}
+
+void MoneySlipWindow::orderTabs(const std::vector<QWidget*>& afterAmount) {
+    std::vector<QWidget*> chain{partyCombo_, phoneBox_, addressBox_, accountCombo_, amountBox_};
+    chain.insert(chain.end(), afterAmount.begin(), afterAmount.end());
+    chain.insert(chain.end(), {summaryBox_, reminderBox_});
+    platform::setTabChain(chain);
 }
 
 void MoneySlipWindow::onWindowCreated() {

@@ -35,7 +35,7 @@ struct MoneySlipNames {
     QString summaryLabel;
 };
 
-class MoneySlipWindow : public platform::DocumentWindow {
+class MoneySlipWindow : public platform::EntryWindow {
     Q_OBJECT
 public:
     static constexpr int buttonNew = 1;
@@ -63,6 +63,10 @@ protected:
     void showParty(const QString& phone, const QString& address, double balance);
     // The text of the item picked in the party list; empty when none is.
     QString pickedPartyName() const;
+    // Tab runs from the party through the boxes the user fills to the summary, the
+    // window's own boxes right after the amount; the information-only reminder
+    // comes last.
+    void orderTabs(const std::vector<QWidget*>& afterAmount);
     // Empties the boxes of a stored slip (and the extra ones) and disables saving.
     void clearStoredSlip(const std::vector<QLineEdit*>& extraBoxes, bool clearAccount);
 

@@ -4,16 +4,17 @@
 #include "data/AccountBalance.h"
 #include "data/CustomerRecord.h"
 #include "data/EditionProfile.h"
+#include "documents/CustomerCombo.h"
 #include "documents/NumberEntry.h"
 #include "platform/Controls.h"
 #include "platform/DropDownComboBox.h"
+#include "platform/DropOverList.h"
 #include "platform/TextServices.h"
 #include "platform/Windows.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QSignalBlocker>
 
 namespace accounts {
@@ -32,14 +33,13 @@ MoneySlipNames receiptNames() {
 } // namespace
 
 ReceiptSlipWindow::ReceiptSlipWindow(QWidget* parent) : MoneySlipWindow(receiptNames(), parent) {
-    suggestionList_ = new QListWidget(group_);
-    suggestionList_->setObjectName(QStringLiteral("列表框1"));
-    suggestionList_->hide();
     discountBox_ = platform::makeNamedEdit(group_, QStringLiteral("优惠金额编辑框"));
     documents::refuseBadNumbers(*discountBox_);
-    form_->addWidget(suggestionList_, 2, 1, 1, 3);
     form_->addWidget(new QLabel(QStringLiteral("优惠金额："), group_), 5, 2);
     form_->addWidget(discountBox_, 5, 3);
+    orderTabs({discountBox_});
+    // After the tab order: Tab from the customer box reaches the suggestions first.
+    suggestionList_ = new platform::DropOverList(*partyCombo_, QStringLiteral("列表框1"));
 
     connect(partyCombo_, &QComboBox::editTextChanged, this, &ReceiptSlipWindow::suggestCustomers);
     connect(partyCombo_, &QComboBox::activated, this, &ReceiptSlipWindow::onReceiptCustomerChosen);
@@ -82,15 +82,7 @@ void ReceiptSlipWindow::saveReceipt() {
 }
 
 void ReceiptSlipWindow::suggestCustomers() {
-    platform::listBoxClear(*suggestionList_);
-    const QString typed = platform::getComboText(*partyCombo_);
-    // Nothing typed suggests nothing, not every customer.
-    const QStringList names =
-        typed.isEmpty() ? QStringList() : data::customerNamesStartingWith(typed);
-    for (const QString& name : names) {
-        platform::listBoxAddItem(*suggestionList_, name);
-    }
-    suggestionList_->setVisible(platform::listBoxCount(*suggestionList_) > 0);
+    documents::suggestCustomerNames(*suggestionList_, platform::getComboText(*partyCombo_));
 }
 
 void ReceiptSlipWindow::onReceiptSuggestionPicked() {

@@ -4,7 +4,9 @@
 
 #include "accounts/MoneySlipWindow.h"
 
-class QListWidget;
+namespace platform {
+class DropOverList;
+}
 
 namespace accounts {
 
@@ -33,7 +35,7 @@ protected:
 private:
     void showCustomer(int recordNo);
 
-    QListWidget* suggestionList_ = nullptr;
+    platform::DropOverList* suggestionList_ = nullptr;
     QLineEdit* discountBox_ = nullptr;
 };
 

@@ -59,6 +59,8 @@ MainWindow::MainWindow(QWidget* parent) : QDialog(parent) {
     buildToolbar();
     buildMenus();
     applyRoleToToolbar();
+    // Escape is how a user puts a list away; it never ends the program.
+    platform::keepOpenOnEscape(*this);
 }
 
 void MainWindow::buildToolbar() {

@@ -31,7 +31,8 @@ public:
     // Menu 退出: ends the program without a backup.
     void onMenuExit();
 
-    // Every way the window goes away (Escape, closing, the window manager).
+    // Every way the window goes away (its close button, the window manager);
+    // Escape is not one of them.
     void done(int result) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "documents/CustomerCombo.h"
 
 #include "data/CustomerRecord.h"
+#include "platform/DropOverList.h"
 #include "platform/Windows.h"
 
 #include <QComboBox>
@@ -16,6 +17,17 @@ void fillCustomerNames(QComboBox& combo) {
         platform::comboAddItem(combo, name);
     }
     platform::setComboText(combo, typed);
+}
+
+void suggestCustomerNames(platform::DropOverList& list, const QString& typed) {
+    const QStringList names =
+        typed.isEmpty() ? QStringList() : data::customerNamesStartingWith(typed);
+    if (names.isEmpty()) {
+        list.clear();
+        list.hide();
+        return;
+    }
+    list.dropDown(names);
 }
 
 } // namespace documents

@@ -13,6 +13,7 @@
 #include "documents/ProductLists.h"
 #include "documents/RowSlots.h"
 #include "platform/Controls.h"
+#include "platform/DateBox.h"
 #include "platform/Dialogs.h"
 #include "platform/DropDownComboBox.h"
 #include "platform/ItemGridControl.h"
@@ -41,7 +42,7 @@ const data::Settings& settings() {
 
 } // namespace
 
-ItemSlipWindow::ItemSlipWindow(QWidget* parent) : platform::DocumentWindow(parent) {}
+ItemSlipWindow::ItemSlipWindow(QWidget* parent) : platform::EntryWindow(parent) {}
 
 void ItemSlipWindow::buildSlipHead(const std::array<QString, 4>& buttons) {
     toolbar_ = makeSlipToolbar(*this, buttons);
@@ -52,7 +53,8 @@ void ItemSlipWindow::buildSlipHead(const std::array<QString, 4>& buttons) {
     customerGroup_ = new QGroupBox(this);
     customerGroup_->setObjectName(QStringLiteral("客户分组框"));
     numberBox_ = platform::makeNamedEdit(customerGroup_, QStringLiteral("订单编号编辑框"));
-    dateBox_ = platform::makeNamedEdit(customerGroup_, QStringLiteral("单据日期编辑框"));
+    dateBox_ = platform::makeNamedDateEntry(customerGroup_, QStringLiteral("单据日期编辑框"),
+                                            platform::documentDateForm);
     customerCombo_ = new platform::DropDownComboBox(customerGroup_);
     customerCombo_->setObjectName(QStringLiteral("客户组合框"));
     customerCombo_->setEditable(true);

@@ -34,7 +34,7 @@ class ItemGridControl;
 
 namespace documents {
 
-class ItemSlipWindow : public platform::DocumentWindow {
+class ItemSlipWindow : public platform::EntryWindow {
     Q_OBJECT
 public:
     explicit ItemSlipWindow(QWidget* parent = nullptr);

@@ -19,7 +19,7 @@ QPushButton* makeNamedButton(QWidget* parent, const QString& name, const QString
 // An empty edit box.
 QLineEdit* makeNamedEdit(QWidget* parent, const QString& name);
 // A date box of a day range (启日期框, 止日期框): today, a calendar to pick from,
-// the day shown as "2024年3月5日".
+// the day shown as "2024年3月5日". A document's own date is a DateBox (DateBox.h).
 QDateEdit* makeNamedDateBox(QWidget* parent, const QString& name);
 // The day range as the query windows lay it out: "日期（启）：", the first day box,
 // "日期（止）：", the last day box, in columns 0 … 3 of the row.

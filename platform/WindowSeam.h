@@ -3,6 +3,8 @@
 // runs the created handler through a virtual call, so a derived window's
 // overrides (an edition's own grid layout, say) run at creation.
 
+#include "platform/Windows.h"
+
 #include <QDialog>
 #include <memory>
 #include <utility>
@@ -19,6 +21,17 @@ public:
 protected:
     // What the window does once its controls exist (fill lists, lay out grids).
     virtual void onWindowCreated() {}
+};
+
+// A window where typed work lives (slips, purchases, stock moves, money slips):
+// Escape closes what is open inside it and never the window (keepOpenOnEscape),
+// which closes through its own exit button or the window's close button.
+class EntryWindow : public DocumentWindow {
+    Q_OBJECT
+public:
+    explicit EntryWindow(QWidget* parent = nullptr) : DocumentWindow(parent) {
+        keepOpenOnEscape(*this);
+    }
 };
 
 // Constructs the window, then runs its created handler.

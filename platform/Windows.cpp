@@ -75,6 +75,22 @@ private:
     std::function<bool(int)> handler_;
 };
 
+// Swallows the Escape that reaches the window itself, which QDialog would take
+// for a close; owned by that window.
+class EscapeKeeper : public QObject {
+public:
+    explicit EscapeKeeper(QDialog& window) : QObject(&window), window_(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return watched == &window_ && event->type() == QEvent::KeyPress &&
+               static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel);
+    }
+
+private:
+    QDialog& window_;
+};
+
 } // namespace
 
 // --- windows and program end ---
@@ -93,6 +109,10 @@ void closeWindow(QWidget& window) {
         return;
     }
     window.close();
+}
+
+void keepOpenOnEscape(QDialog& window) {
+    window.installEventFilter(new EscapeKeeper(window));
 }
 
 EndProgramHandler installEndProgramHandler(EndProgramHandler handler) {
@@ -279,6 +299,12 @@ void makePasswordBox(QLineEdit& box) {
 
 void onKeyPressed(QWidget& widget, std::function<bool(int)> handler) {
     widget.installEventFilter(new KeyPressFilter(widget, std::move(handler)));
+}
+
+void setTabChain(const std::vector<QWidget*>& widgets) {
+    for (std::size_t i = 1; i < widgets.size(); ++i) {
+        QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+    }
 }
 
 void setHeight(QWidget& widget, int pixels) {

@@ -30,6 +30,9 @@ using ModalRunner = std::function<int(QDialog&)>;
 ModalRunner installModalRunner(ModalRunner runner);
 int openWindowModal(QDialog& window);
 void closeWindow(QWidget& window);
+// Escape no longer closes the window: it still closes what takes it first (an open
+// drop-down list, a cell editor), and otherwise does nothing.
+void keepOpenOnEscape(QDialog& window);
 
 // Ends the program with the code; the registered exit handler runs first.
 // Tests install a handler that only records the code.
@@ -107,6 +110,10 @@ void makePasswordBox(QLineEdit& box);
 // Calls handler(keyCode) for key presses on the widget: Enter gives 13, F10 121,
 // other keys their Qt key code. Returns false to let the widget handle the key too.
 void onKeyPressed(QWidget& widget, std::function<bool(int)> handler);
+
+// Tab runs through the widgets in the order given (they share one window); the
+// rest of the window's chain follows the last.
+void setTabChain(const std::vector<QWidget*>& widgets);
 
 // Fixes the height of a window or control (layouts keep it too).
 void setHeight(QWidget& widget, int pixels);

@@ -7,6 +7,7 @@
 #include "documents/ItemGridHelpers.h"
 #include "documents/NumberEntry.h"
 #include "platform/Controls.h"
+#include "platform/DateBox.h"
 #include "platform/ItemGridControl.h"
 #include "platform/TextServices.h"
 #include "platform/Windows.h"
@@ -29,7 +30,7 @@ constexpr int buttonExit = 5;
 
 } // namespace
 
-PurchaseDetailWindow::PurchaseDetailWindow(QWidget* parent) : platform::DocumentWindow(parent) {
+PurchaseDetailWindow::PurchaseDetailWindow(QWidget* parent) : platform::EntryWindow(parent) {
     setWindowTitle(QStringLiteral("采购录入窗口"));
     toolbar_ = new platform::EventToolbar(this);
     toolbar_->setObjectName(QStringLiteral("工具条1"));
@@ -60,7 +61,11 @@ PurchaseDetailWindow::PurchaseDetailWindow(QWidget* parent) : platform::Document
     }};
     int position = 0;
     for (const Box& box : boxes) {
-        *box.box = platform::makeNamedEdit(this, QString::fromUtf8(box.name));
+        const QString name = QString::fromUtf8(box.name);
+        // The date may be typed over before 修改: only a real day is taken.
+        *box.box = box.box == &dateBox_
+                       ? platform::makeNamedDateEntry(this, name, platform::documentDateForm)
+                       : platform::makeNamedEdit(this, name);
         head->addWidget(new QLabel(QString::fromUtf8(box.label), this), position / 3,
                         (position % 3) * 2);
         head->addWidget(*box.box, position / 3, (position % 3) * 2 + 1);

@@ -19,7 +19,7 @@ class ItemGridControl;
 
 namespace purchasing {
 
-class PurchaseDetailWindow : public platform::DocumentWindow {
+class PurchaseDetailWindow : public platform::EntryWindow {
     Q_OBJECT
 public:
     explicit PurchaseDetailWindow(QWidget* parent = nullptr);

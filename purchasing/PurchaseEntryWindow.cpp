@@ -12,6 +12,7 @@
 #include "documents/ProductLists.h"
 #include "documents/SlipControls.h"
 #include "platform/Controls.h"
+#include "platform/DateBox.h"
 #include "platform/Dialogs.h"
 #include "platform/DropDownComboBox.h"
 #include "platform/ItemGridControl.h"
@@ -81,7 +82,7 @@ QComboBox* makeCombo(QWidget* parent, const char* name, const QStringList& items
 
 } // namespace
 
-PurchaseEntryWindow::PurchaseEntryWindow(QWidget* parent) : platform::DocumentWindow(parent) {
+PurchaseEntryWindow::PurchaseEntryWindow(QWidget* parent) : platform::EntryWindow(parent) {
     setWindowTitle(QStringLiteral("采购录入窗口"));
     resize(760, 482);
     buildControls();
@@ -99,8 +100,12 @@ void PurchaseEntryWindow::buildControls() {
         return platform::makeNamedEdit(parent, QString::fromUtf8(name));
     };
     numberBox_ = edit("编号编辑框", group_);
-    dateBox_ = edit("单据日期编辑框", group_);
-    arrivalBox_ = edit("到货日期编辑框", group_);
+    const auto dateEntry = [this](const char* name) {
+        return platform::makeNamedDateEntry(group_, QString::fromUtf8(name),
+                                            platform::documentDateForm);
+    };
+    dateBox_ = dateEntry("单据日期编辑框");
+    arrivalBox_ = dateEntry("到货日期编辑框");
     buyerBox_ = edit("需方编辑框", group_);
     supplierCombo_ = new platform::DropDownComboBox(group_);
     supplierCombo_->setObjectName(QStringLiteral("供方组合框"));
@@ -177,7 +182,7 @@ bool PurchaseEntryWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == arrivalBox_ && event->type() == QEvent::MouseButtonPress) {
         askArrivalDays();
     }
-    return platform::DocumentWindow::eventFilter(watched, event);
+    return platform::EntryWindow::eventFilter(watched, event);
 }
 
 QString PurchaseEntryWindow::goodsKind() const {

@@ -23,7 +23,7 @@ namespace purchasing {
 
 struct PurchaseEntry;
 
-class PurchaseEntryWindow : public platform::DocumentWindow {
+class PurchaseEntryWindow : public platform::EntryWindow {
     Q_OBJECT
 public:
     explicit PurchaseEntryWindow(QWidget* parent = nullptr);

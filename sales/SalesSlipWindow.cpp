@@ -8,6 +8,7 @@
 #include "data/Program.h"
 #include "data/TableBackup.h"
 #include "data/Tables.h"
+#include "documents/CustomerCombo.h"
 #include "documents/DocumentPrint.h"
 #include "documents/ItemGridHelpers.h"
 #include "documents/ItemGridLayout.h"
@@ -17,6 +18,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/DropDownComboBox.h"
+#include "platform/DropOverList.h"
 #include "platform/ItemGridControl.h"
 #include "platform/Message.h"
 #include "platform/TextServices.h"
@@ -45,7 +47,6 @@ using documents::rowSlot;
 using documents::setRowSlot;
 
 constexpr int phoneLength = 11;
-constexpr int suggestionRows = 8; // shown at once; more scroll
 
 const QString caption = QStringLiteral("Quarn企业自动化");
 
@@ -69,14 +70,7 @@ SalesSlipWindow::SalesSlipWindow(QWidget* parent) : documents::ItemSlipWindow(pa
 void SalesSlipWindow::buildControls() {
     buildSlipHead({QStringLiteral("新建销货单"), QStringLiteral("保存打印"),
                    QStringLiteral("退货单"), QStringLiteral("退出")});
-    // The suggestions drop over the window under the customer box, outside every
-    // layout, so that no box moves when they show or hide; Tab from the customer
-    // box reaches them first.
-    suggestionList_ = new QListWidget(this);
-    suggestionList_->setObjectName(QStringLiteral("列表框1"));
-    suggestionList_->hide();
-    setTabOrder(customerCombo_, suggestionList_);
-    setTabOrder(suggestionList_, customerPriceBox_);
+    suggestionList_ = new platform::DropOverList(*customerCombo_, QStringLiteral("列表框1"));
     settlementCombo_ = new QComboBox(customerGroup_);
     settlementCombo_->setObjectName(QStringLiteral("结算情况组合框"));
     settlementCombo_->addItems({QStringLiteral("已结算"), settlementUnsettled});
@@ -279,26 +273,7 @@ void SalesSlipWindow::refreshTotalAndWords() {
 // ---- Customer entry -----------------------------------------------------------
 
 void SalesSlipWindow::suggestCustomers() {
-    suggestionList_->clear();
-    const QString typed = platform::getComboText(*customerCombo_);
-    if (!typed.isEmpty()) {
-        suggestionList_->addItems(data::customerNamesStartingWith(typed));
-    }
-    if (suggestionList_->count() == 0) {
-        suggestionList_->hide();
-        return;
-    }
-    placeSuggestionList();
-    suggestionList_->show();
-    suggestionList_->raise();
-}
-
-void SalesSlipWindow::placeSuggestionList() {
-    const QPoint below = customerCombo_->mapTo(this, QPoint(0, customerCombo_->height()));
-    const int rows = std::min(suggestionList_->count(), suggestionRows);
-    const int height =
-        rows * suggestionList_->sizeHintForRow(0) + 2 * suggestionList_->frameWidth();
-    suggestionList_->setGeometry(below.x(), below.y(), customerCombo_->width(), height);
+    documents::suggestCustomerNames(*suggestionList_, platform::getComboText(*customerCombo_));
 }
 
 void SalesSlipWindow::onSalesCustomerChosen(int index) {

@@ -8,7 +8,10 @@
 #include <QComboBox>
 
 class QLineEdit;
-class QListWidget;
+
+namespace platform {
+class DropOverList;
+}
 
 namespace sales {
 
@@ -55,7 +58,7 @@ protected:
     // The item sum less the discount.
     double slipTotal(const data::PaperLayout& layout) const override;
 
-    QListWidget* suggestionList_ = nullptr;
+    platform::DropOverList* suggestionList_ = nullptr;
     QComboBox* settlementCombo_ = nullptr;
     QLineEdit* discountBox_ = nullptr;
 
@@ -64,8 +67,6 @@ private:
     void connectHandlers();
     void openReturnSlipWindow();
     void closeSalesSlipWindow();
-    // Under the customer box, over whatever lies there.
-    void placeSuggestionList();
     void refreshTotal();
     void refreshTotalAndWords();
     void warnBelowCost(int row);

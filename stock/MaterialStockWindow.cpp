@@ -6,6 +6,7 @@
 #include "documents/MaterialLists.h"
 #include "documents/NumberEntry.h"
 #include "platform/Controls.h"
+#include "platform/DateBox.h"
 #include "platform/Dialogs.h"
 #include "platform/ItemGridControl.h"
 #include "platform/TextServices.h"
@@ -67,7 +68,7 @@ QString unknownMaterialText(int gridRow) {
 
 } // namespace
 
-MaterialStockWindow::MaterialStockWindow(QWidget* parent) : platform::DocumentWindow(parent) {
+MaterialStockWindow::MaterialStockWindow(QWidget* parent) : platform::EntryWindow(parent) {
     setWindowTitle(QStringLiteral("原料库管理"));
     buildControls();
     connectHandlers();
@@ -79,7 +80,8 @@ MaterialStockWindow::EntryGroup MaterialStockWindow::buildGroup(QWidget* box, co
     EntryGroup group;
     group.hint = platform::makeNamedLabel(box, QString::fromUtf8(hintName), initialHint);
     group.hint->setTextFormat(Qt::PlainText);
-    group.dateBox = platform::makeNamedEdit(box, QString::fromUtf8(dateName));
+    group.dateBox =
+        platform::makeNamedDateEntry(box, QString::fromUtf8(dateName), platform::paddedDateForm);
     group.grid = new platform::ItemGridControl(box);
     group.grid->setObjectName(QString::fromUtf8(gridName));
     documents::refuseBadNumbers(*group.grid);

@@ -22,7 +22,7 @@ class ItemGridControl;
 
 namespace stock {
 
-class MaterialStockWindow : public platform::DocumentWindow {
+class MaterialStockWindow : public platform::EntryWindow {
     Q_OBJECT
 public:
     explicit MaterialStockWindow(QWidget* parent = nullptr);

@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/DoubleClick.h"
 #include "platform/DropDownComboBox.h"
+#include "platform/DropOverList.h"
 #include "platform/TextServices.h"
 #include "platform/Windows.h"
 #include "postings/EntryChecks.h"
@@ -53,13 +54,6 @@ platform::DropDownComboBox* makeKeyCombo(QWidget* parent, const char* name) {
     return combo;
 }
 
-QListWidget* makePopUpList(QWidget* parent, const char* name) {
-    auto* list = new QListWidget(parent);
-    list->setObjectName(QString::fromUtf8(name));
-    list->hide();
-    return list;
-}
-
 QLineEdit* makeEdit(QWidget* parent, const char* name) {
     return platform::makeNamedEdit(parent, QString::fromUtf8(name));
 }
@@ -78,12 +72,12 @@ void refillCombo(QComboBox& combo, const std::vector<documents::ListEntry>& entr
     platform::setComboText(combo, typed);
 }
 
-void refillList(QListWidget& list, const std::vector<documents::ListEntry>& entries) {
-    list.show();
-    platform::listBoxClear(list);
+void refillList(platform::DropOverList& list, const std::vector<documents::ListEntry>& entries) {
+    QStringList texts;
     for (const documents::ListEntry& entry : entries) {
-        platform::listBoxAddItem(list, entry.text);
+        texts << entry.text;
     }
+    list.dropDown(texts);
 }
 
 // Enter in a combo box closes its pop-up list. True when the key was used.
@@ -110,7 +104,7 @@ QString openingTimeText() {
 
 } // namespace
 
-ProductStockInWindow::ProductStockInWindow(QWidget* parent) : platform::DocumentWindow(parent) {
+ProductStockInWindow::ProductStockInWindow(QWidget* parent) : platform::EntryWindow(parent) {
     setWindowTitle(QStringLiteral("入库管理"));
     buildControls();
     connectHandlers();
@@ -120,9 +114,7 @@ void ProductStockInWindow::buildControls() {
     auto* group = new QGroupBox(QStringLiteral("产品入库"), this);
     group->setObjectName(QStringLiteral("分组框1"));
     colourCombo_ = makeKeyCombo(group, "颜色组合框");
-    colourList_ = makePopUpList(group, "列表框1");
     nameCombo_ = makeKeyCombo(group, "产品名称组合框");
-    nameList_ = makePopUpList(group, "列表框2");
     specCombo_ = makeKeyCombo(group, "规格型号组合框");
     unitsPerPieceBox_ = makeEdit(group, "单件数量编辑框");
     unitBox_ = makeEdit(group, "单位编辑框");
@@ -153,27 +145,22 @@ void ProductStockInWindow::buildControls() {
         grid->addWidget(field, row, 1);
     };
     addRow(0, colourLabel_, colourCombo_);
-    grid->addWidget(colourList_, 1, 1);
-    addRow(2, nameLabel_, nameCombo_);
-    grid->addWidget(nameList_, 3, 1);
-    addRow(4, specLabel_, specCombo_);
-    addRow(5, unitsPerPieceLabel_, unitsPerPieceBox_);
-    addRow(6, makeLabel(group, "标签3", "默认单位："), unitBox_);
-    addRow(7, quantityLabel_, quantityBox_);
-    addRow(8, codeLabel_, codeBox_);
-    addRow(9, salePriceLabel_, salePriceBox_);
-    addRow(10, makeLabel(group, "销售价名称标签1", "成本价格："), costPriceBox_);
-    addRow(11, makeLabel(group, "标签18", "日    期："), dateBox_);
-    addRow(12, makeLabel(group, "标签19", "经 手 人："), operatorBox_);
-    grid->addWidget(bookButton_, 13, 1);
-    // The pop-up lists lie over the boxes below them rather than pushing them down.
-    for (QListWidget* list : {colourList_, nameList_}) {
-        QSizePolicy policy = list->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        list->setSizePolicy(policy);
-    }
+    addRow(1, nameLabel_, nameCombo_);
+    addRow(2, specLabel_, specCombo_);
+    addRow(3, unitsPerPieceLabel_, unitsPerPieceBox_);
+    addRow(4, makeLabel(group, "标签3", "默认单位："), unitBox_);
+    addRow(5, quantityLabel_, quantityBox_);
+    addRow(6, codeLabel_, codeBox_);
+    addRow(7, salePriceLabel_, salePriceBox_);
+    addRow(8, makeLabel(group, "销售价名称标签1", "成本价格："), costPriceBox_);
+    addRow(9, makeLabel(group, "标签18", "日    期："), dateBox_);
+    addRow(10, makeLabel(group, "标签19", "经 手 人："), operatorBox_);
+    grid->addWidget(bookButton_, 11, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
+    // The pick lists drop over the boxes below their combo boxes.
+    colourList_ = new platform::DropOverList(*colourCombo_, QStringLiteral("列表框1"));
+    nameList_ = new platform::DropOverList(*nameCombo_, QStringLiteral("列表框2"));
 }
 
 void ProductStockInWindow::connectHandlers() {

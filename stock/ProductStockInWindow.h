@@ -8,18 +8,18 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 namespace platform {
 class DropDownComboBox;
-}
+class DropOverList;
+} // namespace platform
 
 namespace stock {
 
 struct StockInProduct;
 
-class ProductStockInWindow : public platform::DocumentWindow {
+class ProductStockInWindow : public platform::EntryWindow {
     Q_OBJECT
 public:
     explicit ProductStockInWindow(QWidget* parent = nullptr);
@@ -64,9 +64,9 @@ private:
     void showProductBoxes(const StockInProduct& product);
 
     platform::DropDownComboBox* colourCombo_ = nullptr;
-    QListWidget* colourList_ = nullptr;
+    platform::DropOverList* colourList_ = nullptr;
     platform::DropDownComboBox* nameCombo_ = nullptr;
-    QListWidget* nameList_ = nullptr;
+    platform::DropOverList* nameList_ = nullptr;
     QComboBox* specCombo_ = nullptr;
     QLineEdit* unitsPerPieceBox_ = nullptr;
     QLineEdit* unitBox_ = nullptr;

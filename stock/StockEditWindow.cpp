@@ -49,7 +49,7 @@ const std::array<BoxSpec, data::stockEditBoxCount>& boxSpecs() {
 
 } // namespace
 
-StockEditWindow::StockEditWindow(QWidget* parent) : platform::DocumentWindow(parent) {
+StockEditWindow::StockEditWindow(QWidget* parent) : platform::EntryWindow(parent) {
     setWindowTitle(QStringLiteral("修改库存"));
     buildControls();
     connectHandlers();

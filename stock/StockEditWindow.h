@@ -12,7 +12,7 @@ class QPushButton;
 
 namespace stock {
 
-class StockEditWindow : public platform::DocumentWindow {
+class StockEditWindow : public platform::EntryWindow {
     Q_OBJECT
 public:
     explicit StockEditWindow(QWidget* parent = nullptr);
