@@ -16,6 +16,7 @@
 #include "stock/MaterialMoves.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 namespace stock {
@@ -66,6 +68,15 @@ QString unknownMaterialText(int gridRow) {
     return QStringLiteral("第%1行的原料在库中不存在，请检查").arg(gridRow);
 }
 
+// No width is laid down for these grids; the date column at least holds a whole
+// date, so two rows' dates never look alike.
+void fitDateColumn(platform::ItemGridControl& grid) {
+    const QFontMetrics metrics(grid.font());
+    constexpr int cellMargin = 12;
+    const int needed = metrics.horizontalAdvance(QStringLiteral("2024年12月31日")) + cellMargin;
+    grid.gridSetColumnWidth(dateColumn, std::max(grid.columnWidth(dateColumn), needed));
+}
+
 } // namespace
 
 MaterialStockWindow::MaterialStockWindow(QWidget* parent) : platform::EntryWindow(parent) {
@@ -87,6 +98,7 @@ MaterialStockWindow::EntryGroup MaterialStockWindow::buildGroup(QWidget* box, co
     documents::refuseBadNumbers(*group.grid);
     group.grid->gridSetRowCount(stockProfile().materialGridRows);
     group.grid->gridSetColumnCount(stockProfile().materialGridColumns);
+    fitDateColumn(*group.grid);
     return group;
 }
 

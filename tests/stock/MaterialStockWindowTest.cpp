@@ -4,6 +4,7 @@
 #include "stock/MaterialStockWindow.h"
 
 #include "fixture/Fixture.h"
+#include "fixture/GridMeasures.h"
 #include "fixture/StockBuilders.h"
 #include "platform/ItemGridControl.h"
 #include "platform/TextServices.h"
@@ -90,6 +91,20 @@ TEST_F(MaterialStockWindowTest, OpensWithPaddedDatesOperatorAndBothHeaders) {
     EXPECT_EQ(headerRow(otherGrid()), headers);
     EXPECT_EQ(issueGrid().gridRowCount(), 8);
     EXPECT_EQ(label("提示标签").text(), QStringLiteral("库存提示："));
+}
+
+TEST_F(MaterialStockWindowTest, BothGridsShowTheWholeDateOfATypedRow) {
+    givenMaterial({"钢丝", "1mm", "黑", "卷", 3});
+    open();
+    box("出库日期编辑框").setText(QStringLiteral("2024年12月28日"));
+    box("其他出库日期编辑框").setText(QStringLiteral("2024年12月28日"));
+    chooseKind(0);
+    for (platform::ItemGridControl* grid : {&issueGrid(), &otherGrid()}) {
+        typeRow(*grid, 1, {"钢丝", "1mm", "黑", "2"});
+        ASSERT_EQ(grid->gridGetCell(1, 6), QStringLiteral("2024年12月28日"));
+        EXPECT_GE(grid->columnWidth(6), testing_support::cellWidthNeeded(*grid, 1, 6))
+            << grid->objectName().toStdString();
+    }
 }
 
 TEST_F(MaterialStockWindowTest, KeyColumnsListEveryRecordAndColoursByContainment) {
