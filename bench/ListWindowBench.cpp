@@ -21,13 +21,19 @@ namespace {
 
 const QString totalWord = QStringLiteral("合计");
 
-// The grid lists `rows` data rows from row 1: the last one filled, the one under
-// it empty or the total row.
-bool listsRows(QDialog& window, const ListWindowKind& kind, int rows) {
+// The data rows the grid lists from row 1: up to the first empty row or the total
+// row.
+int listedRows(QDialog& window, const ListWindowKind& kind) {
+    if (kind.rows)
+        return kind.rows();
     const auto* grid = window.findChild<platform::ItemGridControl*>(kind.grid);
-    const QString under = grid->gridGetCell(rows + 1, 0);
-    return rows > 0 && !grid->gridGetCell(rows, 0).isEmpty() &&
-           (under.isEmpty() || under == totalWord);
+    int row = 1;
+    for (; row < grid->gridRowCount(); ++row) {
+        const QString first = grid->gridGetCell(row, 0);
+        if (first.isEmpty() || first == totalWord)
+            break;
+    }
+    return row - 1;
 }
 
 void listWindow(benchmark::State& state, const std::string& name) {
@@ -41,8 +47,14 @@ void listWindow(benchmark::State& state, const std::string& name) {
     int rows = 0;
     sideBySide(
         state, [&] { shown.queryUntilPainted(); }, [&] { rows = floor->run(); });
-    if (!listsRows(shown.window(), kind, rows))
-        state.SkipWithError("the window and its floor listed different rows");
+    // Where a report's time goes: its rows built as the window builds them, alone.
+    const Clock::time_point selection = Clock::now();
+    if (const int listed = listedRows(shown.window(), kind); listed != rows || rows == 0)
+        state.SkipWithError(("the window listed " + std::to_string(listed) + " rows, its floor " +
+                             std::to_string(rows))
+                                .c_str());
+    if (kind.rows)
+        state.counters["rows_ms"] = msSince(selection);
     state.counters["rows"] = rows;
 }
 

@@ -11,6 +11,7 @@
 #include "purchasing/PurchaseListWindow.h"
 #include "returns/ReturnActions.h"
 #include "sales/OrderQueryWindow.h"
+#include "statistics/StatisticsReports.h"
 #include "statistics/StatisticsWindow.h"
 #include "stock/StockViewWindow.h"
 
@@ -95,11 +96,21 @@ std::vector<ListWindowKind> makeKinds() {
          QStringLiteral("查询按钮"), QStringLiteral("订单高级表格")},
     };
     for (const QString& report : data::currentProfile().statistics.offeredKinds) {
-        kinds.push_back({"StatisticsWindow/" + report.toStdString(),
-                         made<statistics::StatisticsWindow>(), [report](QDialog& window) {
-                             pickNamedCombo(window, "搜索条件组合框", report);
-                             setWidestDays(window);
-                         }});
+        const data::ReportKind reportKind = data::findReportLayout(report)->kind;
+        kinds.push_back(
+            {"StatisticsWindow/" + report.toStdString(), made<statistics::StatisticsWindow>(),
+             [report](QDialog& window) {
+                 pickNamedCombo(window, "搜索条件组合框", report);
+                 // The kind fills the filter box with its list, the first
+                 // item showing: emptied, as for every customer.
+                 window.findChild<QComboBox*>(QStringLiteral("客户组合框"))->setEditText(QString());
+                 setWidestDays(window);
+             },
+             QStringLiteral("开始查询按钮"), QStringLiteral("高级表格1"),
+             [reportKind] {
+                 return int(statistics::buildReport({reportKind, widestFirstDay, widestLastDay, {}})
+                                .size());
+             }});
     }
     return kinds;
 }

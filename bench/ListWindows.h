@@ -24,6 +24,9 @@ struct ListWindowKind {
     std::function<void(QDialog&)> select;
     QString button = QStringLiteral("开始查询按钮");
     QString grid = QStringLiteral("高级表格1");
+    // The rows the window lists, where its first column may be empty in a listed
+    // row (the statistics reports); else counted in the grid.
+    std::function<int()> rows = nullptr;
 };
 
 // Every list window over all of the shop's data, the statistics reports included.

@@ -92,8 +92,17 @@ void memory(const QString& installation, bool withLists) {
     for (const ListWindowKind& kind : listWindowKinds()) {
         if (kind.name.starts_with("OrderQuery/") && kind.name != "OrderQuery/AllYears")
             continue; // the same window as over all years
-        ShownListWindow shown(kind);
-        shown.queryUntilPainted();
+        const double before = residentBytes();
+        double shownBytes = 0;
+        {
+            ShownListWindow shown(kind);
+            shown.queryUntilPainted();
+            shownBytes = residentBytes();
+        }
+        // Where the memory goes, on standard error for the reader of the run.
+        std::fprintf(stderr, "list %s: +%.0f MB while shown, +%.0f MB kept after closing\n",
+                     kind.name.c_str(), (shownBytes - before) / 1e6,
+                     (residentBytes() - before) / 1e6);
     }
     report("after_lists_bytes", residentBytes());
 }

@@ -55,9 +55,10 @@ struct StartTimes {
 StartTimes startOnce(const QString& program) {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), environment.contains("DISPLAY")
-                                                              ? QStringLiteral("xcb")
-                                                              : QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                       !environment.value(QStringLiteral("DISPLAY")).isEmpty()
+                           ? QStringLiteral("xcb")
+                           : QStringLiteral("offscreen"));
     child.setProcessEnvironment(environment);
     child.setReadChannel(QProcess::StandardError);
     StartTimes times;
