@@ -284,7 +284,7 @@ public:
         const quint64 bit = quint64(1) << (recordNo % 64);
         for (const QByteArrayView item : items) {
             forEachGram(item, [&](Gram gram) {
-                const int id = grams_.setOf(gram);
+                const int id = setOf(gram);
                 if (std::size_t(id) == blockMasks_.size()) {
                     blockMasks_.push_back(0);
                 }
@@ -302,6 +302,22 @@ public:
     }
 
 private:
+    // The grams of the items recur (the same products, sizes and prices): a small
+    // table of the ones met last spares most look-ups in the large one.
+    static constexpr int recentBits = 14;
+    struct Recent {
+        Gram gram = 0;
+        int id = GramTable::none;
+    };
+
+    int setOf(Gram gram) {
+        Recent& recent = recent_[std::size_t((gram * 0x9E3779B97F4A7C15ull) >> (64 - recentBits))];
+        if (recent.id == GramTable::none || recent.gram != gram) {
+            recent = {gram, grams_.setOf(gram)};
+        }
+        return recent.id;
+    }
+
     void closeBlock() {
         for (const int id : inBlock_) {
             grams_.set(id).addBlock(block_, std::exchange(blockMasks_[std::size_t(id)], 0));
@@ -310,6 +326,7 @@ private:
     }
 
     ItemGrams& grams_;
+    std::vector<Recent> recent_ = std::vector<Recent>(std::size_t(1) << recentBits);
     std::vector<quint64> blockMasks_;
     std::vector<int> inBlock_;
     std::size_t block_ = 0;
