@@ -29,6 +29,9 @@ namespace {
 const QString alreadyRunningText = QStringLiteral("本系统已在运行：同一安装目录只能运行一个程序");
 const QString systemCaption = QStringLiteral("Quarn自动开发客户系统");
 constexpr int showTimeoutMs = 500;
+// Between two tables opened behind the login: the window's repaints and the typed
+// keys are handled first.
+constexpr int tablePauseMs = 10;
 
 // A benchmark build reports the moments of start-up on standard error, stamped
 // with the monotonic clock, for the benchmark that starts this program.
@@ -100,7 +103,7 @@ void showLoginWindow(QWidget& loginWindow) {
 namespace {
 
 void openNextTableLater(QWidget& loginWindow) {
-    QTimer::singleShot(0, &loginWindow, [&loginWindow] {
+    QTimer::singleShot(tablePauseMs, &loginWindow, [&loginWindow] {
         if (openNextTable()) {
             openNextTableLater(loginWindow);
         }
@@ -112,6 +115,7 @@ void openNextTableLater(QWidget& loginWindow) {
 bool openTablesBehind(QWidget& loginWindow) {
     const bool opened = openLoginTables();
     loginWindow.setEnabled(true);
+    loginWindow.repaint(); // seen taking input before the next table takes the thread
     if (opened) {
         openNextTableLater(loginWindow);
     }
