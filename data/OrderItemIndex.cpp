@@ -533,6 +533,7 @@ private:
 };
 
 OrderItemIndex& orderItemIndex() {
+    buildHold(); // made first, so it outlives the index, whose end stops a build
     static OrderItemIndex index;
     return index;
 }
