@@ -3,6 +3,7 @@
 #include "app/LoginWindow.h"
 #include "app/TableOpening.h"
 #include "data/Installation.h"
+#include "data/OrderItemIndex.h"
 #include "data/Program.h"
 #include "data/TableBackup.h"
 #include "platform/Dialogs.h"
@@ -14,8 +15,11 @@
 #include <QDeadlineTimer>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 #include <QWindow>
+#include <chrono>
+#include <cstdio>
 #include <memory>
 
 namespace app {
@@ -25,6 +29,20 @@ namespace {
 const QString alreadyRunningText = QStringLiteral("本系统已在运行：同一安装目录只能运行一个程序");
 const QString systemCaption = QStringLiteral("Quarn自动开发客户系统");
 constexpr int showTimeoutMs = 500;
+// Between two tables opened behind the login: the window's repaints and the typed
+// keys are handled first.
+constexpr int tablePauseMs = 10;
+
+// A benchmark build reports the moments of start-up on standard error, stamped
+// with the monotonic clock, for the benchmark that starts this program.
+void reportStartUpMoment([[maybe_unused]] const char* moment) {
+#ifdef MANAGER_REPORT_START_UP
+    std::fprintf(stderr, "start-up %s %lld\n", moment,
+                 static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                            std::chrono::steady_clock::now().time_since_epoch())
+                                            .count()));
+#endif
+}
 
 std::unique_ptr<platform::InstallationLock>& installationLock() {
     static std::unique_ptr<platform::InstallationLock> lock;
@@ -38,6 +56,7 @@ void initProgramVariables() {
 }
 
 void freeProgramVariables() {
+    data::stopOrderItemIndex();
     data::waitForBackup();
     platform::closeAllTables();
     data::resetProgram();
@@ -86,9 +105,25 @@ void showLoginWindow(QWidget& loginWindow) {
     QCoreApplication::processEvents();
 }
 
+namespace {
+
+void openNextTableLater(QWidget& loginWindow) {
+    QTimer::singleShot(tablePauseMs, &loginWindow, [&loginWindow] {
+        if (openNextTable()) {
+            openNextTableLater(loginWindow);
+        }
+    });
+}
+
+} // namespace
+
 bool openTablesBehind(QWidget& loginWindow) {
-    const bool opened = openTablesAtLogin();
+    const bool opened = openLoginTables();
     loginWindow.setEnabled(true);
+    loginWindow.repaint(); // seen taking input before the next table takes the thread
+    if (opened) {
+        openNextTableLater(loginWindow);
+    }
     return opened;
 }
 
@@ -103,9 +138,11 @@ int startApplication() {
     keepInstallationOwnerOnly();
     LoginWindow loginWindow;
     showLoginWindow(loginWindow);
+    reportStartUpMoment("shown");
     if (!openTablesBehind(loginWindow)) {
         return 0;
     }
+    reportStartUpMoment("ready");
     QApplication::exec();
     platform::runExitHandlers();
     return 0;

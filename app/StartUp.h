@@ -28,8 +28,11 @@ void releaseInstallation();
 void keepInstallationOwnerOnly();
 // Shows the login window, not yet taking input, and returns once it is on screen.
 void showLoginWindow(QWidget& loginWindow);
-// Opens the tables (openTablesAtLogin, with its messages) behind a busy cursor, then
-// lets the login window take input. False when the settings could not be opened.
+// Opens the tables the login needs (openLoginTables, with its messages) behind a
+// busy cursor, then lets the login window take input, and opens the rest one per
+// turn of the message loop, so the window keeps taking input (a login that comes
+// first opens them before its main window). False when the settings could not be
+// opened.
 bool openTablesBehind(QWidget& loginWindow);
 
 // With a QApplication in place: prepares the program state, registers the exit

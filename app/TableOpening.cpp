@@ -1,5 +1,6 @@
 #include "app/TableOpening.h"
 
+#include "data/OrderItemIndex.h"
 #include "data/Program.h"
 #include "data/SettingsRecord.h"
 #include "data/Tables.h"
@@ -10,6 +11,7 @@
 #include "platform/Windows.h"
 
 #include <QGuiApplication>
+#include <limits>
 
 namespace app {
 
@@ -30,6 +32,12 @@ bool openQuietly(const data::TableLayout& layout) {
     return platform::openTable(data::tablePath(layout.file), layout.alias, password, layout.fields);
 }
 
+// The first table of the edition's list not opened yet.
+std::size_t& nextTable() {
+    static std::size_t next = std::numeric_limits<std::size_t>::max(); // none before a start
+    return next;
+}
+
 bool openLayout(const data::TableLayout& layout) {
     const bool opened = openQuietly(layout);
     if (!opened) {
@@ -41,21 +49,55 @@ bool openLayout(const data::TableLayout& layout) {
 } // namespace
 
 bool openTablesAtLogin() {
+    if (!openLoginTables()) {
+        return false;
+    }
+    openRemainingTables();
+    return true;
+}
+
+bool openLoginTables() {
     data::program().runDirectory = platform::getRunDirectory();
     const std::vector<data::TableLayout>& tables = data::openedTables();
+    std::size_t& next = nextTable();
+    next = tables.size(); // nothing left to open should the settings fail
     // The settings table comes first: without it no window can lay itself out.
     if (!openLayout(tables.front())) {
         platform::endProgram(0);
         return false;
     }
     data::loadSettings();
-    for (auto layout = tables.begin() + 1; layout != tables.end(); ++layout) {
-        openLayout(*layout);
+    next = 1;
+    while (next < tables.size() && tables[next - 1].alias != data::alias::users) {
+        openNextTable();
+    }
+    return true;
+}
+
+bool openNextTable() {
+    const std::vector<data::TableLayout>& tables = data::openedTables();
+    std::size_t& next = nextTable();
+    if (next >= tables.size()) {
+        return false;
+    }
+    const data::TableLayout& layout = tables[next++];
+    // The earlier-sale price index is built behind the login as soon as the orders
+    // are open, not in the first keystroke that needs it.
+    if (openLayout(layout) && layout.alias == data::alias::orders) {
+        data::buildOrderItemIndex();
+    }
+    if (next < tables.size()) {
+        return true;
     }
     // Opening rolled back the hot journals of the opened tables; what interrupted
     // commits left beside the files goes now, so no journal stays for good.
     platform::removeLeftOverJournals(data::program().runDirectory + QStringLiteral("/sover"));
-    return true;
+    return false;
+}
+
+void openRemainingTables() {
+    while (openNextTable()) {
+    }
 }
 
 } // namespace app

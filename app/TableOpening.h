@@ -11,4 +11,13 @@ namespace app {
 // True when the settings were opened and loaded.
 bool openTablesAtLogin();
 
+// The same in steps, so that the login takes input sooner. openLoginTables sets
+// runDirectory, opens 设置 (on failure as above), loads the settings and opens the
+// tables up to 账号, which the login checks against; openNextTable then opens the
+// next of the rest, in order and with the same boxes, one per call, and returns
+// false once none is left; openRemainingTables opens all that are left.
+bool openLoginTables();
+bool openNextTable();
+void openRemainingTables();
+
 } // namespace app

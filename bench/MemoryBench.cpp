@@ -4,6 +4,7 @@
 // values of a number and a text field), so that a smaller store is seen not to be
 // a slower one.
 
+#include "MemoryUse.h"
 #include "PlainSqlite.h"
 #include "ShopInstallation.h"
 #include "SideBySide.h"
@@ -11,32 +12,13 @@
 #include "data/Tables.h"
 #include "platform/RecordDatabase.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <array>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <unistd.h>
 
 using namespace bench;
 
 namespace {
-
-double residentBytes() {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        die("cannot read /proc/self/statm");
-    const QList<QByteArray> pages = statm.readAll().split(' ');
-    return pages.size() > 1 ? pages[1].toDouble() * double(::sysconf(_SC_PAGESIZE)) : 0.0;
-}
-
-double tableFileBytes(const QString& sover) {
-    double bytes = 0;
-    for (const data::TableLayout& layout : data::edition22Tables())
-        bytes += double(
-            QFileInfo(sover + QLatin1Char('/') + layout.file + QStringLiteral(".edb")).size());
-    return bytes;
-}
 
 // Resident memory gained by opening every table, over the size of their files.
 // Memory freed by the run before is handed back first, so each run starts even.

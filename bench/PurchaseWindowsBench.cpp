@@ -1,7 +1,6 @@
-// The purchase windows on the shop's data: the purchase list over its whole
-// range (selection and grid fill) beside a plain SQLite SELECT of the same rows,
-// and the posting of a 12-row purchase of finished goods beside one plain SQLite
-// transaction with the same writes. Counter: ratio.
+// The purchase entry on the shop's data: the posting of a 12-row purchase of
+// finished goods beside one plain SQLite transaction with the same writes (the
+// purchase list is in ListWindowBench). Counter: ratio.
 
 #include "PlainSqlite.h"
 #include "ShopData.h"
@@ -10,14 +9,9 @@
 #include "data/PurchaseRecord.h"
 #include "data/SettingsRecord.h"
 #include "data/Tables.h"
-#include "platform/ItemGridControl.h"
 #include "platform/RecordDatabase.h"
-#include "platform/WindowSeam.h"
-#include "purchasing/PurchaseListWindow.h"
 #include "purchasing/PurchasePosting.h"
 
-#include <QDateEdit>
-#include <QPushButton>
 #include <benchmark/benchmark.h>
 
 using namespace bench;
@@ -26,39 +20,6 @@ namespace {
 
 constexpr int purchaseRows = 12;
 const QString purchaseDate = QStringLiteral("2024年6月01日");
-
-// Every purchase's listed fields, as the list shows them.
-int plainPurchaseList(sqlite3* db) {
-    sqlite3_stmt* select =
-        prepare(db, QStringLiteral("SELECT rowid, \"采购单编号\", \"供方名称\", \"单据日期\", "
-                                   "\"到货日期\", \"合计\", \"经手人\", \"状态\" FROM records "
-                                   "WHERE deleted = 0 ORDER BY rowid"));
-    int rows = 0;
-    while (sqlite3_step(select) == SQLITE_ROW) {
-        for (int column = 0; column < sqlite3_column_count(select); ++column)
-            benchmark::DoNotOptimize(sqlite3_column_text(select, column));
-        ++rows;
-    }
-    sqlite3_finalize(select);
-    return rows;
-}
-
-void purchaseListWindow(benchmark::State& state) {
-    openShop();
-    const auto window = platform::createWindow<purchasing::PurchaseListWindow>();
-    window->findChild<QDateEdit*>(QStringLiteral("启日期框"))->setDate(QDate(2000, 1, 1));
-    window->findChild<QDateEdit*>(QStringLiteral("止日期框"))->setDate(QDate(2100, 12, 31));
-    auto* query = window->findChild<QPushButton*>(QStringLiteral("开始查询按钮"));
-    sqlite3* db = openPlain(filePath(shop().sover(), layoutOf(data::alias::purchases)));
-    int rows = 0;
-    sideBySide(
-        state, [query] { query->click(); }, [&] { rows = plainPurchaseList(db); });
-    sqlite3_close(db);
-    auto* grid = window->findChild<platform::ItemGridControl*>(QStringLiteral("高级表格1"));
-    if (grid->gridGetCell(rows, 0).isEmpty())
-        state.SkipWithError("the list and plain SQLite listed different purchases");
-    state.counters["rows"] = rows;
-}
 
 // Purchase n of supplier n % 200: 12 products, each 20 pieces at 35.00.
 purchasing::PurchaseEntry purchaseEntry(int n) {
@@ -164,5 +125,4 @@ void purchasePosting(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(purchaseListWindow)->Name("PurchaseListWindow/AllYears")->Unit(benchmark::kMillisecond);
 BENCHMARK(purchasePosting)->Name("PurchaseEntryWindow/Posting")->Unit(benchmark::kMillisecond);

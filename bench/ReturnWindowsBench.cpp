@@ -1,7 +1,6 @@
-// The return windows on the shop's data: the return query listing every return
-// (one for every ten sales) through the real window beside a plain SQLite SELECT
-// of the same rows, and the posting of a 12-row restocked return beside one
-// plain SQLite transaction with the same writes. Counter: ratio.
+// The return slip on the shop's data: the posting of a 12-row restocked return
+// beside one plain SQLite transaction with the same writes (the return query is
+// in ListWindowBench). Counter: ratio.
 
 #include "PlainSqlite.h"
 #include "ShopData.h"
@@ -14,15 +13,10 @@
 #include "platform/Files.h"
 #include "platform/RecordDatabase.h"
 #include "platform/TextServices.h"
-#include "platform/WindowRegistry.h"
 #include "returns/ReturnActions.h"
 #include "returns/ReturnPosting.h"
-#include "returns/ReturnQuery.h"
 
-#include <QDateEdit>
-#include <QPushButton>
 #include <benchmark/benchmark.h>
-#include <memory>
 
 using namespace bench;
 
@@ -35,43 +29,6 @@ void openReturnWindows() {
     static const bool registered = (returns::registerReturnWindows(), true);
     (void)registered;
     data::program().currentSettings.paperLayout = data::paperHalves;
-}
-
-// Plain SQLite reading every listed field of every return, as the query lists them.
-int plainQuery() {
-    sqlite3* db = openPlain(filePath(shop().sover(), layoutOf(data::alias::returns)));
-    sqlite3_stmt* select =
-        prepare(db, QStringLiteral(
-                        "SELECT \"订单编号\", \"订货日期\", \"姓名\", \"联系电话\", "
-                        "\"订单总价格\", \"退货处理\", \"订单状态\" FROM records ORDER BY rowid"));
-    int rows = 0;
-    double sum = 0;
-    while (sqlite3_step(select) == SQLITE_ROW) {
-        const QString date =
-            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select, 1)));
-        const QString name =
-            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select, 2)));
-        sum += sqlite3_column_double(select, 4) + double(date.size() + name.size());
-        ++rows;
-    }
-    sqlite3_finalize(select);
-    sqlite3_close(db);
-    if (sum <= 0)
-        die("plain select");
-    return rows;
-}
-
-void returnQueryWindow(benchmark::State& state) {
-    openReturnWindows();
-    const std::unique_ptr<QDialog> window =
-        platform::makeRegisteredWindow(returns::returnQueryAction, nullptr);
-    window->findChild<QDateEdit*>(QStringLiteral("启日期框"))->setDate(QDate(2000, 1, 1));
-    window->findChild<QDateEdit*>(QStringLiteral("止日期框"))->setDate(QDate(2100, 12, 31));
-    auto* button = window->findChild<QPushButton*>(QStringLiteral("开始查询按钮"));
-    int rows = 0;
-    sideBySide(
-        state, [button] { button->click(); }, [&rows] { rows = plainQuery(); });
-    state.counters["rows"] = rows;
 }
 
 returns::ReturnSlip returnSlip(int n) {
@@ -180,5 +137,4 @@ void returnSlipPosting(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(returnQueryWindow)->Name("ReturnQueryWindow/AllYears")->Unit(benchmark::kMillisecond);
 BENCHMARK(returnSlipPosting)->Name("ReturnSlipWindow/Posting")->Unit(benchmark::kMillisecond);

@@ -14,6 +14,7 @@
 #include "SideBySide.h"
 #include "data/EarlierSalePrice.h"
 #include "data/EditionProfile.h"
+#include "data/OrderItemIndex.h"
 #include "data/Program.h"
 #include "data/SettingsRecord.h"
 #include "data/Tables.h"
@@ -250,8 +251,9 @@ void productList(benchmark::State& state, int column) {
 }
 
 // ---------------------------------------------------------------------------
-// The earlier-sale price over every order, the newest first. The first recall
-// is reported apart (first_ms): it may make what the later ones use.
+// The earlier-sale price over every order, the newest first, from the index
+// built behind the login (the first recall of a fresh session is
+// PriceRecall/FirstOfSession in SessionBench).
 
 QString soldProductKey(int i) {
     const int product = slipNumber(1).products[i % slipRows] - 1;
@@ -265,17 +267,15 @@ QString neverSoldKey(int) {
 
 void recallPrice(benchmark::State& state, QString (*key)(int), bool forCustomer) {
     openSalesShop();
+    data::waitForOrderItemIndex();
     const std::optional<QString> customer =
         forCustomer ? std::optional(ShopNames::customerName(7)) : std::nullopt;
     const int itemFields = data::currentProfile().orderLayout.itemFieldCount;
-    Clock::time_point start = Clock::now();
-    benchmark::DoNotOptimize(data::findEarlierSalePrice({key(0), customer, itemFields}));
-    state.counters["first_ms"] = msSince(start);
     int found = 0;
     int i = 0;
     double ms = 0;
     for (auto _ : state) {
-        start = Clock::now();
+        const Clock::time_point start = Clock::now();
         found += data::findEarlierSalePrice({key(i++), customer, itemFields}).has_value();
         ms += msSince(start);
     }

@@ -37,7 +37,7 @@ ShopInstallation::ShopInstallation() {
     data::InstallationRequest request;
     request.directory = directory();
     request.adminName = adminName;
-    request.adminPassword = QStringLiteral("bench-admin-1");
+    request.adminPassword = shopAdminPassword;
     request.templateSourceDirectory = QStringLiteral(MANAGER_TEMPLATE_DIR);
     QString error;
     if (!data::createInstallation(request, &error))

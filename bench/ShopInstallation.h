@@ -9,6 +9,7 @@
 namespace bench {
 
 inline const QString adminName = QStringLiteral("老板");
+inline const QString shopAdminPassword = QStringLiteral("bench-admin-1");
 
 class ShopInstallation {
 public:

@@ -1,6 +1,8 @@
 // The main of speed_bench: an offscreen QApplication for the windows, the shop's
-// data generated once, then every registered benchmark.
+// data generated once, then every registered benchmark. Run as a session child
+// (SessionChild.h), it does that session's part and ends.
 
+#include "SessionChild.h"
 #include "ShopData.h"
 
 #include <QApplication>
@@ -9,6 +11,9 @@
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], bench::sessionArgument) == 0)
+        return bench::runSessionChild(QString::fromLocal8Bit(argv[2]),
+                                      QString::fromLocal8Bit(argv[3]));
     bench::generateShopData();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

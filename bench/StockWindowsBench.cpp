@@ -1,7 +1,7 @@
 // The stock windows on the shop's data, each beside plain SQLite doing the same
-// on copies of the same files in the same run (counter ratio): the stock view
-// listing every product, the stock-in of one product, the issue of one raw
-// material.
+// on copies of the same files in the same run (counter ratio): the stock-in of
+// one product, the issue of one raw material (the stock view is in
+// ListWindowBench).
 
 #include "PlainSqlite.h"
 #include "ShopData.h"
@@ -17,7 +17,6 @@
 #include "platform/WindowSeam.h"
 #include "stock/MaterialStockWindow.h"
 #include "stock/ProductStockInWindow.h"
-#include "stock/StockViewWindow.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -47,32 +46,6 @@ private:
 const PlainStockFiles& plainFiles() {
     static const PlainStockFiles files;
     return files;
-}
-
-void stepRows(sqlite3_stmt* statement, int& rows) {
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        for (int column = 0; column < sqlite3_column_count(statement); ++column)
-            benchmark::DoNotOptimize(sqlite3_column_text(statement, column));
-        ++rows;
-    }
-    sqlite3_reset(statement);
-}
-
-void stockViewAllProducts(benchmark::State& state) {
-    openShop();
-    const auto window = platform::createWindow<stock::StockViewWindow>();
-    auto* kind = window->findChild<QComboBox*>(QStringLiteral("分类组合框"));
-    kind->setCurrentIndex(0);
-    sqlite3* db = plainFiles().open(data::alias::products);
-    sqlite3_stmt* select = prepare(
-        db, QStringLiteral("SELECT \"品名\",\"产品颜色\",\"产品名称\",\"规格型号\",\"单件数量\","
-                           "\"数量\",\"成本价格\",rowid FROM records ORDER BY rowid"));
-    int plainRows = 0;
-    sideBySide(
-        state, [&] { window->listStock(); }, [&] { stepRows(select, plainRows); });
-    state.counters["rows"] = double(plainRows) / double(state.iterations());
-    sqlite3_finalize(select);
-    sqlite3_close(db);
 }
 
 // One plain transaction: 数量 of one record rewritten and one movement row added.
@@ -152,7 +125,6 @@ void materialIssueOne(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(stockViewAllProducts)->Name("StockViewWindow/AllProducts")->Unit(benchmark::kMillisecond);
 BENCHMARK(productStockInOne)
     ->Name("ProductStockInWindow/OneProduct")
     ->Unit(benchmark::kMillisecond);

@@ -30,10 +30,10 @@ runs = {}
 for years in sizes:
     with open(f"{folder}/{years}.json") as f:
         for b in json.load(f)["benchmarks"]:
-            if b.get("error_occurred"):
-                continue
+            if b.get("error_occurred") or b.get("aggregate_name", "median") != "median":
+                continue  # of repeated benchmarks, the median only
             ms = b.get("ms", b["real_time"])  # the project's own time where the plain side shares the loop
-            runs.setdefault(b["name"], {})[years] = (ms, b.get("rows"))
+            runs.setdefault(b.get("run_name", b["name"]), {})[years] = (ms, b.get("rows"))
 
 def exponent(points):
     xs = [math.log(x) for x, y in points if y > 0]

@@ -3,10 +3,16 @@
 #include "data/EditionProfile.h"
 #include "data/Tables.h"
 #include "platform/RecordDatabase.h"
+#include "platform/TableFileReader.h"
 
 #include <QByteArray>
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -174,9 +180,10 @@ private:
     int shift_ = 64;
 };
 
-class OrderItemIndex {
+// The grams of the item texts and, per gram, the orders whose items hold it.
+class ItemGrams {
 public:
-    bool visitCandidates(const QString& text, const std::function<bool(int)>& visit) {
+    bool visitCandidates(const QString& text, const std::function<bool(int)>& visit) const {
         std::vector<const RecordSet*> sets;
         bool shortText = true;
         bool unknownGram = false;
@@ -185,8 +192,8 @@ public:
             const int id = grams_.find(gram);
             if (id == GramTable::none) {
                 unknownGram = true;
-            } else if (std::find(sets.begin(), sets.end(), &sets_[id]) == sets.end()) {
-                sets.push_back(&sets_[id]);
+            } else if (std::find(sets.begin(), sets.end(), &sets_[std::size_t(id)]) == sets.end()) {
+                sets.push_back(&sets_[std::size_t(id)]);
             }
         });
         if (shortText) {
@@ -198,82 +205,10 @@ public:
         return true;
     }
 
-    // Builds the index again unless it reflects 订单 as it is now.
-    void makeCurrent() {
-        const quint64 generation = platform::tableGeneration(alias::orders);
-        if (generation != generation_) {
-            rebuild(generation);
-        }
-    }
-
-    void noteWritten(int recordNo, quint64 generationBefore) {
-        if (generationBefore != generation_) {
-            return; // out of date already: built again on its next use
-        }
-        platform::gotoRecord(recordNo);
-        platform::findRecord([&](const platform::RecordView& order) {
-            addOrder(quint32(recordNo), order);
-            return true; // this order only
-        });
-        generation_ = platform::tableGeneration(alias::orders);
-    }
-
-private:
-    void rebuild(quint64 generation) {
-        grams_ = {};
-        sets_.clear();
-        itemFields_.clear();
-        generation_ = generation;
-        platform::selectTable(alias::orders);
-        for (int n = 1; n <= currentProfile().orderLayout.itemFieldCount; ++n) {
-            itemFields_.push_back(
-                platform::fieldIndex(QStringLiteral("项目") + QString::number(n)));
-        }
-        if (platform::recordCount() == 0) {
-            return;
-        }
-        // Orders are taken 64 at a time: the grams of a block gather in one word per
-        // set, which stays in the cache, and each set is then written once.
-        std::vector<quint64> blockMasks;
-        std::vector<int> inBlock;
-        std::size_t block = 0;
-        const auto closeBlock = [&] {
-            for (const int id : inBlock) {
-                sets_[std::size_t(id)].addBlock(block,
-                                                std::exchange(blockMasks[std::size_t(id)], 0));
-            }
-            inBlock.clear();
-        };
-        quint32 recordNo = 0;
-        platform::gotoFirstRecord();
-        platform::findRecord([&](const platform::RecordView& order) {
-            if (++recordNo / 64 != block) {
-                closeBlock();
-                block = recordNo / 64;
-            }
-            const quint64 bit = quint64(1) << (recordNo % 64);
-            forEachItemGram(order, [&](Gram gram) {
-                const int id = setOf(gram);
-                if (std::size_t(id) == blockMasks.size()) {
-                    blockMasks.push_back(0);
-                }
-                quint64& mask = blockMasks[std::size_t(id)];
-                if (mask == 0) {
-                    inBlock.push_back(id);
-                }
-                mask |= bit;
-            });
-            return false; // on to the next order
-        });
-        closeBlock();
-        for (RecordSet& set : sets_) {
-            set.shrink();
-        }
-    }
-
-    template <class Sink> void forEachItemGram(const platform::RecordView& order, Sink&& sink) {
-        for (const int field : itemFields_) {
-            forEachGram(order.fieldUtf8(field), sink);
+    // An order added or written after the build.
+    void addOrder(quint32 recordNo, const std::vector<QByteArrayView>& items) {
+        for (const QByteArrayView item : items) {
+            forEachGram(item, [&](Gram gram) { sets_[std::size_t(setOf(gram))].add(recordNo); });
         }
     }
 
@@ -285,11 +220,15 @@ private:
         }
         return id;
     }
-
-    void addOrder(quint32 recordNo, const platform::RecordView& order) {
-        forEachItemGram(order, [&](Gram gram) { sets_[std::size_t(setOf(gram))].add(recordNo); });
+    RecordSet& set(int id) { return sets_[std::size_t(id)]; }
+    void shrink() {
+        for (RecordSet& set : sets_) {
+            set.shrink();
+        }
+        sets_.shrink_to_fit();
     }
 
+private:
     // The records in every set, newest first.
     static void visitCommonRecords(std::vector<const RecordSet*> sets,
                                    const std::function<bool(int)>& visit) {
@@ -328,11 +267,273 @@ private:
 
     GramTable grams_;
     std::vector<RecordSet> sets_;
+};
+
+// Fills ItemGrams with the orders in record order from 1. Orders are taken 64 at a
+// time: the grams of a block gather in one word per set, which stays in the cache,
+// and each set is then written once.
+class BlockBuilder {
+public:
+    explicit BlockBuilder(ItemGrams& grams) : grams_(grams) {}
+
+    void add(quint32 recordNo, const std::vector<QByteArrayView>& items) {
+        if (recordNo / 64 != block_) {
+            closeBlock();
+            block_ = recordNo / 64;
+        }
+        const quint64 bit = quint64(1) << (recordNo % 64);
+        for (const QByteArrayView item : items) {
+            forEachGram(item, [&](Gram gram) {
+                const int id = setOf(gram);
+                if (std::size_t(id) == blockMasks_.size()) {
+                    blockMasks_.push_back(0);
+                }
+                quint64& mask = blockMasks_[std::size_t(id)];
+                if (mask == 0) {
+                    inBlock_.push_back(id);
+                }
+                mask |= bit;
+            });
+        }
+    }
+    void finish() {
+        closeBlock();
+        grams_.shrink();
+    }
+
+private:
+    // The grams of the items recur (the same products, sizes and prices): a small
+    // table of the ones met last spares most look-ups in the large one.
+    static constexpr int recentBits = 14;
+    struct Recent {
+        Gram gram = 0;
+        int id = GramTable::none;
+    };
+
+    int setOf(Gram gram) {
+        Recent& recent = recent_[std::size_t((gram * 0x9E3779B97F4A7C15ull) >> (64 - recentBits))];
+        if (recent.id == GramTable::none || recent.gram != gram) {
+            recent = {gram, grams_.setOf(gram)};
+        }
+        return recent.id;
+    }
+
+    void closeBlock() {
+        for (const int id : inBlock_) {
+            grams_.set(id).addBlock(block_, std::exchange(blockMasks_[std::size_t(id)], 0));
+        }
+        inBlock_.clear();
+    }
+
+    ItemGrams& grams_;
+    std::vector<Recent> recent_ = std::vector<Recent>(std::size_t(1) << recentBits);
+    std::vector<quint64> blockMasks_;
+    std::vector<int> inBlock_;
+    std::size_t block_ = 0;
+};
+
+QStringList itemFieldNames() {
+    QStringList names;
+    for (int n = 1; n <= currentProfile().orderLayout.itemFieldCount; ++n) {
+        names << QStringLiteral("项目") + QString::number(n);
+    }
+    return names;
+}
+
+// The test hook that keeps finished builds from handing over.
+struct BuildHold {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool held = false;
+};
+
+BuildHold& buildHold() {
+    static BuildHold hold;
+    return hold;
+}
+
+// One build on a worker, from the table file of 订单 as it was at its start. The
+// order owner's reports that come meanwhile are kept and applied from memory when
+// the build is handed over; a change of 订单 past the owner (a rollback, a purge,
+// the table opened again) breaks that chain, and the build is then thrown away.
+struct Build {
+    quint64 generation = 0;      // of 订单 when it started
+    quint64 chainGeneration = 0; // after the last reported change since then
+    bool chainBroken = false;
+    std::vector<quint32> notes; // orders reported since the start
+    std::atomic<bool> stop{false};
+    std::atomic<bool> done{false};
+    bool read = false; // every order read from the file
+    std::unique_ptr<ItemGrams> grams;
+    std::thread worker;
+
+    // The worker's work: read, index, wait while held, hand over.
+    void run(const QString& path, const QStringList& fields, int orders) {
+        auto built = std::make_unique<ItemGrams>();
+        BlockBuilder builder(*built);
+        read = platform::readTableFileTexts(
+            path, fields, orders,
+            [&](int recordNo, const std::vector<QByteArrayView>& items) {
+                builder.add(quint32(recordNo), items);
+                return !stop.load(std::memory_order_relaxed);
+            },
+            stop);
+        builder.finish();
+        {
+            std::unique_lock lock(buildHold().mutex);
+            buildHold().changed.wait(lock, [this] { return !buildHold().held || stop.load(); });
+        }
+        grams = std::move(built);
+        done.store(true, std::memory_order_release);
+    }
+    bool isFor(quint64 tableGeneration) const {
+        return !chainBroken && chainGeneration == tableGeneration;
+    }
+    void join() {
+        if (worker.joinable()) {
+            worker.join();
+        }
+    }
+    void cancel() {
+        {
+            const std::lock_guard lock(buildHold().mutex);
+            stop = true;
+        }
+        buildHold().changed.notify_all();
+        join();
+    }
+};
+
+// The index as the window's thread sees it: the grams handed over by the last
+// build and kept current by the order owner's reports.
+class OrderItemIndex {
+public:
+    ~OrderItemIndex() { stop(); }
+
+    bool visitCandidates(const QString& text, const std::function<bool(int)>& visit) {
+        collectBuild();
+        if (!isCurrent()) {
+            start();
+            return false; // read every order meanwhile
+        }
+        return grams_->visitCandidates(text, visit);
+    }
+
+    void noteWritten(int recordNo, quint64 generationBefore) {
+        const quint64 generation = platform::tableGeneration(alias::orders);
+        if (build_) {
+            if (build_->isFor(generationBefore)) {
+                build_->notes.push_back(quint32(recordNo));
+                build_->chainGeneration = generation;
+            } else {
+                build_->chainBroken = true;
+            }
+        }
+        if (grams_ && generationBefore == generation_) {
+            addFromMemory(quint32(recordNo));
+            generation_ = generation;
+        }
+    }
+
+    void start() {
+        const quint64 generation = platform::tableGeneration(alias::orders);
+        if (generation == 0 || (build_ && build_->isFor(generation)) ||
+            generation == failedGeneration_) {
+            return; // not open, built already, or its file cannot be read
+        }
+        stop();
+        platform::selectTable(alias::orders);
+        auto build = std::make_unique<Build>();
+        build->generation = generation;
+        build->chainGeneration = generation;
+        build->worker =
+            std::thread(&Build::run, build.get(), platform::openTableFilePath(alias::orders),
+                        itemFieldNames(), platform::recordCount());
+        build_ = std::move(build);
+    }
+
+    bool ready() {
+        collectBuild();
+        return isCurrent();
+    }
+
+    void wait() {
+        for (;;) {
+            collectBuild();
+            if (isCurrent()) {
+                return;
+            }
+            start();
+            if (!build_) {
+                return; // nothing to build from
+            }
+            build_->join();
+        }
+    }
+
+    void stop() {
+        if (build_) {
+            build_->cancel();
+            build_.reset();
+        }
+    }
+
+private:
+    bool isCurrent() const {
+        return grams_ && generation_ == platform::tableGeneration(alias::orders);
+    }
+
+    // Hands a finished build over, or throws it away when 订单 moved past it.
+    void collectBuild() {
+        if (!build_ || !build_->done.load(std::memory_order_acquire)) {
+            return;
+        }
+        build_->join();
+        const std::unique_ptr<Build> build = std::move(build_);
+        if (!build->read) {
+            failedGeneration_ = build->generation;
+            return;
+        }
+        if (!build->isFor(platform::tableGeneration(alias::orders))) {
+            return;
+        }
+        grams_ = std::move(build->grams);
+        platform::selectTable(alias::orders);
+        itemFields_.clear();
+        for (const QString& name : itemFieldNames()) {
+            itemFields_.push_back(platform::fieldIndex(name));
+        }
+        for (const quint32 recordNo : build->notes) {
+            addFromMemory(recordNo);
+        }
+        generation_ = build->chainGeneration;
+    }
+
+    // Order recordNo as it is in memory now; 订单 is current.
+    void addFromMemory(quint32 recordNo) {
+        if (int(recordNo) > platform::recordCount()) {
+            return; // rolled back since
+        }
+        platform::gotoRecord(int(recordNo));
+        platform::findRecord([&](const platform::RecordView& order) {
+            std::vector<QByteArrayView> items;
+            for (const int field : itemFields_) {
+                items.push_back(order.fieldUtf8(field));
+            }
+            grams_->addOrder(recordNo, items);
+            return true; // this order only
+        });
+    }
+
+    std::unique_ptr<ItemGrams> grams_;
+    quint64 generation_ = 0; // of 订单 as indexed
     std::vector<int> itemFields_;
-    quint64 generation_ = 0; // of 订单 as indexed; 0: nothing indexed yet
+    std::unique_ptr<Build> build_;
+    quint64 failedGeneration_ = 0;
 };
 
 OrderItemIndex& orderItemIndex() {
+    buildHold(); // made first, so it outlives the index, whose end stops a build
     static OrderItemIndex index;
     return index;
 }
@@ -340,13 +541,35 @@ OrderItemIndex& orderItemIndex() {
 } // namespace
 
 bool visitOrdersThatMayHold(const QString& text, const std::function<bool(int recordNo)>& visit) {
-    OrderItemIndex& index = orderItemIndex();
-    index.makeCurrent();
-    return index.visitCandidates(text, visit);
+    return orderItemIndex().visitCandidates(text, visit);
 }
 
 void noteOrderWritten(int recordNo, quint64 generationBefore) {
     orderItemIndex().noteWritten(recordNo, generationBefore);
+}
+
+void buildOrderItemIndex() {
+    orderItemIndex().start();
+}
+
+bool isOrderItemIndexReady() {
+    return orderItemIndex().ready();
+}
+
+void waitForOrderItemIndex() {
+    orderItemIndex().wait();
+}
+
+void stopOrderItemIndex() {
+    orderItemIndex().stop();
+}
+
+void holdOrderItemIndexBuilds(bool held) {
+    {
+        const std::lock_guard lock(buildHold().mutex);
+        buildHold().held = held;
+    }
+    buildHold().changed.notify_all();
 }
 
 } // namespace data

@@ -8,6 +8,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -49,7 +51,7 @@ TEST_F(StartUpTest, ASecondProgramOnTheInstallationSaysSoAndOpensNothing) {
     EXPECT_FALSE(platform::InstallationLock(runDirectory()).isHeld()) << "held for the run";
 }
 
-TEST_F(StartUpTest, TheLoginWindowShowsBeforeTheTablesOpenAndTakesInputOnceTheyAre) {
+TEST_F(StartUpTest, TheLoginWindowTakesInputOnceTheUserTableIsOpenAndTheRestOpenBehindIt) {
     app::LoginWindow window;
     app::showLoginWindow(window);
     EXPECT_TRUE(window.isVisible());
@@ -58,8 +60,39 @@ TEST_F(StartUpTest, TheLoginWindowShowsBeforeTheTablesOpenAndTakesInputOnceTheyA
 
     EXPECT_TRUE(app::openTablesBehind(window));
     EXPECT_TRUE(window.isEnabled());
+    EXPECT_TRUE(platform::isTableOpen(data::alias::settings));
     EXPECT_TRUE(platform::isTableOpen(data::alias::users));
-    EXPECT_TRUE(platform::isTableOpen(data::alias::accountBalances));
+    EXPECT_FALSE(platform::isTableOpen(data::alias::accountBalances));
+
+    // One table per turn of the message loop, the window taking input meanwhile.
+    QDeadlineTimer deadline(10'000);
+    while (!platform::isTableOpen(data::alias::accountBalances) && !deadline.hasExpired()) {
+        QCoreApplication::processEvents();
+    }
+    for (const data::TableLayout& layout : data::openedTables()) {
+        EXPECT_TRUE(platform::isTableOpen(layout.alias)) << layout.alias.toStdString();
+    }
+    EXPECT_TRUE(boxes().boxes.empty());
+}
+
+TEST_F(StartUpTest, ALoginBeforeTheRestIsOpenOpensItBeforeTheMainWindow) {
+    app::LoginWindow window;
+    app::showLoginWindow(window);
+    ASSERT_TRUE(app::openTablesBehind(window));
+    bool everyTableOpen = false;
+    onModal = [&](QDialog&) {
+        everyTableOpen = true;
+        for (const data::TableLayout& layout : data::openedTables()) {
+            everyTableOpen = everyTableOpen && platform::isTableOpen(layout.alias);
+        }
+        return int(QDialog::Rejected);
+    };
+    window.findChild<QLineEdit*>(QStringLiteral("账号编辑框"))->setText(testing_support::adminName);
+    window.findChild<QLineEdit*>(QStringLiteral("密码编辑框"))
+        ->setText(testing_support::adminPassword);
+    window.checkLogin();
+    EXPECT_EQ(openedWindows, QStringList{QStringLiteral("QuarnZoven管理系统")});
+    EXPECT_TRUE(everyTableOpen);
     EXPECT_TRUE(boxes().boxes.empty());
 }
 

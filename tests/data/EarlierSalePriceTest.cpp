@@ -1,9 +1,11 @@
 // The earlier-sale price answered from the index of the order items: always the
 // answer of the full scan of the orders, while orders are added, rewritten, voided,
-// rolled back and added around the order owner.
+// rolled back and added around the order owner, before the index is built behind
+// the login and while it is being built.
 
 #include "data/EarlierSalePrice.h"
 
+#include "data/OrderItemIndex.h"
 #include "data/OrderRecord.h"
 #include "data/Tables.h"
 #include "fixture/Fixture.h"
@@ -81,7 +83,8 @@ protected:
         }
     }
 
-    void expectIndexAnswersAsTheScan(int keys = 60) {
+    // Every look-up answers as the scan does, the index built or not.
+    void expectAnswersAsTheScan(int keys) {
         for (int n = 0; n < keys; ++n) {
             const QString key = randomKey();
             for (const std::optional<QString>& customer :
@@ -96,6 +99,13 @@ protected:
                 }
             }
         }
+    }
+
+    void expectIndexAnswersAsTheScan(int keys = 60) {
+        data::waitForOrderItemIndex();
+        ASSERT_TRUE(data::isOrderItemIndexReady());
+        expectAnswersAsTheScan(keys);
+        EXPECT_TRUE(data::isOrderItemIndexReady());
     }
 
     void addOrders(int n) {
@@ -162,6 +172,70 @@ TEST_F(EarlierSalePriceTest, TheIndexAnswersAsTheFullScanWhateverHappensToTheOrd
     // The table opened again from its file.
     reopenTables();
     expectIndexAnswersAsTheScan(20);
+}
+
+// The build behind the login, held before it hands the index over.
+class EarlierSalePriceBuildTest : public EarlierSalePriceTest {
+protected:
+    void SetUp() override {
+        EarlierSalePriceTest::SetUp();
+        addOrders(120);
+        data::holdOrderItemIndexBuilds(true);
+        reopenTables();
+        data::buildOrderItemIndex();
+    }
+    void TearDown() override {
+        data::holdOrderItemIndexBuilds(false);
+        EarlierSalePriceTest::TearDown();
+    }
+    void releaseBuild() {
+        data::holdOrderItemIndexBuilds(false);
+        data::waitForOrderItemIndex();
+        ASSERT_TRUE(data::isOrderItemIndexReady());
+    }
+};
+
+TEST_F(EarlierSalePriceBuildTest, ARecallBeforeTheIndexIsReadyAnswersAsTheFullScan) {
+    ASSERT_FALSE(data::isOrderItemIndexReady());
+    expectAnswersAsTheScan(40);
+    EXPECT_FALSE(data::isOrderItemIndexReady());
+    releaseBuild();
+    expectAnswersAsTheScan(40);
+}
+
+TEST_F(EarlierSalePriceBuildTest, OrdersPostedDuringTheBuildAreInTheIndex) {
+    const QString key = QStringLiteral("建\\时\\货\\");
+    data::OrderRecord order = randomOrder();
+    order.items.prepend(key + QStringLiteral("1\\1\\件\\55\\"));
+    ASSERT_TRUE(data::addOrderRecord(order));
+    ASSERT_TRUE(data::writeOrderField(3, itemPosition(4), key + QStringLiteral("1\\1\\件\\44\\")));
+    addOrders(5);
+    releaseBuild();
+    EXPECT_EQ(data::findEarlierSalePrice({key, {}, 12}), QStringLiteral("55"));
+    EXPECT_EQ(data::findEarlierSalePrice({key, order.customerName, 12}), QStringLiteral("55"));
+    expectIndexAnswersAsTheScan(40);
+}
+
+TEST_F(EarlierSalePriceBuildTest, APostingRolledBackDuringTheBuildLeavesACorrectIndex) {
+    const QString key = QStringLiteral("回\\滚\\货\\");
+    {
+        platform::Posting posting;
+        data::OrderRecord order = randomOrder();
+        order.items.prepend(key + QStringLiteral("1\\1\\件\\66\\"));
+        ASSERT_TRUE(data::addOrderRecord(order));
+        ASSERT_TRUE(
+            data::writeOrderField(2, itemPosition(1), key + QStringLiteral("1\\1\\件\\7\\")));
+    }
+    addOrders(3);
+    releaseBuild();
+    EXPECT_EQ(data::findEarlierSalePrice({key, {}, 12}), std::nullopt);
+    expectIndexAnswersAsTheScan(40);
+}
+
+TEST_F(EarlierSalePriceBuildTest, TheEndOfTheProgramStopsAHeldBuild) {
+    data::stopOrderItemIndex(); // returns although the build is held
+    EXPECT_FALSE(data::isOrderItemIndexReady());
+    expectAnswersAsTheScan(10);
 }
 
 TEST_F(EarlierSalePriceTest, TheNewestOrderWithThePricedItemAnswers) {

@@ -151,7 +151,10 @@ TEST_P(ItemGridLookTest, ColumnsKeepTheirWidthsAndATipShowsTheWholeText) {
         const int expected = column < static_cast<int>(widths.size())
                                  ? widths[static_cast<std::size_t>(column)]
                                  : g.horizontalHeader()->defaultSectionSize();
-        EXPECT_EQ(g.columnWidth(column), expected) << column;
+        if (column == GetParam().wholeDateColumn)
+            EXPECT_GE(g.columnWidth(column), expected) << column;
+        else
+            EXPECT_EQ(g.columnWidth(column), expected) << column;
     }
     EXPECT_FALSE(g.model()->index(2, 0).data(Qt::ToolTipRole).isValid()); // empty: no tip
 }

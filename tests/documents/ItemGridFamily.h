@@ -224,6 +224,7 @@ struct GridWindow {
     int totalRow = 0; // 0: no total row
     int amountColumn = 0;
     std::vector<int> partWidths; // from column 0; later columns keep the grid's default
+    int wholeDateColumn = -1;    // laid down by no width: at least the default, to hold a date
 };
 
 inline void PrintTo(const GridWindow& grid, std::ostream* out) {
@@ -259,7 +260,8 @@ inline const std::vector<GridWindow>& everyItemGrid() {
          true,
          0,
          0,
-         {}},
+         {},
+         6},
         {"MaterialOtherMove",
          thirds,
          openMaterialStock,
@@ -267,7 +269,8 @@ inline const std::vector<GridWindow>& everyItemGrid() {
          true,
          0,
          0,
-         {}},
+         {},
+         6},
     };
     return grids;
 }

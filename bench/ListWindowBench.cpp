@@ -1,0 +1,70 @@
+// Every list window on the shop's ten years, as a user meets it: shown, every
+// filter box empty and the day range the widest (a day, a month and a year too
+// for the order query), 开始查询 clicked and timed until the result grid is
+// filled and painted; beside it the floor (ListFloors.h) in the same iteration.
+// Counter ratio: the window's time ÷ the floor's, medians of 5 repetitions.
+
+#include "ListFloors.h"
+#include "ListWindows.h"
+#include "PlainSqlite.h"
+#include "ShopInstallation.h"
+#include "SideBySide.h"
+#include "data/Program.h"
+#include "data/SettingsRecord.h"
+#include "platform/ItemGridControl.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace bench;
+
+namespace {
+
+const QString totalWord = QStringLiteral("合计");
+
+// The data rows the grid lists from row 1: up to the first empty row or the total
+// row.
+int listedRows(QDialog& window, const ListWindowKind& kind) {
+    if (kind.rows)
+        return kind.rows();
+    const auto* grid = window.findChild<platform::ItemGridControl*>(kind.grid);
+    int row = 1;
+    for (; row < grid->gridRowCount(); ++row) {
+        const QString first = grid->gridGetCell(row, 0);
+        if (first.isEmpty() || first == totalWord)
+            break;
+    }
+    return row - 1;
+}
+
+void listWindow(benchmark::State& state, const std::string& name) {
+    openShop();
+    // The stock bounds the stock report colours its rows by.
+    data::program().currentSettings.productStockHigh = 400;
+    data::program().currentSettings.productStockLow = 20;
+    const ListWindowKind& kind = listWindowKind(name);
+    ShownListWindow shown(kind);
+    const std::unique_ptr<ListFloor> floor = listFloor(name);
+    int rows = 0;
+    sideBySide(
+        state, [&] { shown.queryUntilPainted(); }, [&] { rows = floor->run(); });
+    // Where a report's time goes: its rows built as the window builds them, alone.
+    const Clock::time_point selection = Clock::now();
+    if (const int listed = listedRows(shown.window(), kind); listed != rows || rows == 0)
+        state.SkipWithError(("the window listed " + std::to_string(listed) + " rows, its floor " +
+                             std::to_string(rows))
+                                .c_str());
+    if (kind.rows)
+        state.counters["rows_ms"] = msSince(selection);
+    state.counters["rows"] = rows;
+}
+
+const bool registered = [] {
+    for (const ListWindowKind& kind : listWindowKinds())
+        benchmark::RegisterBenchmark(kind.name.c_str(), listWindow, kind.name)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true);
+    return true;
+}();
+
+} // namespace

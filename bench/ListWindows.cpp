@@ -1,0 +1,183 @@
+#include "ListWindows.h"
+
+#include "PlainSqlite.h"
+#include "ShopData.h"
+#include "accounts/LedgerQueryWindow.h"
+#include "data/EditionProfile.h"
+#include "platform/TextServices.h"
+#include "platform/WindowRegistry.h"
+#include "platform/WindowSeam.h"
+#include "purchasing/PurchaseActions.h"
+#include "purchasing/PurchaseListWindow.h"
+#include "returns/ReturnActions.h"
+#include "sales/OrderQueryWindow.h"
+#include "statistics/StatisticsReports.h"
+#include "statistics/StatisticsWindow.h"
+#include "stock/StockViewWindow.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDeadlineTimer>
+#include <QWindow>
+
+namespace bench {
+
+class PaintCounter : public QObject {
+public:
+    using QObject::QObject;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+namespace {
+
+const QDate widestFirstDay(2000, 1, 1);
+const QDate widestLastDay(2100, 12, 31);
+constexpr int paintTimeoutMs = 120'000;
+
+template <class Window> std::function<std::unique_ptr<QDialog>()> made() {
+    return [] { return std::unique_ptr<QDialog>(platform::createWindow<Window>()); };
+}
+
+std::function<std::unique_ptr<QDialog>()> registered(const QString& action) {
+    return [action] {
+        static const bool once =
+            (purchasing::registerPurchaseWindows(), returns::registerReturnWindows(), true);
+        (void)once;
+        return platform::makeRegisteredWindow(action, nullptr);
+    };
+}
+
+void pickNamedCombo(QDialog& window, const char* name, const QString& text) {
+    auto* combo = window.findChild<QComboBox*>(QString::fromUtf8(name));
+    if (combo == nullptr)
+        die(name);
+    pickComboItem(*combo, text);
+}
+
+ListWindowKind orderQuery(const char* name, const QDate& first, const QDate& last) {
+    return {name, made<sales::OrderQueryWindow>(), [first, last](QDialog& window) {
+                window.findChild<QDateEdit*>(QStringLiteral("启日期框"))->setDate(first);
+                window.findChild<QDateEdit*>(QStringLiteral("止日期框"))->setDate(last);
+            }};
+}
+
+ListWindowKind ledger(const char* name, const char* kind) {
+    return {name, made<accounts::LedgerQueryWindow>(), [kind](QDialog& window) {
+                setWidestDays(window);
+                pickNamedCombo(window, "搜索条件组合框", QString::fromUtf8(kind));
+            }};
+}
+
+std::vector<ListWindowKind> makeKinds() {
+    const QDate worked = platform::toDateTime(ShopNames::date(shopYears() * 365 / 2)).date();
+    std::vector<ListWindowKind> kinds{
+        orderQuery("OrderQuery/Day", worked, worked),
+        orderQuery("OrderQuery/Month", QDate(worked.year(), worked.month(), 1),
+                   QDate(worked.year(), worked.month(), worked.daysInMonth())),
+        orderQuery("OrderQuery/Year", QDate(worked.year(), 1, 1), QDate(worked.year(), 12, 31)),
+        orderQuery("OrderQuery/AllYears", widestFirstDay, widestLastDay),
+        {"PurchaseListWindow/AllYears", registered(purchasing::purchaseListAction), setWidestDays},
+        {"ReturnQueryWindow/AllYears", registered(returns::returnQueryAction), setWidestDays},
+        ledger("LedgerQueryWindow/Receivables", "应收账款"),
+        ledger("LedgerQueryWindow/Payables", "应付账款"),
+        ledger("LedgerQueryWindow/Journal", "现金银行日记账"),
+        {"StockViewWindow/AllProducts", made<stock::StockViewWindow>(),
+         [](QDialog& window) { pickNamedCombo(window, "分类组合框", QStringLiteral("成品")); },
+         QStringLiteral("查询按钮"), QStringLiteral("订单高级表格")},
+    };
+    for (const QString& report : data::currentProfile().statistics.offeredKinds) {
+        const data::ReportKind reportKind = data::findReportLayout(report)->kind;
+        kinds.push_back(
+            {"StatisticsWindow/" + report.toStdString(), made<statistics::StatisticsWindow>(),
+             [report](QDialog& window) {
+                 pickNamedCombo(window, "搜索条件组合框", report);
+                 // The kind fills the filter box with its list, the first
+                 // item showing: emptied, as for every customer.
+                 window.findChild<QComboBox*>(QStringLiteral("客户组合框"))->setEditText(QString());
+                 setWidestDays(window);
+             },
+             QStringLiteral("开始查询按钮"), QStringLiteral("高级表格1"),
+             [reportKind] {
+                 return int(statistics::buildReport({reportKind, widestFirstDay, widestLastDay, {}})
+                                .size());
+             }});
+    }
+    return kinds;
+}
+
+void processUntil(const std::function<bool()>& done, const char* what) {
+    const QDeadlineTimer deadline(paintTimeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            die(what);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
+} // namespace
+
+const std::vector<ListWindowKind>& listWindowKinds() {
+    static const std::vector<ListWindowKind> kinds = makeKinds();
+    return kinds;
+}
+
+const ListWindowKind& listWindowKind(const std::string& name) {
+    for (const ListWindowKind& kind : listWindowKinds())
+        if (kind.name == name)
+            return kind;
+    die(name.c_str());
+}
+
+void pickComboItem(QComboBox& combo, const QString& text) {
+    const int index = combo.findText(text);
+    if (index < 0)
+        die(qPrintable(text));
+    combo.setCurrentIndex(index);
+    emit combo.activated(index);
+}
+
+void setWidestDays(QDialog& window) {
+    window.findChild<QDateEdit*>(QStringLiteral("启日期框"))->setDate(widestFirstDay);
+    window.findChild<QDateEdit*>(QStringLiteral("止日期框"))->setDate(widestLastDay);
+}
+
+ShownListWindow::ShownListWindow(const ListWindowKind& kind) : window_(kind.make()) {
+    button_ = window_->findChild<QAbstractButton*>(kind.button);
+    grid_ = window_->findChild<QAbstractScrollArea*>(kind.grid);
+    if (button_ == nullptr || grid_ == nullptr)
+        die(kind.name.c_str());
+    window_->show();
+    processUntil([this] { return window_->windowHandle() && window_->windowHandle()->isExposed(); },
+                 "the window was never exposed");
+    kind.select(*window_);
+    paints_ = new PaintCounter(grid_);
+    grid_->viewport()->installEventFilter(paints_);
+    QCoreApplication::processEvents();
+}
+
+ShownListWindow::~ShownListWindow() {
+    window_->close();
+    window_.reset();
+    QCoreApplication::processEvents();
+}
+
+double ShownListWindow::queryUntilPainted() {
+    paints_->paints = 0;
+    const auto start = std::chrono::steady_clock::now();
+    button_->click();
+    processUntil([this] { return paints_->paints > 0; }, "the grid was never painted");
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+} // namespace bench
