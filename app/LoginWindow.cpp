@@ -1,10 +1,11 @@
 #include "app/LoginWindow.h"
 
-#include "platform/Controls.h"
 #include "app/MainWindow.h"
 #include "app/Roles.h"
 #include "app/UserAccounts.h"
+#include "data/EditionProfile.h"
 #include "data/Program.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Password.h"
 #include "platform/TextServices.h"
@@ -35,25 +36,29 @@ QString upgradeLegacyPassword(const UserAccount& account, const QString& passwor
 
 LoginWindow::LoginWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("LoginWindow"));
-    setWindowTitle(QStringLiteral("Zoven管理系统鞋业2.2"));
+    setWindowTitle(data::currentProfile().texts.loginTitle);
     resize(308, 295);
     auto* layout = new QGridLayout(this);
+    layout->addWidget(platform::makeNamedLabel(this, QStringLiteral("标签3"),
+                                               data::currentProfile().texts.loginGreeting),
+                      0, 0, 1, 2);
     layout->addWidget(
-        platform::makeNamedLabel(this, QStringLiteral("标签3"), QStringLiteral("欢迎使用Quarn管理系统")), 0,
-        0, 1, 2);
-    layout->addWidget(platform::makeNamedLabel(this, QStringLiteral("标签1"), QStringLiteral("请输入账号：")),
-                      1, 0);
+        platform::makeNamedLabel(this, QStringLiteral("标签1"), QStringLiteral("请输入账号：")), 1,
+        0);
     accountBox_ = new QLineEdit(this);
     accountBox_->setObjectName(QStringLiteral("账号编辑框"));
     layout->addWidget(accountBox_, 1, 1);
-    layout->addWidget(platform::makeNamedLabel(this, QStringLiteral("标签2"), QStringLiteral("请输入密码：")),
-                      2, 0);
+    layout->addWidget(
+        platform::makeNamedLabel(this, QStringLiteral("标签2"), QStringLiteral("请输入密码：")), 2,
+        0);
     passwordBox_ = new QLineEdit(this);
     passwordBox_->setObjectName(QStringLiteral("密码编辑框"));
     platform::makePasswordBox(*passwordBox_);
     layout->addWidget(passwordBox_, 2, 1);
-    QPushButton* login = platform::makeNamedButton(this, QStringLiteral("登陆按钮"), QStringLiteral("登陆"));
-    QPushButton* exit = platform::makeNamedButton(this, QStringLiteral("取消按钮"), QStringLiteral("退出"));
+    QPushButton* login =
+        platform::makeNamedButton(this, QStringLiteral("登陆按钮"), QStringLiteral("登陆"));
+    QPushButton* exit =
+        platform::makeNamedButton(this, QStringLiteral("取消按钮"), QStringLiteral("退出"));
     layout->addWidget(login, 3, 0);
     layout->addWidget(exit, 3, 1);
 

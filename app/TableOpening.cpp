@@ -1,11 +1,11 @@
 #include "app/TableOpening.h"
 
+#include "data/EditionProfile.h"
 #include "data/Program.h"
 #include "data/SettingsRecord.h"
 #include "data/Tables.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
-#include "platform/InstallationSettings.h"
 #include "platform/RecordDatabase.h"
 #include "platform/Windows.h"
 
@@ -25,9 +25,8 @@ public:
 };
 
 bool openQuietly(const data::TableLayout& layout) {
-    const QString password = layout.withPassword ? platform::userTablePassword() : QString();
     const BusyCursor busy;
-    return platform::openTable(data::tablePath(layout.file), layout.alias, password, layout.fields);
+    return data::openTableOf(layout);
 }
 
 bool openLayout(const data::TableLayout& layout) {
@@ -43,13 +42,18 @@ bool openLayout(const data::TableLayout& layout) {
 bool openTablesAtLogin() {
     data::program().runDirectory = platform::getRunDirectory();
     const std::vector<data::TableLayout>& tables = data::openedTables();
-    // The settings table comes first: without it no window can lay itself out.
-    if (!openLayout(tables.front())) {
-        platform::endProgram(0);
-        return false;
+    auto layout = tables.begin();
+    // The settings table comes first: without it no window can lay itself out. An
+    // edition without one runs on its fixed settings.
+    if (data::currentProfile().settingsTable) {
+        if (!openLayout(*layout)) {
+            platform::endProgram(0);
+            return false;
+        }
+        ++layout;
     }
     data::loadSettings();
-    for (auto layout = tables.begin() + 1; layout != tables.end(); ++layout) {
+    for (; layout != tables.end(); ++layout) {
         openLayout(*layout);
     }
     // Opening rolled back the hot journals of the opened tables; what interrupted

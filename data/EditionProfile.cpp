@@ -46,6 +46,22 @@ const PaperLayout* findPaperLayout(const QString& paperWord) {
     return nullptr;
 }
 
+const PaperLayout* layoutOrOnlyOne(const std::vector<PaperLayout>& layouts,
+                                   const std::function<bool(const PaperLayout&)>& matches) {
+    for (const PaperLayout& layout : layouts) {
+        if (matches(layout)) {
+            return &layout;
+        }
+    }
+    return layouts.size() == 1 ? &layouts.front() : nullptr;
+}
+
+const PaperLayout* storedDocumentLayout(const QString& paperWord) {
+    return layoutOrOnlyOne(
+        currentProfile().itemGrid.paperLayouts,
+        [&paperWord](const PaperLayout& layout) { return layout.paperWord == paperWord; });
+}
+
 platform::Message editionMessage(const QString& key) {
     const auto& messages = currentProfile().texts.messages;
     const auto found = messages.find(key);

@@ -9,8 +9,9 @@ namespace {
 
 PaperLayout purchaseLayout(const QString& word, const QString& tag, int itemRows, int windowHeight,
                            int gridHeight, const QString& templateFile) {
-    return {word,       tag,          itemRows,   itemRows,    windowHeight,
-            gridHeight, windowHeight, gridHeight, templateFile};
+    constexpr int firstItemPrintRow = 4;
+    return {word,       tag,          itemRows,   itemRows,     windowHeight,
+            gridHeight, windowHeight, gridHeight, templateFile, firstItemPrintRow};
 }
 
 } // namespace
@@ -51,12 +52,9 @@ const PaperLayout* findPurchaseLayout(const QString& paperLayout) {
 }
 
 const PaperLayout* findPurchaseLayoutByTag(const QString& detailTag) {
-    for (const PaperLayout& layout : currentProfile().purchase.layouts) {
-        if (layout.detailTag == detailTag) {
-            return &layout;
-        }
-    }
-    return nullptr;
+    return layoutOrOnlyOne(
+        currentProfile().purchase.layouts,
+        [&detailTag](const PaperLayout& layout) { return layout.detailTag == detailTag; });
 }
 
 } // namespace data

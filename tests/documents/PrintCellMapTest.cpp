@@ -2,6 +2,8 @@
 // whose every cell holds a marker, so every cell the print sets, even to an empty
 // text, shows; the goods rows follow the paper layout's first print row.
 
+#include "data/PrintCellMap.h"
+
 #include "data/EditionProfile.h"
 #include "data/Program.h"
 #include "documents/DocumentPrint.h"
@@ -212,6 +214,51 @@ TEST_F(PrintCellMapTest, EachFormOfEditionTwoTwoPrintsItsCellsForEachPaper) {
         Cells purchase = purchaseFormCells(layout.itemRows + 4);
         addGoods(purchase, 4, layout.itemRows, 8);
         EXPECT_EQ(printedCells(), purchase) << "purchase " << paper.paperWord.toStdString();
+    }
+}
+
+data::PrintPiece piece(data::PrintValue value, const char* prefix = "") {
+    return {QString::fromUtf8(prefix), value};
+}
+
+data::PrintCell footCell(int rowsBelow, int column, std::vector<data::PrintPiece> pieces) {
+    return {data::PrintCell::Anchor::amountRow, rowsBelow, column, std::move(pieces)};
+}
+
+TEST_F(PrintCellMapTest, AMapWithoutHeadCellsPrintsNothingAboveTheGoodsFromTheirFirstRow) {
+    data::PrintCellMap footOnly;
+    footOnly.itemColumns = 9;
+    footOnly.gridTotalColumn = 7;
+    footOnly.cells = {
+        footCell(0, 8, {piece(data::PrintValue::totalAmount, " ￥：")}),
+        footCell(1, 9, {piece(data::PrintValue::operatorName)}),
+        footCell(2, 1, {piece(data::PrintValue::settlement, " 结算情况：")}),
+    };
+    data::PrintCellMap goodsOnly;
+    goodsOnly.itemColumns = 9;
+    goodsOnly.gridTotalColumn = 7;
+    const struct {
+        const char* name;
+        const data::PrintCellMap& map;
+        Cells foot;
+    } cases[]{
+        {"foot cells only",
+         footOnly,
+         {{{11, 8}, QStringLiteral(" ￥：12.50")},
+          {{12, 9}, QStringLiteral("小李")},
+          {{13, 1}, QStringLiteral(" 结算情况：未结算")}}},
+        {"no cells", goodsOnly, {}},
+    };
+    data::PaperLayout layout = markedLayout(data::currentProfile().itemGrid.paperLayouts.front());
+    layout.firstItemPrintRow = 5;
+    platform::ItemGridControl grid;
+    fillGrid(grid, layout, 9, 7);
+    for (const auto& c : cases) {
+        documents::printThroughTemplate(layout, grid, saleHead(), c.map);
+        Cells expected = c.foot;
+        addGoods(expected, 5, layout.itemRows, 9);
+        EXPECT_EQ(printedCells(), expected) << c.name;
+        EXPECT_EQ(printedCells().begin()->first, std::make_pair(5, 1)) << c.name;
     }
 }
 
