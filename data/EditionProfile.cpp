@@ -37,13 +37,17 @@ void useEditionProfile(const EditionProfile& profile) {
     chosenProfile() = &profile;
 }
 
-const PaperLayout* findPaperLayout(const QString& paperWord) {
-    for (const PaperLayout& layout : currentProfile().itemGrid.paperLayouts) {
+const PaperLayout* layoutOfWord(const std::vector<PaperLayout>& layouts, const QString& paperWord) {
+    for (const PaperLayout& layout : layouts) {
         if (layout.paperWord == paperWord) {
             return &layout;
         }
     }
     return nullptr;
+}
+
+const PaperLayout* findPaperLayout(const QString& paperWord) {
+    return layoutOfWord(currentProfile().itemGrid.paperLayouts, paperWord);
 }
 
 const PaperLayout* layoutOrOnlyOne(const std::vector<PaperLayout>& layouts,

@@ -136,6 +136,8 @@ const PaperLayout* findPaperLayout(const QString& paperWord);
 // else the edition's only layout (an edition with one layout may store no word);
 // nullptr for an unknown word among several layouts.
 const PaperLayout* storedDocumentLayout(const QString& paperWord);
+// The layout of a 发票份数 / 单据份数 word among layouts; nullptr for none.
+const PaperLayout* layoutOfWord(const std::vector<PaperLayout>& layouts, const QString& paperWord);
 // The first of layouts that matches; else, when there is just one, that one.
 const PaperLayout* layoutOrOnlyOne(const std::vector<PaperLayout>& layouts,
                                    const std::function<bool(const PaperLayout&)>& matches);

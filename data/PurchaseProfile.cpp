@@ -43,12 +43,7 @@ PurchaseProfile edition22PurchaseProfile() {
 }
 
 const PaperLayout* findPurchaseLayout(const QString& paperLayout) {
-    for (const PaperLayout& layout : currentProfile().purchase.layouts) {
-        if (layout.paperWord == paperLayout) {
-            return &layout;
-        }
-    }
-    return nullptr;
+    return layoutOfWord(currentProfile().purchase.layouts, paperLayout);
 }
 
 const PaperLayout* findPurchaseLayoutByTag(const QString& detailTag) {

@@ -1,5 +1,6 @@
 #include "documents/WindowPaperLayout.h"
 
+#include "data/EditionProfile.h"
 #include "data/Program.h"
 #include "platform/Dialogs.h"
 
@@ -26,10 +27,8 @@ QString refusal(const QString& word, const QString& windowTitle,
 const data::PaperLayout* takePaperLayout(const std::vector<data::PaperLayout>& layouts,
                                          const QString& windowTitle) {
     const QString word = data::program().currentSettings.paperLayout;
-    for (const data::PaperLayout& layout : layouts) {
-        if (layout.paperWord == word) {
-            return &layout;
-        }
+    if (const data::PaperLayout* layout = data::layoutOfWord(layouts, word)) {
+        return layout;
     }
     platform::messageBox(refusal(word, windowTitle, layouts), platform::boxWarning,
                          QStringLiteral("Quarn企业自动化"));
