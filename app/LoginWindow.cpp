@@ -4,6 +4,7 @@
 #include "app/Roles.h"
 #include "app/TableOpening.h"
 #include "app/UserAccounts.h"
+#include "data/EditionProfile.h"
 #include "data/Program.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -36,11 +37,11 @@ QString upgradeLegacyPassword(const UserAccount& account, const QString& passwor
 
 LoginWindow::LoginWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("LoginWindow"));
-    setWindowTitle(QStringLiteral("Zoven管理系统鞋业2.2"));
+    setWindowTitle(data::currentProfile().texts.loginTitle);
     resize(308, 295);
     auto* layout = new QGridLayout(this);
     layout->addWidget(platform::makeNamedLabel(this, QStringLiteral("标签3"),
-                                               QStringLiteral("欢迎使用Quarn管理系统")),
+                                               data::currentProfile().texts.loginGreeting),
                       0, 0, 1, 2);
     layout->addWidget(
         platform::makeNamedLabel(this, QStringLiteral("标签1"), QStringLiteral("请输入账号：")), 1,

@@ -118,7 +118,9 @@ void MainWindow::onMainWindowClosing() {
         return;
     }
     leaving_ = true;
-    data::backupTables();
+    if (data::currentProfile().backupOnExit) {
+        data::backupTables();
+    }
     platform::endProgram(0);
 }
 

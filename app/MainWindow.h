@@ -24,7 +24,8 @@ public:
     // Toolbar click: opens the window of the index; 25 leaves through the closing
     // routine; an index outside the toolbar does nothing.
     void onMainToolbar(int index);
-    // Backs the tables up, then ends the program; runs once however the window goes.
+    // Backs the tables up (where the edition backs up on exit), then ends the
+    // program; runs once however the window goes.
     void onMainWindowClosing();
     // Opens the users and settings window (toolbar 23, menus 授权管理 and 密码修改).
     void openUserSettings();

@@ -1,12 +1,12 @@
 #include "app/TableOpening.h"
 
+#include "data/EditionProfile.h"
 #include "data/OrderItemIndex.h"
 #include "data/Program.h"
 #include "data/SettingsRecord.h"
 #include "data/Tables.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
-#include "platform/InstallationSettings.h"
 #include "platform/RecordDatabase.h"
 #include "platform/Windows.h"
 
@@ -27,9 +27,8 @@ public:
 };
 
 bool openQuietly(const data::TableLayout& layout) {
-    const QString password = layout.withPassword ? platform::userTablePassword() : QString();
     const BusyCursor busy;
-    return platform::openTable(data::tablePath(layout.file), layout.alias, password, layout.fields);
+    return data::openTableOf(layout);
 }
 
 // The first table of the edition's list not opened yet.
@@ -61,14 +60,20 @@ bool openLoginTables() {
     const std::vector<data::TableLayout>& tables = data::openedTables();
     std::size_t& next = nextTable();
     next = tables.size(); // nothing left to open should the settings fail
-    // The settings table comes first: without it no window can lay itself out.
-    if (!openLayout(tables.front())) {
-        platform::endProgram(0);
-        return false;
+    std::size_t first = 0;
+    // The settings table comes first: without it no window can lay itself out. An
+    // edition without one runs on its fixed settings.
+    if (data::currentProfile().settingsTable) {
+        if (!openLayout(tables.front())) {
+            platform::endProgram(0);
+            return false;
+        }
+        first = 1;
     }
     data::loadSettings();
-    next = 1;
-    while (next < tables.size() && tables[next - 1].alias != data::alias::users) {
+    next = first;
+    for (bool usersOpen = false; !usersOpen && next < tables.size();) {
+        usersOpen = tables[next].alias == data::alias::users;
         openNextTable();
     }
     return true;

@@ -156,7 +156,8 @@ TableLayout layout(const char* file, const QString& alias, Fields fields,
                        withPassword,
                        QString::fromUtf8(failure.text),
                        failure.flags,
-                       QString::fromUtf8(failure.caption)};
+                       QString::fromUtf8(failure.caption),
+                       {}};
 }
 
 std::vector<TableLayout> makeEdition22Tables() {
@@ -195,15 +196,34 @@ std::vector<TableLayout> makeUnopenedTables() {
             layout("wruku", QString(), stockMoveFields(), none)};
 }
 
+// A settled or voided order is done with: it is neither voided, settled nor checked
+// off again; a VAT-invoiced one is not voided.
+std::vector<OrderStateRule> edition22OrderStateRules() {
+    using enum OrderAction;
+    return {
+        {OrderStateField::settlement, settlementSettled, {voidOrder, settleOrder, markChecked}},
+        {OrderStateField::settlement, settlementChecked, {markChecked}},
+        {OrderStateField::orderState, stateVoided, {voidOrder, settleOrder, markChecked}},
+        {OrderStateField::vatInvoice, vatIssued, {markVatInvoiced, voidOrder, markChecked}},
+    };
+}
+
 OrderLayout edition22OrderLayout() {
-    return {12,
-            QStringLiteral("订单总价格"),
-            QStringLiteral("项目13"),
-            23,
-            30,
-            31,
-            {QStringLiteral("明细2"), QStringLiteral("明细3"), QStringLiteral("明细4"),
-             QStringLiteral("明细5"), QStringLiteral("明细6")}};
+    OrderLayout layout;
+    layout.itemFieldCount = 12;
+    layout.totalField = QStringLiteral("订单总价格");
+    layout.discountField = QStringLiteral("项目13");
+    layout.statePosition = 23;
+    layout.vatPosition = 30;
+    layout.settlementPosition = 31;
+    layout.spareTextFields = {QStringLiteral("明细2"), QStringLiteral("明细3"),
+                              QStringLiteral("明细4"), QStringLiteral("明细5"),
+                              QStringLiteral("明细6")};
+    layout.recallItemFields = 12;
+    layout.storesCostPrice = true;
+    layout.stateRules = edition22OrderStateRules();
+    layout.voidMovement = {QStringLiteral("入库"), QStringLiteral("作废单入库")};
+    return layout;
 }
 
 std::vector<RoleRule> edition22Roles() {
@@ -247,11 +267,12 @@ ItemGridGeometry edition22ItemGrid() {
     grid.totalCaption = QStringLiteral("合计金额（大写）");
     grid.slipWindowWidth = 832;
     grid.detailWindowWidth = 860;
+    constexpr int firstItemPrintRow = 4;
     grid.paperLayouts = {
         {paperThirds, QStringLiteral("三等份"), 6, 7, 442, 202, 412, 202,
-         QStringLiteral("三等分销货单.grd")},
+         QStringLiteral("三等分销货单.grd"), firstItemPrintRow},
         {paperHalves, QStringLiteral("二等份"), 12, 12, 570, 331, 540, 331,
-         QStringLiteral("二等分销货单.grd")},
+         QStringLiteral("二等分销货单.grd"), firstItemPrintRow},
     };
     return grid;
 }
@@ -264,6 +285,8 @@ EditionTexts edition22Texts() {
         return platform::Message{QString::fromUtf8(text), flags, caption};
     };
     EditionTexts texts;
+    texts.loginTitle = QStringLiteral("Zoven管理系统鞋业2.2");
+    texts.loginGreeting = QStringLiteral("欢迎使用Quarn管理系统");
     texts.mainWindowTitle = QStringLiteral("QuarnZoven管理系统");
     texts.mainWindowSize = QSize(976, 721);
     texts.messages = {
@@ -308,6 +331,7 @@ EditionTexts edition22Texts() {
 EditionProfile makeEdition22Profile() {
     EditionProfile profile;
     profile.edition = QStringLiteral("2.2");
+    profile.settingsTable = true;
     profile.tables = makeEdition22Tables();
     profile.unopenedTables = makeUnopenedTables();
     profile.orderLayout = edition22OrderLayout();
@@ -320,6 +344,7 @@ EditionProfile makeEdition22Profile() {
     profile.texts = edition22Texts();
     profile.returns = edition22ReturnProfile();
     profile.purchase = edition22PurchaseProfile();
+    profile.printMaps = edition22PrintCellMaps(profile.purchase.gridColumns);
     profile.stock = edition22StockProfile();
     profile.statistics = edition22StatisticsProfile();
     return profile;

@@ -37,13 +37,33 @@ void useEditionProfile(const EditionProfile& profile) {
     chosenProfile() = &profile;
 }
 
-const PaperLayout* findPaperLayout(const QString& paperWord) {
-    for (const PaperLayout& layout : currentProfile().itemGrid.paperLayouts) {
+const PaperLayout* layoutOfWord(const std::vector<PaperLayout>& layouts, const QString& paperWord) {
+    for (const PaperLayout& layout : layouts) {
         if (layout.paperWord == paperWord) {
             return &layout;
         }
     }
     return nullptr;
+}
+
+const PaperLayout* findPaperLayout(const QString& paperWord) {
+    return layoutOfWord(currentProfile().itemGrid.paperLayouts, paperWord);
+}
+
+const PaperLayout* layoutOrOnlyOne(const std::vector<PaperLayout>& layouts,
+                                   const std::function<bool(const PaperLayout&)>& matches) {
+    for (const PaperLayout& layout : layouts) {
+        if (matches(layout)) {
+            return &layout;
+        }
+    }
+    return layouts.size() == 1 ? &layouts.front() : nullptr;
+}
+
+const PaperLayout* storedDocumentLayout(const QString& paperWord) {
+    return layoutOrOnlyOne(
+        currentProfile().itemGrid.paperLayouts,
+        [&paperWord](const PaperLayout& layout) { return layout.paperWord == paperWord; });
 }
 
 platform::Message editionMessage(const QString& key) {

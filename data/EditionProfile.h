@@ -5,10 +5,14 @@
 // every routine reads the edition facts from here and nowhere else.
 
 #include "data/AccountsProfile.h"
+#include "data/OrderRecord.h"
 #include "data/PaperLayout.h"
+#include "data/PrintCellMap.h"
 #include "data/PurchaseProfile.h"
 #include "data/ReturnProfile.h"
+#include "data/SettingsRecord.h"
 #include "data/StatisticsProfile.h"
+#include "data/StockMovementRow.h"
 #include "data/StockProfile.h"
 #include "data/Tables.h"
 #include "platform/Message.h"
@@ -16,20 +20,33 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <vector>
 
 namespace data {
 
-// Where the parts of a sales order sit in 订单 (and a return in 退单).
+// A stored state word of an order and the order-detail actions it forbids.
+struct OrderStateRule {
+    OrderStateField field = OrderStateField::orderState;
+    QString value;
+    std::vector<OrderAction> disabled;
+};
+
+// Where the parts of a sales order sit in 订单 (and a return in 退单), and the
+// rules an edition keeps for its orders.
 struct OrderLayout {
-    int itemFieldCount = 0;      // 项目1 … 项目n hold item rows
-    QString totalField;          // the order total
-    QString discountField;       // the 项目 field that keeps the discount
-    int statePosition = 0;       // 订单状态, from 1
-    int vatPosition = 0;         // 增值票
-    int settlementPosition = 0;  // 结算情况
-    QStringList spareTextFields; // written as empty texts by a new order
+    int itemFieldCount = 0;                 // 项目1 … 项目n hold item rows
+    QString totalField;                     // the order total
+    QString discountField;                  // the 项目 field that keeps the discount
+    int statePosition = 0;                  // 订单状态, from 1
+    int vatPosition = 0;                    // 增值票
+    int settlementPosition = 0;             // 结算情况
+    QStringList spareTextFields;            // written as empty texts by a new order
+    int recallItemFields = 0;               // 项目1 … 项目n the earlier-price look-up reads
+    bool storesCostPrice = false;           // a sold item's text ends with the product's cost price
+    std::vector<OrderStateRule> stateRules; // each on its own: the union is forbidden
+    StockMovementKind voidMovement;         // the 库记录 kind of the goods a void restocks
 };
 
 // One 权限 word, its code and the actions it may not use.
@@ -71,13 +88,20 @@ struct ItemGridGeometry {
 
 // Texts that differ by edition, by key.
 struct EditionTexts {
+    QString loginTitle;
+    QString loginGreeting;
     QString mainWindowTitle;
     QSize mainWindowSize;
     std::map<QString, platform::Message> messages;
 };
 
 struct EditionProfile {
-    QString edition;                         // "2.2", "1.4", "1.2"
+    QString edition; // "2.2", "1.4", "1.2"
+    // The settings live in 设置, opened first at login and loaded from it. An edition
+    // without it runs on fixedSettings and companyName.
+    bool settingsTable = false;
+    Settings fixedSettings;
+    QString companyName;
     std::vector<TableLayout> tables;         // opened at login, in opening order
     std::vector<TableLayout> unopenedTables; // made by a new installation, only backed up
     OrderLayout orderLayout;
@@ -91,6 +115,7 @@ struct EditionProfile {
     PurchaseProfile purchase;
     StockProfile stock;
     ItemGridGeometry itemGrid;
+    PrintCellMaps printMaps;
     EditionTexts texts;
     StatisticsProfile statistics;
 };
@@ -107,6 +132,15 @@ void useEditionProfile(const EditionProfile& profile);
 
 // The paper layout of a 发票份数 / 单据份数 word; nullptr for any other word.
 const PaperLayout* findPaperLayout(const QString& paperWord);
+// The layout of a stored order or return by its 单据份数 word: the word's layout,
+// else the edition's only layout (an edition with one layout may store no word);
+// nullptr for an unknown word among several layouts.
+const PaperLayout* storedDocumentLayout(const QString& paperWord);
+// The layout of a 发票份数 / 单据份数 word among layouts; nullptr for none.
+const PaperLayout* layoutOfWord(const std::vector<PaperLayout>& layouts, const QString& paperWord);
+// The first of layouts that matches; else, when there is just one, that one.
+const PaperLayout* layoutOrOnlyOne(const std::vector<PaperLayout>& layouts,
+                                   const std::function<bool(const PaperLayout&)>& matches);
 // A message of the current edition by key; an empty message for an unknown key.
 platform::Message editionMessage(const QString& key);
 

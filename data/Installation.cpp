@@ -1,5 +1,6 @@
 #include "data/Installation.h"
 
+#include "data/EditionProfile.h"
 #include "data/Program.h"
 #include "data/SettingsRecord.h"
 #include "data/TableBackup.h"
@@ -16,7 +17,6 @@ namespace data {
 
 namespace {
 
-const QString supportedEdition = QStringLiteral("2.2");
 const QString administratorRole = QStringLiteral("管理员");
 // The new files are filled under aliases of their own, so that tables the caller
 // already has open under the usual aliases stay untouched.
@@ -107,9 +107,12 @@ platform::PositionalValues defaultSettings() {
 }
 
 bool checkRequest(const InstallationRequest& request, QString* error) {
-    if (request.edition != supportedEdition) {
-        return fail(error, QStringLiteral("Edition %1 cannot be installed yet; only %2 can.")
-                               .arg(request.edition, supportedEdition));
+    // The tables are made from the profile in use, so it must be the edition's.
+    const QString profileEdition = currentProfile().edition;
+    if (request.edition != profileEdition) {
+        return fail(error, QStringLiteral("Edition %1 cannot be installed with the profile of "
+                                          "edition %2.")
+                               .arg(request.edition, profileEdition));
     }
     if (request.directory.isEmpty()) {
         return fail(error, QStringLiteral("No installation folder given."));
@@ -172,10 +175,12 @@ bool addFirstRecords(const InstallationRequest& request, const QString& tablePas
     if (storedPassword.isEmpty()) {
         return fail(error, QStringLiteral("Cannot hash the administrator's password."));
     }
-    const TableLayout& settings = *findTableLayout(alias::settings);
-    if (!addFirstRecord(tableFile(request.directory, settings), newSettingsAlias, {},
-                        settings.fields, defaultSettings())) {
-        return fail(error, QStringLiteral("Cannot write the settings record."));
+    if (currentProfile().settingsTable) {
+        const TableLayout& settings = *findTableLayout(alias::settings);
+        if (!addFirstRecord(tableFile(request.directory, settings), newSettingsAlias, {},
+                            settings.fields, defaultSettings())) {
+            return fail(error, QStringLiteral("Cannot write the settings record."));
+        }
     }
     const TableLayout& users = *findTableLayout(alias::users);
     if (!addFirstRecord(tableFile(request.directory, users), newUsersAlias, tablePassword,
@@ -185,18 +190,26 @@ bool addFirstRecords(const InstallationRequest& request, const QString& tablePas
     return true;
 }
 
-bool copyTemplates(const InstallationRequest& request, QString* error) {
-    if (request.templateSourceDirectory.isEmpty()) {
-        return true;
-    }
-    const QDir source(request.templateSourceDirectory);
+bool copyTemplatesOf(const QDir& source, const QString& directory, QString* error) {
     for (const QString& name : source.entryList({QStringLiteral("*.grd")}, QDir::Files)) {
         if (!platform::copyFile(source.filePath(name),
-                                soverOf(request.directory) + QLatin1Char('/') + name)) {
+                                soverOf(directory) + QLatin1Char('/') + name)) {
             return fail(error, QStringLiteral("Cannot copy the report template %1.").arg(name));
         }
     }
     return true;
+}
+
+// The shared templates, then the edition's own (templates/<edition>/) over them: an
+// older edition keeps its own layout under a shared name.
+bool copyTemplates(const InstallationRequest& request, QString* error) {
+    if (request.templateSourceDirectory.isEmpty()) {
+        return true;
+    }
+    const QDir shared(request.templateSourceDirectory);
+    const QDir own(shared.filePath(request.edition));
+    return copyTemplatesOf(shared, request.directory, error) &&
+           (!own.exists() || copyTemplatesOf(own, request.directory, error));
 }
 
 } // namespace
@@ -254,8 +267,7 @@ void openAllTables(const QString& runDirectory) {
     platform::setRunDirectory(runDirectory);
     program().runDirectory = runDirectory;
     for (const TableLayout& table : openedTables()) {
-        const QString password = table.withPassword ? platform::userTablePassword() : QString();
-        platform::openTable(tablePath(table.file), table.alias, password, table.fields);
+        openTableOf(table);
     }
 }
 

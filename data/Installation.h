@@ -1,6 +1,7 @@
 #pragma once
 // New installations: sover/ with every table file of the edition, the settings
-// record, the first administrator, the report templates and manager.ini.
+// record (an edition with 设置), the first administrator, the report templates
+// and manager.ini.
 
 #include <QString>
 
@@ -14,9 +15,11 @@ struct InstallationRequest {
     QString templateSourceDirectory; // where the *.grd files are taken from
 };
 
-// Makes the installation, owner-only (folders 0700, files 0600); false with a reason
-// in error when a running program holds the folder, the folder already holds
-// table files or a file cannot be written.
+// Makes the installation of the current edition profile, owner-only (folders 0700,
+// files 0600): its tables, and the shared templates with templates/<edition>/
+// copied over them. False with a reason in error when the request names another
+// edition, a running program holds the folder, the folder already holds table
+// files or a file cannot be written.
 bool createInstallation(const InstallationRequest& request, QString* error);
 
 // Makes the data of the installation in the run directory the owner's only: sover/,
@@ -25,7 +28,8 @@ bool createInstallation(const InstallationRequest& request, QString* error);
 // be a folder the user made). True when every change was made.
 bool restrictInstallationToOwner();
 
-// Opens the tables of edition 2.2 as start-up does, without messages (fixtures).
+// Opens the tables of the current edition as start-up does, without messages
+// (fixtures).
 void openAllTables(const QString& runDirectory);
 
 } // namespace data

@@ -13,6 +13,7 @@ platform::PositionalValues valuesByName(const QString& alias,
         return values;
     }
     for (const auto& [name, value] : named) {
+        bool placed = false;
         for (size_t i = 0; i < layout->fields.size(); ++i) {
             if (layout->fields[i].name != name) {
                 continue;
@@ -21,6 +22,10 @@ platform::PositionalValues valuesByName(const QString& alias,
                 values.resize(i + 1, platform::PositionalValue(platform::omitted));
             }
             values[i] = value;
+            placed = true;
+        }
+        if (!placed) {
+            platform::reportUnknownField(alias, name);
         }
     }
     return values;

@@ -16,7 +16,8 @@ using NamedValue = std::pair<QString, platform::PositionalValue>;
 
 // Values in field order for the table of the alias: each named field at its
 // position, every other position before the last named one omitted (empty on an
-// add, kept on a write). A name the layout lacks is left out.
+// add, kept on a write). A name the layout lacks is left out, and logged unless
+// the layout lists it as optional.
 platform::PositionalValues valuesByName(const QString& alias, const std::vector<NamedValue>& named);
 
 // Appends a record of the named values to the table of the alias, which is current

@@ -44,6 +44,9 @@ struct OrderRecord {
 // The state fields an order action writes.
 enum class OrderStateField { orderState, vatInvoice, settlement };
 
+// What the order detail does to a stored order.
+enum class OrderAction { markVatInvoiced, voidOrder, reprintOrder, settleOrder, markChecked };
+
 // Reads orders of 订单 with the field positions looked up once (many records of one
 // scan); read() takes the current record of 订单.
 class OrderReader {

@@ -16,14 +16,15 @@ struct PaperLayout {
     int slipGridHeight = 0;
     int detailWindowHeight = 0;
     int detailGridHeight = 0;
-    QString templateFile; // in <run dir>/sover
+    QString templateFile;      // in <run dir>/sover
+    int firstItemPrintRow = 0; // print row of item row 1 (print rows count from 1)
 
     int totalRow() const { return itemRows + 1; }
     int gridRowCount() const { return itemRows + 2; }
-    // Print row of grid item row r (print rows count from 1, below the head).
-    int printRowOfItem(int row) const { return row + 3; }
+    // Print row of grid item row r.
+    int printRowOfItem(int row) const { return firstItemPrintRow + row - 1; }
     // First print row after the items: the amount in words and figures.
-    int printTotalRow() const { return totalRow() + 3; }
+    int printTotalRow() const { return firstItemPrintRow + itemRows; }
 };
 
 } // namespace data

@@ -9,8 +9,9 @@ namespace {
 
 PaperLayout purchaseLayout(const QString& word, const QString& tag, int itemRows, int windowHeight,
                            int gridHeight, const QString& templateFile) {
-    return {word,       tag,          itemRows,   itemRows,    windowHeight,
-            gridHeight, windowHeight, gridHeight, templateFile};
+    constexpr int firstItemPrintRow = 4;
+    return {word,       tag,          itemRows,   itemRows,     windowHeight,
+            gridHeight, windowHeight, gridHeight, templateFile, firstItemPrintRow};
 }
 
 } // namespace
@@ -42,21 +43,13 @@ PurchaseProfile edition22PurchaseProfile() {
 }
 
 const PaperLayout* findPurchaseLayout(const QString& paperLayout) {
-    for (const PaperLayout& layout : currentProfile().purchase.layouts) {
-        if (layout.paperWord == paperLayout) {
-            return &layout;
-        }
-    }
-    return nullptr;
+    return layoutOfWord(currentProfile().purchase.layouts, paperLayout);
 }
 
 const PaperLayout* findPurchaseLayoutByTag(const QString& detailTag) {
-    for (const PaperLayout& layout : currentProfile().purchase.layouts) {
-        if (layout.detailTag == detailTag) {
-            return &layout;
-        }
-    }
-    return nullptr;
+    return layoutOrOnlyOne(
+        currentProfile().purchase.layouts,
+        [&detailTag](const PaperLayout& layout) { return layout.detailTag == detailTag; });
 }
 
 } // namespace data

@@ -35,8 +35,11 @@ struct PurchaseProfile {
 
 PurchaseProfile edition22PurchaseProfile();
 
-// The layout of a 发票份数 word, or of a DetailLayoutTag; nullptr for any other.
+// The layout of a 发票份数 word; nullptr for any other.
 const PaperLayout* findPurchaseLayout(const QString& paperLayout);
+// The layout of a DetailLayoutTag, else the edition's only purchase layout (an
+// edition with one layout stores no word to take a tag from); nullptr for an
+// unknown tag among several layouts.
 const PaperLayout* findPurchaseLayoutByTag(const QString& detailTag);
 
 } // namespace data

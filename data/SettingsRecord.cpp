@@ -1,5 +1,6 @@
 #include "data/SettingsRecord.h"
 
+#include "data/EditionProfile.h"
 #include "data/Program.h"
 #include "data/Tables.h"
 #include "platform/TextServices.h"
@@ -128,9 +129,15 @@ const std::vector<platform::FieldDef>& settingsFields() {
 }
 
 void loadSettings() {
+    Program& state = program();
+    const EditionProfile& profile = currentProfile();
+    if (!profile.settingsTable) {
+        state.currentSettings = profile.fixedSettings;
+        state.companyName = profile.companyName;
+        return;
+    }
     platform::selectTable(alias::settings);
     platform::gotoRecord(1);
-    Program& state = program();
     for (const SettingField& field : settingTable()) {
         if (!field.target) {
             continue;

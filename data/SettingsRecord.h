@@ -74,7 +74,8 @@ using SettingsEntry = std::vector<std::pair<SettingMember, QVariant>>;
 // Fields of 设置 in record order (41, 合并规格 included).
 const std::vector<platform::FieldDef>& settingsFields();
 // Reads record 1 of 设置 into program().currentSettings and program().companyName
-// (decimals truncated toward zero, levels as doubles).
+// (decimals truncated toward zero, levels as doubles). An edition without 设置
+// takes its fixed settings and company name instead.
 void loadSettings();
 // Writes record 1 of 设置 in one positional modification: every field from the
 // entry, 合并规格 false, a field the entry leaves out keeps its stored value. On

@@ -9,6 +9,13 @@
 
 namespace data {
 
+// The 出入库 / 备注 pair of a 库记录 row. "出库" lowers the stock and fills
+// 出库数量; any other direction raises it and fills 入库数量.
+struct StockMovementKind {
+    QString direction; // 出入库: "出库" or "入库"
+    QString reason;    // 备注
+};
+
 struct StockMovementRow {
     QString colour;                      // 产品颜色
     QString name;                        // 产品名称

@@ -3,6 +3,7 @@
 #include "data/EditionProfile.h"
 #include "data/Program.h"
 #include "platform/Files.h"
+#include "platform/InstallationSettings.h"
 
 namespace data {
 
@@ -47,6 +48,12 @@ QString tablePath(const QString& file) {
     const QString runDirectory =
         program().runDirectory.isEmpty() ? platform::getRunDirectory() : program().runDirectory;
     return runDirectory + QStringLiteral("/sover/") + file + QStringLiteral(".edb");
+}
+
+bool openTableOf(const TableLayout& layout) {
+    const QString password = layout.withPassword ? platform::userTablePassword() : QString();
+    return platform::openTable(tablePath(layout.file), layout.alias, password, layout.fields,
+                               layout.optionalFields);
 }
 
 QStringList fieldNames(const TableLayout& layout) {

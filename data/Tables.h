@@ -18,6 +18,9 @@ struct TableLayout {
     QString openFailText;
     int openFailFlags = 0;
     QString openFailCaption;
+    // Fields other editions' routines name that this layout leaves out (单据份数 of a
+    // 订单 without one): they read as empty and are written nowhere, unlogged.
+    QStringList optionalFields;
 };
 
 // The tables of edition 2.2 in opening order (设置 first).
@@ -34,6 +37,9 @@ QStringList unopenedTableFiles(); // "ktdan", "wruku"
 const std::vector<TableLayout>& unopenedTableLayouts();
 // <run dir>/sover/<file>.edb
 QString tablePath(const QString& file);
+// Opens the layout's file under its alias (账号 with the user-table password), its
+// optional fields read without a log; false as platform::openTable.
+bool openTableOf(const TableLayout& layout);
 // Field names of a layout, in order.
 QStringList fieldNames(const TableLayout& layout);
 

@@ -1,6 +1,7 @@
 #include "documents/DocumentPrint.h"
 
 #include "data/EditionProfile.h"
+#include "data/PrintCellMap.h"
 #include "data/Program.h"
 #include "documents/ItemGridLayout.h"
 #include "platform/Dialogs.h"
@@ -13,22 +14,81 @@ namespace documents {
 
 namespace {
 
-void setCell(platform::PrintDataSource& source, int amountRow, const FootCell& cell,
-             const QString& text) {
-    source.printSourceSetCell(amountRow + cell.rowsBelow, cell.column, text);
+using data::PrintCell;
+using data::PrintPiece;
+
+// What the cells of a printed document are made from.
+struct PrintedDocument {
+    const PrintHead& head;
+    QString totalText; // the grid's total cell
+};
+
+// The value a piece shows; nullopt for one the document does not have.
+std::optional<QString> valueOf(const PrintPiece& piece, const PrintedDocument& document) {
+    const PrintHead& head = document.head;
+    switch (piece.value) {
+    case data::PrintValue::title:
+        return head.title;
+    case data::PrintValue::partyName:
+        return head.customerName;
+    case data::PrintValue::partyPhone:
+        return head.customerPhone.isEmpty() ? std::nullopt : std::optional(head.customerPhone);
+    case data::PrintValue::date:
+        return head.date;
+    case data::PrintValue::number:
+        return head.number;
+    case data::PrintValue::caption:
+        return piece.index < head.captions.size() ? std::optional(head.captions.at(piece.index))
+                                                  : std::nullopt;
+    case data::PrintValue::setting:
+        return piece.setting ? data::program().currentSettings.*piece.setting : QString();
+    case data::PrintValue::totalInWords:
+        return platform::moneyToChineseUpper(platform::toNumber(document.totalText));
+    case data::PrintValue::totalAmount:
+        return document.totalText;
+    case data::PrintValue::settlement:
+        return head.settlement;
+    case data::PrintValue::operatorName:
+        return head.operatorName;
+    }
+    return std::nullopt;
 }
 
-void setHead(platform::PrintDataSource& source, const PrintHead& head, const PrintForm& form) {
-    source.printSourceSetCell(1, 1, head.title);
-    QString party = form.partyLabel + head.customerName;
-    if (!head.customerPhone.isEmpty()) {
-        party += QStringLiteral("   电话：") + head.customerPhone;
+bool isPrinted(const PrintPiece& piece, const std::optional<QString>& value) {
+    switch (piece.when) {
+    case data::PrintWhen::given:
+        return value.has_value();
+    case data::PrintWhen::settlementShown:
+        return value.has_value() && data::program().currentSettings.showSettlement;
+    case data::PrintWhen::always:
+        break;
     }
-    source.printSourceSetCell(2, 1, party);
-    source.printSourceSetCell(
-        2, 6, QStringLiteral("日期：") + head.date + form.numberLabel + head.number);
-    for (int column = 1; column <= form.captions.size(); ++column) {
-        source.printSourceSetCell(3, column, form.captions.at(column - 1));
+    return true;
+}
+
+// The joined pieces of a cell; nullopt when none of them is printed.
+std::optional<QString> cellText(const PrintCell& cell, const PrintedDocument& document) {
+    std::optional<QString> text;
+    for (const PrintPiece& piece : cell.pieces) {
+        const std::optional<QString> value = valueOf(piece, document);
+        if (isPrinted(piece, value)) {
+            text = text.value_or(QString()) + piece.prefix + value.value_or(QString());
+        }
+    }
+    return text;
+}
+
+// The map's cells of one anchor; foot cells count their rows from amountRow.
+void setCells(platform::PrintDataSource& source, const data::PrintCellMap& map,
+              PrintCell::Anchor anchor, int amountRow, const PrintedDocument& document) {
+    for (const PrintCell& cell : map.cells) {
+        if (cell.anchor != anchor) {
+            continue;
+        }
+        if (const std::optional<QString> text = cellText(cell, document)) {
+            const int row = anchor == PrintCell::Anchor::top ? cell.row : amountRow + cell.row;
+            source.printSourceSetCell(row, cell.column, *text);
+        }
     }
 }
 
@@ -39,26 +99,6 @@ void setItems(platform::PrintDataSource& source, const data::PaperLayout& layout
         for (int column = 1; column <= columns; ++column) {
             source.printSourceSetCell(layout.printRowOfItem(row), column, cells.value(column - 1));
         }
-    }
-}
-
-void setFoot(platform::PrintDataSource& source, const data::PaperLayout& layout,
-             const QString& totalText, const PrintHead& head, const PrintForm& form) {
-    const data::Settings& settings = data::program().currentSettings;
-    const int row = layout.printTotalRow();
-    source.printSourceSetCell(row, 1,
-                              QStringLiteral("合计人民币（大写）：") +
-                                  platform::moneyToChineseUpper(platform::toNumber(totalText)));
-    QString amount = QStringLiteral(" ￥：") + totalText;
-    if (settings.showSettlement && head.settlement) {
-        amount += QStringLiteral("  ") + *head.settlement;
-    }
-    source.printSourceSetCell(row, form.amountColumn, amount);
-    setCell(source, row, form.phoneCell,
-            QStringLiteral("电话：") + settings.phone + QStringLiteral("  ") + settings.mobile);
-    setCell(source, row, form.faxCell, QStringLiteral("传真：") + settings.fax);
-    for (const FootText& foot : form.footTexts) {
-        setCell(source, row, foot.cell, foot.text);
     }
 }
 
@@ -74,33 +114,20 @@ bool loadDocumentTemplate(platform::PrintDataSource& source, const QString& file
     return false;
 }
 
-PrintForm salesPrintForm() {
-    const data::Settings& settings = data::program().currentSettings;
-    PrintForm form;
-    form.partyLabel = QStringLiteral("购货单位：");
-    form.numberLabel = QStringLiteral("  编号：");
-    form.captions = {settings.productNameCaption, settings.modelCaption, settings.specCaption,
-                     settings.unitCaption, settings.stockUnitCaption};
-    form.itemColumns = 9;
-    form.gridTotalColumn = amountColumn;
-    form.amountColumn = 8;
-    form.operatorColumn = 9;
-    form.phoneCell = {2, 7};
-    form.faxCell = {3, 7};
-    form.footTexts = {
-        {{1, 1}, settings.liabilityNote}, {{3, 1}, settings.footer1}, {{3, 4}, settings.footer2}};
-    return form;
+bool printThroughTemplate(const data::PaperLayout& layout, const platform::ItemGridControl& grid,
+                          const PrintHead& head, const data::PrintCellMap& map) {
+    platform::PrintDataSource source;
+    loadDocumentTemplate(source, layout.templateFile);
+    const PrintedDocument document{head, grid.gridGetCell(layout.totalRow(), map.gridTotalColumn)};
+    setCells(source, map, PrintCell::Anchor::top, 0, document);
+    setItems(source, layout, grid, map.itemColumns);
+    setCells(source, map, PrintCell::Anchor::amountRow, layout.printTotalRow(), document);
+    return platform::printReport(source);
 }
 
 bool printThroughTemplate(const data::PaperLayout& layout, const platform::ItemGridControl& grid,
-                          const PrintHead& head, const PrintForm& form) {
-    platform::PrintDataSource source;
-    loadDocumentTemplate(source, layout.templateFile);
-    setHead(source, head, form);
-    source.printSourceSetCell(layout.printTotalRow() + 1, form.operatorColumn, head.operatorName);
-    setItems(source, layout, grid, form.itemColumns);
-    setFoot(source, layout, grid.gridGetCell(layout.totalRow(), form.gridTotalColumn), head, form);
-    return platform::printReport(source);
+                          const PrintHead& head) {
+    return printThroughTemplate(layout, grid, head, data::currentProfile().printMaps.salesSlip);
 }
 
 } // namespace documents

@@ -12,6 +12,7 @@
 #include "documents/NumberEntry.h"
 #include "documents/ProductLists.h"
 #include "documents/RowSlots.h"
+#include "documents/WindowPaperLayout.h"
 #include "platform/Controls.h"
 #include "platform/DateBox.h"
 #include "platform/Dialogs.h"
@@ -96,7 +97,12 @@ void ItemSlipWindow::buildSlipGrid() {
 }
 
 const data::PaperLayout* ItemSlipWindow::currentLayout() const {
-    return data::findPaperLayout(settings().paperLayout);
+    return layout_;
+}
+
+bool ItemSlipWindow::takeWorkingFacts() {
+    layout_ = takePaperLayout(data::currentProfile().itemGrid.paperLayouts, windowTitle());
+    return layout_ != nullptr;
 }
 
 // ---- Number, saving -----------------------------------------------------------

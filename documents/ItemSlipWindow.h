@@ -63,8 +63,11 @@ protected:
     // 订单高级表格, refusing bad numbers, and the window's stack of controls.
     void buildSlipGrid();
 
-    // The paper layout of the current settings; nullptr for an unknown word.
+    // The paper layout of the settings, taken when the window was created: a window
+    // without one is not created, so it is never null while the window works.
     const data::PaperLayout* currentLayout() const;
+    // Takes the paper layout of the settings; without one the window is not created.
+    bool takeWorkingFacts() override;
 
     // Today's next number of table, today's date and the user into the boxes; opens
     // the customer choice and the grid, saving off. When today's numbers are used up
@@ -135,6 +138,9 @@ protected:
     QLineEdit* phoneBox_ = nullptr;
     QLineEdit* operatorBox_ = nullptr;
     platform::ItemGridControl* grid_ = nullptr;
+
+private:
+    const data::PaperLayout* layout_ = nullptr;
 };
 
 } // namespace documents

@@ -85,6 +85,14 @@ void logFailure(const QString& text) {
     qWarning().noquote() << "record database:" << text;
 }
 
+void noteUnknownField(const Table& table, const QString& name) {
+    if (table.optionalFields.contains(name) || table.loggedUnknownFields.contains(name)) {
+        return;
+    }
+    table.loggedUnknownFields.insert(name);
+    qWarning().noquote() << "record database: table" << table.alias << "has no field" << name;
+}
+
 } // namespace platform::detail
 
 namespace platform {
@@ -133,15 +141,22 @@ bool containsBytes(QByteArrayView text, QByteArrayView needle) {
     return false;
 }
 
+// Position of a named field; -1, noted, for a name the table lacks.
+int indexOf(const Table& table, const QString& name) {
+    const int index = table.fieldIndex.value(name, -1);
+    if (index < 0) {
+        noteUnknownField(table, name);
+    }
+    return index;
+}
+
 // The views compare texts on their stored UTF-8, so a scan converts nothing; only
 // a number or bool (never in a text field) is read as its text first.
 class RowView final : public RecordView {
 public:
     RowView(const Table& table, int row) : table_(table), row_(row) {}
     void setRow(int row) { row_ = row; }
-    QVariant field(const QString& name) const override {
-        return field(table_.fieldIndex.value(name, -1));
-    }
+    QVariant field(const QString& name) const override { return field(indexOf(table_, name)); }
     QVariant field(int index) const override {
         const Cell* cell = table_.cellOf(row_, index);
         return cell ? table_.arena.value(*cell) : QVariant();
@@ -256,12 +271,19 @@ bool findRecordBackward(const Condition& condition) {
 
 QVariant readField(const QString& name) {
     const Table* table = database().current;
-    return currentField(table ? table->fieldIndex.value(name, -1) : -1, [&name] { return name; });
+    return currentField(table ? indexOf(*table, name) : -1, [&name] { return name; });
 }
 
 int fieldIndex(const QString& name) {
     const Table* table = database().current;
-    return table ? table->fieldIndex.value(name, -1) : -1;
+    return table ? indexOf(*table, name) : -1;
+}
+
+void reportUnknownField(const QString& alias, const QString& name) {
+    const auto found = database().tables.find(alias);
+    if (found != database().tables.end()) {
+        noteUnknownField(*found->second, name);
+    }
 }
 
 QVariant readField(int index) {

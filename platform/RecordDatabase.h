@@ -81,9 +81,11 @@ bool createTableFile(const QString& path, const std::vector<FieldDef>& fields,
 // missing (never created), unreadable or damaged file, for a file whose columns are
 // not exactly the layout's fields in order (names and SQLite types), and for a
 // wrong or missing password on a protected table; the alias is then not open and
-// the reason is written to standard error.
+// the reason is written to standard error. A field name the table lacks, asked
+// for by a read (by name or for its position), is logged once per table and name,
+// except the optionalFields, which the layout leaves out on purpose.
 bool openTable(const QString& path, const QString& alias, const QString& password,
-               const std::vector<FieldDef>& layout);
+               const std::vector<FieldDef>& layout, const QStringList& optionalFields = {});
 // The same without a layout to check against, for reading any table file (a
 // backup copy, a tool): its records can be read and marked, but positional adds
 // and writes are refused.
@@ -123,8 +125,10 @@ QVariant readField(const QString& name);
 int fieldIndex(const QString& name);
 // readField by position; invalid as there, and for an index out of range.
 QVariant readField(int index);
-// True when the field is declared in the current table.
+// True when the field is declared in the current table; a probe, never logged.
 bool hasField(const QString& name);
+// A write by name met a field the table of the alias lacks: logged as a read is.
+void reportUnknownField(const QString& alias, const QString& name);
 QString lastRecordError();
 
 // Appends a record (omitted and missing trailing values stay empty); the new record

@@ -130,6 +130,11 @@ struct Table {
     quint64 generation = nextTableGeneration();
     // Opened against its layout: only then may values be written by position.
     bool layoutChecked = false;
+    // Names the layout leaves out on purpose (fields of other editions): asked
+    // for, they read as empty without a log line.
+    QSet<QString> optionalFields;
+    // Names asked for that the table lacks and that have been logged once.
+    mutable QSet<QString> loggedUnknownFields;
     StatementCache statements;
 
     ~Table() {
@@ -213,6 +218,9 @@ QString sqliteError(sqlite3* db);
 // Sets the error and writes it to standard error: a write, commit or copy that
 // failed on the file, whose reason the user never sees.
 void logFailure(const QString& text);
+// A field name the table lacks: logged once per table and name, unless the table
+// leaves that name out on purpose.
+void noteUnknownField(const Table& table, const QString& name);
 
 // Where a write goes: the table's own connection, or the posting connection.
 struct WriteTarget {

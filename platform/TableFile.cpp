@@ -347,7 +347,7 @@ bool createTableFile(const QString& path, const std::vector<FieldDef>& fields,
 namespace {
 
 bool openTableFile(const QString& path, const QString& alias, const QString& password,
-                   const std::vector<FieldDef>* layout) {
+                   const std::vector<FieldDef>* layout, const QStringList& optionalFields = {}) {
     clearError();
     Database& db = database();
     closeTable(alias);
@@ -358,6 +358,7 @@ bool openTableFile(const QString& path, const QString& alias, const QString& pas
     table->path = info.absoluteFilePath();
     table->canonicalPath = info.canonicalFilePath();
     table->alias = alias;
+    table->optionalFields = QSet<QString>(optionalFields.begin(), optionalFields.end());
     const QByteArray nativePath = path.toUtf8();
     const bool ready =
         sqlite3_open_v2(nativePath.constData(), &table->db, openFlags, nullptr) == SQLITE_OK &&
@@ -378,8 +379,8 @@ bool openTableFile(const QString& path, const QString& alias, const QString& pas
 } // namespace
 
 bool openTable(const QString& path, const QString& alias, const QString& password,
-               const std::vector<FieldDef>& layout) {
-    return openTableFile(path, alias, password, &layout);
+               const std::vector<FieldDef>& layout, const QStringList& optionalFields) {
+    return openTableFile(path, alias, password, &layout, optionalFields);
 }
 
 bool openTable(const QString& path, const QString& alias, const QString& password) {

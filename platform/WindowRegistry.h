@@ -24,9 +24,11 @@ void registerWindow(const QString& action, WindowFactory factory);
 // Forgets every registered window (tests).
 void clearRegisteredWindows();
 bool hasRegisteredWindow(const QString& action);
-// A new window of the action; nullptr when none is registered.
+// A new window of the action; nullptr when none is registered or the window
+// cannot work (it has said why).
 std::unique_ptr<QDialog> makeRegisteredWindow(const QString& action, QWidget* parent);
-// Creates and opens the window of the action modally. False when none is registered.
+// Creates and opens the window of the action modally. False when none is
+// registered or it was not created.
 bool openRegisteredWindow(const QString& action, QWidget* parent);
 
 } // namespace platform

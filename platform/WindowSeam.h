@@ -15,10 +15,21 @@ class DocumentWindow : public QDialog {
     Q_OBJECT
 public:
     using QDialog::QDialog;
-    // Runs the created handler once; createWindow calls it.
-    void runCreatedHandler() { onWindowCreated(); }
+    // Takes what the window works from, then runs the created handler once;
+    // createWindow calls it. False, the handler not run, when the window cannot work.
+    bool runCreatedHandler() {
+        if (!takeWorkingFacts()) {
+            return false;
+        }
+        onWindowCreated();
+        return true;
+    }
 
 protected:
+    // Takes, once, what the window works from for its whole life (its paper
+    // layout …). False, after a message saying what is missing, when it cannot:
+    // the window is then not created.
+    virtual bool takeWorkingFacts() { return true; }
     // What the window does once its controls exist (fill lists, lay out grids).
     virtual void onWindowCreated() {}
 };
@@ -34,10 +45,13 @@ public:
     }
 };
 
-// Constructs the window, then runs its created handler.
+// Constructs the window, then runs its created handler; nullptr when the window
+// cannot work (it has said why).
 template <class Window, class... Args> std::unique_ptr<Window> createWindow(Args&&... args) {
     auto window = std::make_unique<Window>(std::forward<Args>(args)...);
-    window->runCreatedHandler();
+    if (!window->runCreatedHandler()) {
+        return nullptr;
+    }
     return window;
 }
 

@@ -2,18 +2,15 @@
 // The finished-goods stock leg: each product of an item row lowered or raised, one
 // 库记录 row per changed product. Works inside the caller's platform::Posting.
 
+#include "data/StockMovementRow.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 namespace postings {
 
-// The 出入库 / 备注 pair of a 库记录 row. "出库" lowers the stock and fills
-// 出库数量; any other direction raises it and fills 入库数量.
-struct StockMovementKind {
-    QString direction; // 出入库: "出库" or "入库"
-    QString reason;    // 备注
-};
+using StockMovementKind = data::StockMovementKind;
 inline const StockMovementKind saleStockOut{QStringLiteral("出库"), QStringLiteral("销售出库")};
 inline const StockMovementKind voidStockIn{QStringLiteral("入库"), QStringLiteral("作废单入库")};
 inline const StockMovementKind purchaseStockIn{QStringLiteral("入库"), QStringLiteral("采购入库")};

@@ -1,5 +1,6 @@
 #include "purchasing/PurchaseEntryWindow.h"
 
+#include "data/EditionProfile.h"
 #include "data/ProductKey.h"
 #include "data/Program.h"
 #include "data/PurchaseProfile.h"
@@ -11,6 +12,7 @@
 #include "documents/NumberEntry.h"
 #include "documents/ProductLists.h"
 #include "documents/SlipControls.h"
+#include "documents/WindowPaperLayout.h"
 #include "platform/Controls.h"
 #include "platform/DateBox.h"
 #include "platform/Dialogs.h"
@@ -43,10 +45,6 @@ using documents::slipButtonSave;
 constexpr int keyColumns = 3;
 
 const QString checkCaption = QStringLiteral("Quarn自动化系统");
-
-const data::PaperLayout* currentLayout() {
-    return data::findPurchaseLayout(data::program().currentSettings.paperLayout);
-}
 
 using Filler = void (*)(platform::ItemGridControl&, int);
 
@@ -162,6 +160,15 @@ void PurchaseEntryWindow::connectHandlers() {
     connect(grid_, &platform::ItemGridControl::editEnded, this,
             &PurchaseEntryWindow::onPurchaseCellEdited);
     arrivalBox_->installEventFilter(this);
+}
+
+bool PurchaseEntryWindow::takeWorkingFacts() {
+    layout_ = documents::takePaperLayout(data::currentProfile().purchase.layouts, windowTitle());
+    return layout_ != nullptr;
+}
+
+const data::PaperLayout* PurchaseEntryWindow::currentLayout() const {
+    return layout_;
 }
 
 void PurchaseEntryWindow::onWindowCreated() {

@@ -81,6 +81,11 @@ private:
     void printEntry(const data::PaperLayout& layout);
     void resetAfterSave();
     QString goodsKind() const;
+    bool takeWorkingFacts() override;
+    // The paper layout of the settings, taken when the window was created.
+    const data::PaperLayout* currentLayout() const;
+
+    const data::PaperLayout* layout_ = nullptr;
 };
 
 } // namespace purchasing

@@ -3,31 +3,8 @@
 #include "data/EditionProfile.h"
 #include "data/Program.h"
 #include "documents/DocumentPrint.h"
-#include "purchasing/PurchaseGrid.h"
 
 namespace purchasing {
-
-namespace {
-
-documents::PrintForm purchasePrintForm(const QStringList& captions) {
-    const data::Settings& settings = data::program().currentSettings;
-    documents::PrintForm form;
-    form.partyLabel = QStringLiteral("供货单位：");
-    form.numberLabel = QStringLiteral("  编码：");
-    form.captions = captions;
-    form.itemColumns = data::currentProfile().purchase.gridColumns;
-    form.gridTotalColumn = amountColumn;
-    form.amountColumn = 7;
-    form.operatorColumn = 8;
-    form.phoneCell = {2, 5};
-    form.faxCell = {3, 5};
-    form.footTexts = {{{1, 1}, settings.purchaseFooter1},
-                      {{1, 4}, settings.purchaseFooter2},
-                      {{3, 1}, QStringLiteral("地址：") + settings.address}};
-    return form;
-}
-
-} // namespace
 
 bool printPurchase(const data::PaperLayout& layout, const platform::ItemGridControl& grid,
                    const PurchasePrintout& printout) {
@@ -38,8 +15,9 @@ bool printPurchase(const data::PaperLayout& layout, const platform::ItemGridCont
     head.number = printout.number;
     head.settlement = printout.settlement;
     head.operatorName = printout.operatorName;
+    head.captions = printout.captions;
     return documents::printThroughTemplate(layout, grid, head,
-                                           purchasePrintForm(printout.captions));
+                                           data::currentProfile().printMaps.purchase);
 }
 
 } // namespace purchasing

@@ -102,7 +102,7 @@ void ReturnDetailWindow::loadReturnDetail() {
     addressBox_->setText(record->address);
     operatorBox_->setText(record->operatorName);
     treatmentBox_->setText(record->treatment);
-    layout_ = data::findPaperLayout(record->paperLayout);
+    layout_ = data::storedDocumentLayout(record->paperLayout);
     if (layout_ != nullptr) {
         resize(width(), layout_->detailWindowHeight);
         platform::setHeight(*grid_, layout_->detailGridHeight);
@@ -173,7 +173,8 @@ void ReturnDetailWindow::reprintReturnSlip() {
     }
     documents::printThroughTemplate(*layout_, *grid_,
                                     returnPrintHead(customerBox_->text(), phoneBox_->text(),
-                                                    dateBox_->text(), numberBox_->text()));
+                                                    dateBox_->text(), numberBox_->text()),
+                                    data::currentProfile().printMaps.returnSlip);
 }
 
 } // namespace returns

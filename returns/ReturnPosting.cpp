@@ -113,7 +113,7 @@ std::vector<QStringList> storedItemRows(const data::ReturnRecord& record, int it
 }
 
 ReturnFailure writeReturnVoid(int recordNo, const data::ReturnRecord& record, const QString& user) {
-    const data::PaperLayout* layout = data::findPaperLayout(record.paperLayout);
+    const data::PaperLayout* layout = data::storedDocumentLayout(record.paperLayout);
     if (layout == nullptr || !isKnownTreatment(record.treatment)) {
         return ReturnFailure::notApplicable;
     }

@@ -172,7 +172,8 @@ void ReturnSlipWindow::printReturnSlip(const data::PaperLayout& layout) {
     documents::printThroughTemplate(layout, *grid_,
                                     returnPrintHead(platform::getComboText(*customerCombo_),
                                                     phoneBox_->text(), dateBox_->text(),
-                                                    numberBox_->text()));
+                                                    numberBox_->text()),
+                                    data::currentProfile().printMaps.returnSlip);
 }
 
 void ReturnSlipWindow::resetAfterSave() {

@@ -54,9 +54,10 @@ QString summaryOf(OrderAction action, const data::OrderRecord& order) {
 
 bool restockItems(const data::OrderRecord& order, const data::PaperLayout& layout,
                   const QString& user) {
+    const data::StockMovementKind& voidMovement = data::currentProfile().orderLayout.voidMovement;
     for (int row = 1; row <= layout.itemRows; ++row) {
         const postings::StockLine line = postings::stockLineOf(data::itemCells(order.item(row)));
-        if (postings::postStockLeg(line, postings::voidStockIn, order.date, user) !=
+        if (postings::postStockLeg(line, voidMovement, order.date, user) !=
             postings::StockPostResult::posted) {
             return false;
         }
@@ -97,7 +98,7 @@ OrderActionOutcome postOrderAction(OrderAction action, const OrderReference& ref
     }
     const ActionPlan plan = planOf(action, *order);
     int customerNo = 0;
-    const data::PaperLayout* layout = data::findPaperLayout(order->paperLayout);
+    const data::PaperLayout* layout = data::storedDocumentLayout(order->paperLayout);
     if (plan.customerChange) {
         // Crediting a customer needs the order's rows and its customer.
         if (layout == nullptr) {

@@ -163,7 +163,7 @@ int OrderDetailWindow::totalRow() const {
 void OrderDetailWindow::loadOrderDetail() {
     order_ = data::readOrder(data::program().orderDetailRecordNo).value_or(data::OrderRecord{});
     fillBoxes();
-    layout_ = data::findPaperLayout(order_.paperLayout);
+    layout_ = data::storedDocumentLayout(order_.paperLayout);
     if (layout_ != nullptr) {
         platform::setHeight(*this, layout_->detailWindowHeight);
         platform::setHeight(*grid_, layout_->detailGridHeight);

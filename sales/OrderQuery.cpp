@@ -10,7 +10,7 @@ const QString emptyRowPrefix = QStringLiteral("\\\\\\\\\\\\\\\\");
 
 // A three-part order keeps its total row in 项目7, after its six item rows.
 bool isItemField(const data::OrderRecord& order, int itemNo) {
-    const data::PaperLayout* layout = data::findPaperLayout(order.paperLayout);
+    const data::PaperLayout* layout = data::storedDocumentLayout(order.paperLayout);
     return layout == nullptr || itemNo <= layout->itemRows;
 }
 

@@ -1,38 +1,31 @@
 #include "sales/OrderStates.h"
 
+#include "data/EditionProfile.h"
+
 #include <algorithm>
 
 namespace sales {
 
 namespace {
 
-struct StateRule {
-    QString data::OrderRecord::*field;
-    QString value;
-    std::vector<OrderAction> disabled;
-};
-
-const std::vector<StateRule>& stateRules() {
-    using enum OrderAction;
-    static const std::vector<StateRule> rules{
-        {&data::OrderRecord::settlement,
-         data::settlementSettled,
-         {voidOrder, settleOrder, markChecked}},
-        {&data::OrderRecord::settlement, data::settlementChecked, {markChecked}},
-        {&data::OrderRecord::state, data::stateVoided, {voidOrder, settleOrder, markChecked}},
-        {&data::OrderRecord::vatInvoice,
-         data::vatIssued,
-         {markVatInvoiced, voidOrder, markChecked}},
-    };
-    return rules;
+const QString& storedState(const data::OrderRecord& order, data::OrderStateField field) {
+    switch (field) {
+    case data::OrderStateField::vatInvoice:
+        return order.vatInvoice;
+    case data::OrderStateField::settlement:
+        return order.settlement;
+    case data::OrderStateField::orderState:
+        break;
+    }
+    return order.state;
 }
 
 } // namespace
 
 std::vector<OrderAction> disabledOrderActions(const data::OrderRecord& order) {
     std::vector<OrderAction> disabled;
-    for (const StateRule& rule : stateRules()) {
-        if (order.*rule.field != rule.value) {
+    for (const data::OrderStateRule& rule : data::currentProfile().orderLayout.stateRules) {
+        if (storedState(order, rule.field) != rule.value) {
             continue;
         }
         for (const OrderAction action : rule.disabled) {

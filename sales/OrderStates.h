@@ -1,5 +1,6 @@
 #pragma once
-// The actions of the order detail and which of them an order's stored state allows.
+// The actions of the order detail and which of them an order's stored state allows,
+// by the state rules of the edition.
 
 #include "data/OrderRecord.h"
 
@@ -7,10 +8,10 @@
 
 namespace sales {
 
-enum class OrderAction { markVatInvoiced, voidOrder, reprintOrder, settleOrder, markChecked };
+using OrderAction = data::OrderAction;
 
-// The actions the stored state forbids, each rule on its own (the union); reprint
-// is never among them.
+// The actions the stored state forbids, each rule of the edition on its own (the
+// union); reprint is never among them.
 std::vector<OrderAction> disabledOrderActions(const data::OrderRecord& order);
 
 // True when the stored state still allows the action.

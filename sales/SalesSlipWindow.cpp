@@ -207,10 +207,14 @@ SalesSlip SalesSlipWindow::readSlip(const data::PaperLayout& layout) const {
     readSlipHead(slip, layout);
     slip.discountText = discountBox_->text();
     slip.settlement = settlementCombo_->currentText();
-    // The stored text of a row carries its cost price after the cells.
+    // The stored text of a row carries its cost price after the cells, where the
+    // edition keeps it.
     const data::RowSlots& costs = data::program().rowCostPrices;
-    readItemRows(layout, gridColumns(), slip.itemRows, slip.storedItems,
-                 [&costs](int row) { return rowSlot(costs, row); });
+    std::function<QString(int row)> costPrice;
+    if (data::currentProfile().orderLayout.storesCostPrice) {
+        costPrice = [&costs](int row) { return rowSlot(costs, row); };
+    }
+    readItemRows(layout, gridColumns(), slip.itemRows, slip.storedItems, costPrice);
     return slip;
 }
 
@@ -389,7 +393,7 @@ void SalesSlipWindow::lookupEarlierSalePrice(int row) {
     search.key = data::earlierSaleKey(grid_->gridGetCell(row, 0), grid_->gridGetCell(row, 1),
                                       grid_->gridGetCell(row, 2));
     search.customerName = priceCustomer();
-    search.itemFields = data::currentProfile().orderLayout.itemFieldCount;
+    search.itemFields = data::currentProfile().orderLayout.recallItemFields;
     if (const std::optional<QString> price = data::findEarlierSalePrice(search)) {
         grid_->gridSetCell(row, priceColumn, *price);
     }

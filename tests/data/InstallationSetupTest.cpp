@@ -167,6 +167,21 @@ TEST_F(NewInstallation, RefusesAnInstallationInUse) {
     EXPECT_FALSE(QFile::exists(folder.filePath("sover")));
 }
 
+// An edition keeps its own layout of a template under the shared name in
+// templates/<edition>/; another edition's folder is not its business.
+TEST_F(NewInstallation, TheEditionsOwnTemplatesGoOverTheSharedOnes) {
+    ASSERT_TRUE(QDir(templates.path()).mkpath("2.2"));
+    ASSERT_TRUE(QDir(templates.path()).mkpath("1.4"));
+    ASSERT_TRUE(platform::writeTextFile(templates.filePath("2.2/销货单.grd"), "{\"own\": 1}"));
+    ASSERT_TRUE(platform::writeTextFile(templates.filePath("2.2/对账单.grd"), "{\"own\": 2}"));
+    ASSERT_TRUE(platform::writeTextFile(templates.filePath("1.4/欠款单.grd"), "{\"other\": 1}"));
+    ASSERT_TRUE(install(request())) << error.toStdString();
+    EXPECT_EQ(platform::readTextFile(sover("销货单.grd")), QStringLiteral("{\"own\": 1}"));
+    EXPECT_EQ(platform::readTextFile(sover("对账单.grd")), QStringLiteral("{\"own\": 2}"));
+    EXPECT_FALSE(QFile::exists(sover("欠款单.grd")));
+    EXPECT_FALSE(QFile::exists(sover("2.2")));
+}
+
 // The real tool, as scripts call it: password on standard input.
 class SetupTool : public NewInstallation {
 protected:

@@ -94,17 +94,6 @@ TEST_F(SalesSlipTest, OpensWithTheEntryLockedUntilANewSlip) {
     EXPECT_FALSE(toolbar().isButtonEnabled(3));
 }
 
-TEST_F(SalesSlipTest, AnUnknownPaperLayoutLaysOutNothingAndSavesNothing) {
-    settings().paperLayout = QStringLiteral("四等分");
-    openNewSlip();
-    EXPECT_EQ(grid().gridRowCount(), 0);
-    fillHead(QStringLiteral("张三"), QStringLiteral("13800000000"), QStringLiteral("北京"));
-    save();
-    EXPECT_TRUE(messages().isEmpty());
-    EXPECT_EQ(count(data::alias::orders), 0);
-    EXPECT_TRUE(printed.empty());
-}
-
 TEST_F(SalesSlipTest, NewSlipContinuesTheNumbersOfTheDayAndRefusesTheTenThousandth) {
     addRecord(data::alias::orders, {202403050041.0});
     openNewSlip();

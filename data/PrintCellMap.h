@@ -1,0 +1,74 @@
+#pragma once
+// Where a printed item document (sales slip, return, purchase) puts what: the cells
+// of its head, caption row, settlement and foot, none of them required, each made
+// of pieces of the document. The goods rows print from the paper layout's
+// firstItemPrintRow; an edition has one map per kind of document.
+
+#include "data/SettingsRecord.h"
+
+#include <QString>
+#include <vector>
+
+namespace data {
+
+// What a piece of a printed cell shows.
+enum class PrintValue {
+    title,        // the document's title
+    partyName,    // the customer or the supplier
+    partyPhone,   // the customer's phone; a document without one has none
+    date,         // the document's date
+    number,       // the document's number
+    caption,      // caption `index` of the document's item columns; none beyond them
+    setting,      // a text of the settings (`setting`)
+    totalInWords, // the total in Chinese upper-case money words
+    totalAmount,  // the total as the grid's total cell shows it
+    settlement,   // the document's settlement; a return has none
+    operatorName, // who prints it
+};
+
+// When a piece is printed.
+enum class PrintWhen {
+    always,          // the prefix, then the value (empty when the document has none)
+    given,           // only when the document has the value
+    settlementShown, // only when it has it and the setting 结算显示 is on
+};
+
+// A fixed text followed by a value of the document.
+struct PrintPiece {
+    QString prefix;
+    PrintValue value = PrintValue::title;
+    PrintWhen when = PrintWhen::always;
+    QString Settings::*setting = nullptr; // for PrintValue::setting
+    int index = 0;                        // for PrintValue::caption
+};
+
+// One printed cell, its pieces joined in order; a cell none of whose pieces is
+// printed is left as the template has it. A head cell counts its row from the top
+// of the form (from 1); a foot cell counts it from the amount row, the first row
+// under the goods (0 is the amount row itself). Columns count from 1.
+struct PrintCell {
+    enum class Anchor { top, amountRow };
+    Anchor anchor = Anchor::top;
+    int row = 0;
+    int column = 0;
+    std::vector<PrintPiece> pieces;
+};
+
+struct PrintCellMap {
+    std::vector<PrintCell> cells; // head, caption-row, settlement and foot cells
+    int itemColumns = 0;          // the goods rows' grid cells, printed from column 1
+    int gridTotalColumn = 0;      // the grid holds the total in (total row, this column)
+};
+
+// An edition's maps, one per kind of printed document.
+struct PrintCellMaps {
+    PrintCellMap salesSlip;  // the slip as saved and the order detail's reprint
+    PrintCellMap returnSlip; // the return slip and the return detail's reprint
+    PrintCellMap purchase;   // the purchase entry and the purchase detail's reprint
+};
+
+// Edition 2.2: the sales and return documents print alike; a purchase prints
+// purchaseItemColumns goods cells and its own foot.
+PrintCellMaps edition22PrintCellMaps(int purchaseItemColumns);
+
+} // namespace data
