@@ -189,7 +189,7 @@ void SalesSlipWindow::saveSalesSlip() {
         return; // nothing is stored and the slip stays for another try
     }
     platform::showMessage(data::editionMessage(QStringLiteral("saleSaved")));
-    printSlip(*layout);
+    printSalesSlip(*layout);
     resetAfterSave();
     // Off the click: the window is ready for the next slip while the copy runs.
     data::startBackupAfterSave();
@@ -220,7 +220,7 @@ SalesSlip SalesSlipWindow::readSlip(const data::PaperLayout& layout) const {
     return slip;
 }
 
-void SalesSlipWindow::printSlip(const data::PaperLayout& layout) {
+void SalesSlipWindow::printSalesSlip(const data::PaperLayout& layout) {
     documents::PrintHead head;
     head.title = settings().slipTitle;
     head.customerName = platform::getComboText(*customerCombo_);

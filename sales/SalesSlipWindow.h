@@ -72,7 +72,7 @@ private:
     void checkStock(int row);
     bool entryNumbersAccepted(const data::PaperLayout& layout);
     SalesSlip readSlip(const data::PaperLayout& layout) const;
-    void printSlip(const data::PaperLayout& layout);
+    void printSalesSlip(const data::PaperLayout& layout);
     void resetAfterSave();
 };
 
