@@ -36,8 +36,9 @@ public:
     // Key in the grid: F10 removes the cursor's data row from the grid (never from
     // the table). True when the key was used.
     bool deleteQueryRow(int keyCode);
-    // Double-click on grid row `row`: opens the order detail on the row's order;
-    // the header, the "合计" row and empty rows open nothing.
+    // Double-click on grid row `row`: opens the window registered for the order
+    // detail on the row's order; the header, the "合计" row and empty rows open
+    // nothing.
     void openOrderDetail(int row);
     // Rows written by the last query plus the "合计" row, less the rows removed.
     int orderQueryRowCount() const { return orderQueryRowCount_; }
