@@ -99,18 +99,18 @@ void SalesSlipWindow::buildControls() {
 
 void SalesSlipWindow::connectHandlers() {
     connect(toolbar_, &platform::EventToolbar::buttonClicked, this,
-            &SalesSlipWindow::onSalesSlipToolbar);
-    connect(customerCombo_, &QComboBox::editTextChanged, this, &SalesSlipWindow::suggestCustomers);
-    connect(customerCombo_, &QComboBox::activated, this, &SalesSlipWindow::onSalesCustomerChosen);
+            [this](int index) { onSalesSlipToolbar(index); });
+    connect(customerCombo_, &QComboBox::editTextChanged, this, [this] { suggestCustomers(); });
+    connect(customerCombo_, &QComboBox::activated, this,
+            [this](int index) { onSalesCustomerChosen(index); });
     connect(suggestionList_, &QListWidget::itemClicked, this, [this] { onSuggestionChosen(); });
-    connect(phoneBox_, &QLineEdit::textChanged, this, &SalesSlipWindow::onPhoneTyped);
+    connect(phoneBox_, &QLineEdit::textChanged, this, [this] { onPhoneTyped(); });
     // The total is the item sum less the discount, kept so whenever either changes.
     connect(discountBox_, &QLineEdit::textChanged, this, [this] { refreshTotalAndWords(); });
     platform::onKeyPressed(*discountBox_, [this](int key) { return applyDiscount(key); });
     connect(grid_, &platform::ItemGridControl::cellEntered, this,
-            &SalesSlipWindow::onSalesItemCellEntered);
-    connect(grid_, &platform::ItemGridControl::editEnded, this,
-            &SalesSlipWindow::onSalesItemEdited);
+            [this] { onSalesItemCellEntered(); });
+    connect(grid_, &platform::ItemGridControl::editEnded, this, [this] { onSalesItemEdited(); });
 }
 
 void SalesSlipWindow::onWindowCreated() {

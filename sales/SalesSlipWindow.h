@@ -32,9 +32,6 @@ public:
     // Enter (13) in the discount box recomputes the total and its words.
     virtual bool applyDiscount(int key);
 
-    // Item grid.
-    void onSalesItemCellEntered();
-
 protected:
     void onWindowCreated() override;
 
@@ -47,6 +44,8 @@ protected:
     // cell values other than the header row and the total caption are kept.
     virtual void layoutSalesGrid();
     virtual void onSalesCustomerChosen(int index);
+    // Item grid.
+    virtual void onSalesItemCellEntered();
     virtual void onSalesItemEdited();
     virtual void lookupEarlierSalePrice(int row);
     void onProductChosen(int row) override;
@@ -54,6 +53,8 @@ protected:
     void onPriceEntered(int row) override;
     // The item sum less the discount.
     double slipTotal(const data::PaperLayout& layout) const override;
+    // The saved slip through the template of its paper layout.
+    virtual void printSalesSlip(const data::PaperLayout& layout);
 
     QListWidget* suggestionList_ = nullptr;
     QComboBox* settlementCombo_ = nullptr;
@@ -72,7 +73,6 @@ private:
     void checkStock(int row);
     bool entryNumbersAccepted(const data::PaperLayout& layout);
     SalesSlip readSlip(const data::PaperLayout& layout) const;
-    void printSalesSlip(const data::PaperLayout& layout);
     void resetAfterSave();
 };
 

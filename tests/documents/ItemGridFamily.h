@@ -161,7 +161,7 @@ inline Window openReturnSlip() {
     auto& combo = controlOf<QComboBox>(*window, QStringLiteral("客户组合框"));
     const int index = combo.findText(customer);
     combo.setCurrentIndex(index);
-    window->onReturnCustomerChosen(index);
+    emit combo.activated(index);
     controlOf<QComboBox>(*window, QStringLiteral("处理组合框"))
         .setCurrentText(data::treatmentNoRestock);
     return window;
