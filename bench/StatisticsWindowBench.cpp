@@ -163,7 +163,8 @@ std::size_t plainRows(sqlite3_stmt* select, int splitParts) {
 void reportKind(benchmark::State& state, const PlainKind& plain) {
     sqlite3* db = openPlain(filePath(statisticsShop().sover(), layoutOf(plain.alias)));
     sqlite3_stmt* select = prepare(db, plain.sql);
-    const statistics::ReportQuery query{plain.kind, firstDay, lastDay, {}};
+    const statistics::ReportQuery query{
+        .kind = plain.kind, .firstDay = firstDay, .lastDay = lastDay};
     double oursMs = 0, plainMs = 0;
     std::size_t ours = 0, theirs = 0;
     for (auto _ : state) {
