@@ -1,16 +1,15 @@
 #include "accounts/LedgerQueryWindow.h"
 
-#include "accounts/AccountSetupWindow.h"
+#include "accounts/AccountActions.h"
 #include "accounts/DebtorPrint.h"
 #include "accounts/LedgerListing.h"
-#include "accounts/PaymentSlipWindow.h"
-#include "accounts/ReceiptSlipWindow.h"
 #include "data/EditionProfile.h"
 #include "data/Program.h"
 #include "platform/Controls.h"
 #include "platform/FilterComboBox.h"
 #include "platform/ResultGrid.h"
 #include "platform/TextServices.h"
+#include "platform/WindowRegistry.h"
 #include "platform/Windows.h"
 
 #include <QCheckBox>
@@ -18,6 +17,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QVBoxLayout>
+#include <array>
 
 namespace accounts {
 
@@ -27,9 +27,19 @@ const data::AccountsProfile& profile() {
     return data::currentProfile().accounts;
 }
 
-template <class Window> void openModal(QWidget* parent) {
-    const std::unique_ptr<Window> window = platform::createWindow<Window>(parent);
-    platform::openWindowModal(*window);
+struct ToolbarWindow {
+    int button;
+    const QString& action;
+};
+
+// The windows the toolbar opens, each through the registry and its gate.
+const std::array<ToolbarWindow, 3>& toolbarWindows() {
+    static const std::array<ToolbarWindow, 3> windows{{
+        {LedgerQueryWindow::buttonReceipt, receiptSlipAction},
+        {LedgerQueryWindow::buttonPayment, paymentSlipAction},
+        {LedgerQueryWindow::buttonAccountSetup, accountSetupAction},
+    }};
+    return windows;
 }
 
 } // namespace
@@ -101,7 +111,16 @@ void LedgerQueryWindow::onWindowCreated() {
     grid_->gridSetRowCount(profile().ledgerGridRows);
     grid_->gridSetColumnCount(profile().ledgerGridColumns);
     gateAccountSetupButton();
+    greyRefusedButtons();
     showDebtorList(false);
+}
+
+void LedgerQueryWindow::greyRefusedButtons() {
+    for (const ToolbarWindow& opened : toolbarWindows()) {
+        if (!platform::windowMayOpen(opened.action)) {
+            toolbar_->toolbarDisableButton(opened.button);
+        }
+    }
 }
 
 void LedgerQueryWindow::gateAccountSetupButton() {
@@ -112,14 +131,14 @@ void LedgerQueryWindow::gateAccountSetupButton() {
 }
 
 void LedgerQueryWindow::onLedgerQueryToolbar(int index) {
-    if (index == buttonReceipt) {
-        openModal<ReceiptSlipWindow>(this);
-    } else if (index == buttonPayment) {
-        openModal<PaymentSlipWindow>(this);
-    } else if (index == buttonAccountSetup) {
-        openModal<AccountSetupWindow>(this);
-    } else if (index == buttonExit) {
+    if (index == buttonExit) {
         platform::closeWindow(*this);
+        return;
+    }
+    for (const ToolbarWindow& opened : toolbarWindows()) {
+        if (opened.button == index) {
+            platform::openRegisteredWindow(opened.action, this);
+        }
     }
 }
 

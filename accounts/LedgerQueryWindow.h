@@ -33,7 +33,8 @@ public:
 
     explicit LedgerQueryWindow(QWidget* parent = nullptr);
 
-    // Toolbar: 1 receipt, 3 payment, 5 account set-up (each modal), 7 close.
+    // Toolbar: 1 receipt, 3 payment, 5 account set-up (each modal, when the role may
+    // open it), 7 close.
     void onLedgerQueryToolbar(int index);
     // An item of 搜索条件组合框 picked: the kind's names and grid layout.
     void onLedgerKindChosen();
@@ -56,6 +57,9 @@ protected:
 private:
     void buildControls();
     void connectHandlers();
+    // The buttons of the windows the current role may not open are greyed, as the
+    // main toolbar greys its own.
+    void greyRefusedButtons();
     const data::LedgerKind* chosenKind() const;
     QString nameFilter() const;
     void fillLedgerRows(const data::LedgerKind& kind, const std::vector<platform::ResultRow>& rows);

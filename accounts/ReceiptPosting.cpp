@@ -32,7 +32,7 @@ ReceiptFailure postReceiptCustomerLeg(const ReceiptSlip& slip, qint64 number) {
     leg.receivable.accountName = slip.accountName;
     leg.receivable.receivedAmount = slip.amount;
     leg.receivable.discountAmount = slip.discount;
-    switch (postings::postCustomerLeg(leg)) {
+    switch (postings::postCustomerEntry(leg)) {
     case postings::CustomerLegResult::posted:
         return ReceiptFailure::none;
     case postings::CustomerLegResult::customerWriteFailed:

@@ -26,11 +26,12 @@ public:
 
     void reject() override;
 
-private:
-    void refuseLogin();
-
+protected:
     QLineEdit* accountBox_ = nullptr;
     QLineEdit* passwordBox_ = nullptr;
+
+private:
+    void refuseLogin();
 };
 
 } // namespace app

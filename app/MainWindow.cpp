@@ -2,7 +2,6 @@
 
 #include "app/DocumentWindows.h"
 #include "app/Roles.h"
-#include "app/UserSettingsWindow.h"
 #include "data/EditionProfile.h"
 #include "data/Program.h"
 #include "data/TableBackup.h"
@@ -125,8 +124,7 @@ void MainWindow::onMainWindowClosing() {
 }
 
 void MainWindow::openUserSettings() {
-    UserSettingsWindow window(this);
-    platform::openWindowModal(window);
+    openDocumentWindow(data::action::userSettings, this);
 }
 
 void MainWindow::onMenuExit() {

@@ -27,7 +27,8 @@ public:
     // Backs the tables up (where the edition backs up on exit), then ends the
     // program; runs once however the window goes.
     void onMainWindowClosing();
-    // Opens the users and settings window (toolbar 23, menus 授权管理 and 密码修改).
+    // Opens the users and settings window registered for "系统设置" (toolbar 23, menus
+    // 授权管理 and 密码修改).
     void openUserSettings();
     // Menu 退出: ends the program without a backup.
     void onMenuExit();

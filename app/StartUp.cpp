@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 
+#include "app/DocumentWindows.h"
 #include "app/LoginWindow.h"
 #include "app/TableOpening.h"
 #include "data/Installation.h"
@@ -129,6 +130,7 @@ bool openTablesBehind(QWidget& loginWindow) {
 
 int startApplication() {
     initProgramVariables();
+    installRoleGate();
     platform::registerExitHandler(freeProgramVariables);
     loadQtTranslation();
     if (!lockInstallation()) {

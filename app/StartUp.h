@@ -35,7 +35,8 @@ void showLoginWindow(QWidget& loginWindow);
 // opened.
 bool openTablesBehind(QWidget& loginWindow);
 
-// With a QApplication in place: prepares the program state, registers the exit
+// With a QApplication in place: prepares the program state, makes the role rule
+// the gate of every window opened by an action, registers the exit
 // routine, installs Qt's Chinese texts, locks the installation, keeps it the
 // owner's only, shows LoginWindow at once and opens the tables before it takes
 // input, then runs the message loop. The exit code (0, also when the settings are

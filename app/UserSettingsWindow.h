@@ -45,6 +45,16 @@ protected:
     // Escape in the settings grid closes the window, a cell being edited included.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    QGroupBox* accountGroup_ = nullptr;
+    platform::DropDownComboBox* employeeCombo_ = nullptr;
+    QLineEdit* accountPassword_ = nullptr;
+    QComboBox* roleCombo_ = nullptr;
+    QPushButton* addButton_ = nullptr;
+    QLineEdit* ownName_ = nullptr;
+    QLineEdit* newPassword_ = nullptr;
+    QLineEdit* confirmPassword_ = nullptr;
+    SettingsEditor* settingsEditor_ = nullptr;
+
 private:
     struct ChosenAccount {
         int recordNo;
@@ -57,15 +67,6 @@ private:
     std::optional<QString> pickedRole() const;
     void showIncomplete() const;
 
-    QGroupBox* accountGroup_ = nullptr;
-    platform::DropDownComboBox* employeeCombo_ = nullptr;
-    QLineEdit* accountPassword_ = nullptr;
-    QComboBox* roleCombo_ = nullptr;
-    QPushButton* addButton_ = nullptr;
-    QLineEdit* ownName_ = nullptr;
-    QLineEdit* newPassword_ = nullptr;
-    QLineEdit* confirmPassword_ = nullptr;
-    SettingsEditor* settingsEditor_ = nullptr;
     std::optional<ChosenAccount> chosen_;
 };
 

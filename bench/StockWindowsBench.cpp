@@ -20,6 +20,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <benchmark/benchmark.h>
 #include <functional>
 
@@ -88,7 +89,7 @@ void productStockInOne(benchmark::State& state) {
             combo("规格型号组合框")->setEditText(ShopNames::productSpec(product));
             box("单位编辑框")->setText(QStringLiteral("双"));
             box("数量编辑框")->setText(QStringLiteral("12"));
-            window->bookProductStockIn();
+            window->findChild<QPushButton*>(QStringLiteral("入库按钮"))->click();
         },
         [&] {
             plain.run(product + 1,
@@ -112,7 +113,7 @@ void materialIssueOne(benchmark::State& state) {
             grid->gridSetCell(1, 1, ShopNames::materialSpec(material));
             grid->gridSetCell(1, 2, QStringLiteral("黑"));
             grid->gridSetCell(1, 4, QStringLiteral("3"));
-            window->issueMaterial();
+            window->findChild<QPushButton*>(QStringLiteral("正常出库按钮"))->click();
         },
         [&] {
             plain.run(material + 1,

@@ -265,6 +265,8 @@ ItemGridGeometry edition22ItemGrid() {
     grid.fixedHeaders = {QStringLiteral("总数量"), QStringLiteral("单价"),
                          QStringLiteral("金额（元）"), QStringLiteral("备注")};
     grid.totalCaption = QStringLiteral("合计金额（大写）");
+    grid.centredItemColumns = {0, 4};
+    grid.totalRowLists = false;
     grid.slipWindowWidth = 832;
     grid.detailWindowWidth = 860;
     constexpr int firstItemPrintRow = 4;

@@ -73,14 +73,24 @@ inline const QString userSettings = QStringLiteral("系统设置");
 inline const QString exitProgram = QStringLiteral("退出系统");
 } // namespace action
 
+// Columns first … last of a grid, from 0.
+struct ColumnRange {
+    int first = 0;
+    int last = -1;
+};
+
 // The nine-column item grid of a document (sales slip, order detail; purchases and
 // returns alike): column widths, the fixed captions after the settings' captions,
-// and the caption of the total row.
+// the caption of the total row and how its cells are aligned and listed.
 struct ItemGridGeometry {
     int columns = 0;
     std::vector<int> columnWidths; // from column 0; columns beyond keep the default
     QStringList fixedHeaders;      // columns 5 … : after the five captions of the settings
     QString totalCaption;          // cell (total row, 0)
+    // Item cells centred; those after them up to the amount right-aligned.
+    ColumnRange centredItemColumns;
+    // The key columns offer their product lists on the total row too.
+    bool totalRowLists = false;
     int slipWindowWidth = 0;
     int detailWindowWidth = 0;
     std::vector<PaperLayout> paperLayouts;

@@ -161,6 +161,8 @@ StatisticsProfile edition22StatisticsProfile() {
     profile.colourAboveMaximum = 12632256;    // grey C0C0C0
     profile.colourAtOrBelowMinimum = 8445952; // green: red 0, green 224, blue 128
     profile.totalLabel = QStringLiteral("合计");
+    profile.itemRowsPerOrder = 12;
+    profile.drillsDownStock = true;
     return profile;
 }
 

@@ -64,6 +64,10 @@ struct StatisticsProfile {
     int colourAboveMaximum = 0;        // 0xBBGGRR
     int colourAtOrBelowMinimum = 0;
     QString totalLabel;
+    // The order item kinds read 项目1 … 项目itemRowsPerOrder of each order.
+    int itemRowsPerOrder = 0;
+    // A double-click in column 0 of the grid shows the stock of that 产品颜色.
+    bool drillsDownStock = false;
 };
 
 StatisticsProfile edition22StatisticsProfile();

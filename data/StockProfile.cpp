@@ -24,7 +24,8 @@ StockViewLayout productView() {
              captioned(100, &Settings::specCaption, "规格型号"),
              captioned(60, &Settings::unitCaption, "单件数量"),
              captioned(60, &Settings::stockUnitCaption, "数量"), fixed(80, "成本价", "成本价格"),
-             fixed(60, "编码")}};
+             fixed(60, "编码")},
+            8};
 }
 
 StockViewLayout materialView() {
@@ -34,7 +35,8 @@ StockViewLayout materialView() {
             {fixed(60, "分类"), captioned(130, &Settings::materialNameCaption, "原料名称"),
              captioned(130, &Settings::materialSpecCaption, "规格型号"),
              captioned(130, &Settings::materialModelCaption, "颜色"), fixed(100, "单位", "单位"),
-             fixed(100, "数量", "数量"), fixed(70, "编码")}};
+             fixed(100, "数量", "数量"), fixed(70, "编码")},
+            6};
 }
 
 } // namespace

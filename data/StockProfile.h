@@ -19,13 +19,14 @@ struct StockViewColumn {
     QString field;                        // record field shown; empty: not a field
 };
 
-// The stock view of one kind of stock: column 0 shows the kind's word, the last
-// column the record number (编码); the others show fields of the table.
+// The stock view of one kind of stock: column 0 shows the kind's word, column
+// recordNoColumn the record number; the others show fields of the table.
 struct StockViewLayout {
     QString kindWord;      // 分类组合框 item: "成品" or "原料"
     QString alias;         // 产品 or 原料
     QStringList keyFields; // the ItemKey parts, in joining order
     std::vector<StockViewColumn> columns;
+    int recordNoColumn = 0;
 };
 
 struct StockProfile {

@@ -20,6 +20,8 @@ ItemGridLayout itemGridLayout(const data::PaperLayout* paper) {
         geometry.fixedHeaders;
     layout.itemRows = paper != nullptr ? paper->itemRows : 0;
     layout.totalCaption = geometry.totalCaption;
+    layout.firstCentredColumn = geometry.centredItemColumns.first;
+    layout.lastCentredColumn = geometry.centredItemColumns.last;
     return layout;
 }
 
@@ -71,8 +73,9 @@ void applyItemGridLayout(platform::ItemGridControl& grid, const ItemGridLayout& 
         grid.gridSetAlignment(0, 0, 0, lastColumn, platform::alignCentre);
     }
     if (layout.aligned && layout.itemRows > 0) {
-        grid.gridSetAlignment(1, 0, layout.itemRows, piecesColumn, platform::alignCentre);
-        grid.gridSetAlignment(1, quantityColumn, layout.itemRows, amountColumn,
+        grid.gridSetAlignment(1, layout.firstCentredColumn, layout.itemRows,
+                              layout.lastCentredColumn, platform::alignCentre);
+        grid.gridSetAlignment(1, layout.lastCentredColumn + 1, layout.itemRows, amountColumn,
                               platform::alignRight);
     }
     grid.gridSetCell(total, 0, layout.totalCaption);

@@ -47,9 +47,12 @@ struct ItemGridLayout {
     // The total row is merged into cells 0 … amountColumn − 1 (caption or words)
     // and amountColumn … the last (the amount).
     int amountColumn = documents::amountColumn;
-    // Header centred, item cells centred before the quantity and right-aligned from
-    // it to the amount; a grid without set alignments keeps Qt's own.
+    // Header centred, item cells centred from firstCentredColumn to
+    // lastCentredColumn and right-aligned after them to the amount; a grid without
+    // set alignments keeps Qt's own.
     bool aligned = true;
+    int firstCentredColumn = 0;
+    int lastCentredColumn = piecesColumn;
 
     int totalRow() const { return itemRows + 1; }
 };

@@ -211,7 +211,7 @@ bool ItemSlipWindow::enterItemCell() {
         return false;
     }
     if (column < keyColumns) {
-        if (row >= layout->totalRow()) {
+        if (row >= layout->totalRow() && !data::currentProfile().itemGrid.totalRowLists) {
             return false;
         }
         grid_->gridSetColumnKind(column, platform::columnKindList);

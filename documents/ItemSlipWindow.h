@@ -108,7 +108,8 @@ protected:
     std::optional<QString> priceCustomer() const;
 
     // The entered cell, its edit committed first: a key column 0-2 of an item row
-    // shows its cascading product list (the total row offers none), the 单位 column
+    // shows its cascading product list (the total row only in an edition whose
+    // total row lists), the 单位 column
     // takes the units per piece of the row's product. Returns whether the units
     // were filled.
     bool enterItemCell();

@@ -3,6 +3,7 @@
 #include "platform/Windows.h"
 
 #include <map>
+#include <utility>
 
 namespace platform {
 
@@ -11,6 +12,11 @@ namespace {
 std::map<QString, WindowFactory>& registry() {
     static std::map<QString, WindowFactory> factories;
     return factories;
+}
+
+WindowGate& installedGate() {
+    static WindowGate gate;
+    return gate;
 }
 
 } // namespace
@@ -32,7 +38,19 @@ std::unique_ptr<QDialog> makeRegisteredWindow(const QString& action, QWidget* pa
     return factory == registry().end() ? nullptr : factory->second(parent);
 }
 
+WindowGate installWindowGate(WindowGate gate) {
+    return std::exchange(installedGate(), std::move(gate));
+}
+
+bool windowMayOpen(const QString& action) {
+    const WindowGate& gate = installedGate();
+    return !gate || gate(action);
+}
+
 bool openRegisteredWindow(const QString& action, QWidget* parent) {
+    if (!windowMayOpen(action)) {
+        return false;
+    }
     const std::unique_ptr<QDialog> window = makeRegisteredWindow(action, parent);
     if (!window) {
         return false;

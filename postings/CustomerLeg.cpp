@@ -19,7 +19,7 @@ std::optional<double> postCustomerChange(int customerRecordNo, const CustomerCha
     return balance;
 }
 
-CustomerLegResult postCustomerLeg(const CustomerLeg& leg) {
+CustomerLegResult postCustomerEntry(const CustomerLeg& leg) {
     data::ReceivableRow row = leg.receivable;
     if (leg.customerRecordNo > 0) {
         const std::optional<double> balance = postCustomerChange(leg.customerRecordNo, leg.change);

@@ -37,7 +37,7 @@ enum class CustomerLegResult {
 
 // Changes (or adds) the customer, then appends the receivable row with the
 // customer's new balance. Stops at the first failed write.
-CustomerLegResult postCustomerLeg(const CustomerLeg& leg);
+CustomerLegResult postCustomerEntry(const CustomerLeg& leg);
 
 // The customer's account changed; the new balance, or nullopt when the record does
 // not exist or the write failed.

@@ -98,21 +98,22 @@ StockLine stockLineOf(const QStringList& cells) {
             platform::toNumber(cells.value(4))};
 }
 
-StockPostResult postStockLeg(const StockLine& line, const StockMovementKind& kind,
-                             const QString& date, const QString& user) {
-    return postStockLeg(std::vector<StockLine>{line}, kind, date, user);
+StockPostResult bookProductMovement(const StockLine& line, const StockMovementKind& kind,
+                                    const QString& date, const QString& user) {
+    return bookProductMovement(std::vector<StockLine>{line}, kind, date, user);
 }
 
-StockPostResult postStockLeg(const StockLine& line, const QString& unit,
-                             const StockMovementKind& kind, const QString& date,
-                             const QString& user) {
+StockPostResult bookProductMovement(const StockLine& line, const QString& unit,
+                                    const StockMovementKind& kind, const QString& date,
+                                    const QString& user) {
     return postLines(
         {{line.colour, line.name, line.sizeSpec, line.unitsPerPiece, unit, line.pieces}}, kind,
         date, user, MissingProduct::skip);
 }
 
-StockPostResult postStockLeg(const std::vector<StockLine>& lines, const StockMovementKind& kind,
-                             const QString& date, const QString& user) {
+StockPostResult bookProductMovement(const std::vector<StockLine>& lines,
+                                    const StockMovementKind& kind, const QString& date,
+                                    const QString& user) {
     std::vector<MovementLine> moved;
     moved.reserve(lines.size());
     for (const StockLine& line : lines) {
@@ -122,9 +123,9 @@ StockPostResult postStockLeg(const std::vector<StockLine>& lines, const StockMov
     return postLines(moved, kind, date, user, MissingProduct::skip);
 }
 
-StockPostResult postStockLeg(const std::vector<PurchasedProductLine>& lines,
-                             const StockMovementKind& kind, const QString& date,
-                             const QString& user, MissingProduct whenMissing) {
+StockPostResult bookProductMovement(const std::vector<PurchasedProductLine>& lines,
+                                    const StockMovementKind& kind, const QString& date,
+                                    const QString& user, MissingProduct whenMissing) {
     std::vector<MovementLine> moved;
     moved.reserve(lines.size());
     for (const PurchasedProductLine& line : lines) {

@@ -12,7 +12,6 @@ namespace postings {
 
 using StockMovementKind = data::StockMovementKind;
 inline const StockMovementKind saleStockOut{QStringLiteral("出库"), QStringLiteral("销售出库")};
-inline const StockMovementKind voidStockIn{QStringLiteral("入库"), QStringLiteral("作废单入库")};
 inline const StockMovementKind purchaseStockIn{QStringLiteral("入库"), QStringLiteral("采购入库")};
 // A purchase modification taking back the old quantity and booking the new one.
 inline const StockMovementKind revisedStockOut{QStringLiteral("出库"), QStringLiteral("采购修改")};
@@ -56,21 +55,22 @@ enum class StockPostResult {
 // (lowered for "出库", raised otherwise) and appends one 库记录 row per changed
 // record: key, 单件数量, 出库数量 or 入库数量, 库存 = the new 数量, date, user, kind.
 // A key that no product has changes nothing. Stops at the first failed write.
-StockPostResult postStockLeg(const StockLine& line, const StockMovementKind& kind,
-                             const QString& date, const QString& user);
-// postStockLeg for the stock-in: the movement rows carry the unit as well as the
+StockPostResult bookProductMovement(const StockLine& line, const StockMovementKind& kind,
+                                    const QString& date, const QString& user);
+// bookProductMovement for the stock-in: the movement rows carry the unit as well as the
 // units per piece. A key no product has changes nothing.
-StockPostResult postStockLeg(const StockLine& line, const QString& unit,
-                             const StockMovementKind& kind, const QString& date,
-                             const QString& user);
-// postStockLeg for each line in turn, with the products of every line's key found
+StockPostResult bookProductMovement(const StockLine& line, const QString& unit,
+                                    const StockMovementKind& kind, const QString& date,
+                                    const QString& user);
+// bookProductMovement for each line in turn, with the products of every line's key found
 // in one pass over 产品 before the first write.
-StockPostResult postStockLeg(const std::vector<StockLine>& lines, const StockMovementKind& kind,
-                             const QString& date, const QString& user);
+StockPostResult bookProductMovement(const std::vector<StockLine>& lines,
+                                    const StockMovementKind& kind, const QString& date,
+                                    const QString& user);
 // The same for purchased rows. A key created by one line is raised by a later line
 // with the same key.
-StockPostResult postStockLeg(const std::vector<PurchasedProductLine>& lines,
-                             const StockMovementKind& kind, const QString& date,
-                             const QString& user, MissingProduct whenMissing);
+StockPostResult bookProductMovement(const std::vector<PurchasedProductLine>& lines,
+                                    const StockMovementKind& kind, const QString& date,
+                                    const QString& user, MissingProduct whenMissing);
 
 } // namespace postings

@@ -84,9 +84,9 @@ PurchaseDetailWindow::PurchaseDetailWindow(QWidget* parent) : platform::EntryWin
     resize(760, 482);
 
     connect(toolbar_, &platform::EventToolbar::buttonClicked, this,
-            &PurchaseDetailWindow::onPurchaseDetailToolbar);
+            [this](int index) { onPurchaseDetailToolbar(index); });
     connect(grid_, &platform::ItemGridControl::editEnded, this,
-            &PurchaseDetailWindow::onPurchaseDetailCellEdited);
+            [this] { onPurchaseDetailCellEdited(); });
 }
 
 void PurchaseDetailWindow::onWindowCreated() {

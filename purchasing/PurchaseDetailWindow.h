@@ -26,8 +26,6 @@ public:
 
     // Toolbar: 1 modify, 3 reprint, 5 close.
     void onPurchaseDetailToolbar(int index);
-    // Boxes and grid from the purchase of program().purchaseDetailRecordNo.
-    void loadPurchaseDetail();
     void layoutPurchaseDetailGrid(const QString& goodsKind);
     // After a quantity or price edit: numeric columns, formula, sum and words.
     void onPurchaseDetailCellEdited();
@@ -39,6 +37,8 @@ public:
 
 protected:
     void onWindowCreated() override;
+    // Boxes and grid from the purchase of program().purchaseDetailRecordNo.
+    virtual void loadPurchaseDetail();
 
     platform::EventToolbar* toolbar_ = nullptr;
     QLineEdit* numberBox_ = nullptr;

@@ -150,15 +150,14 @@ void PurchaseEntryWindow::buildControls() {
 
 void PurchaseEntryWindow::connectHandlers() {
     connect(toolbar_, &platform::EventToolbar::buttonClicked, this,
-            &PurchaseEntryWindow::onPurchaseEntryToolbar);
+            [this](int index) { onPurchaseEntryToolbar(index); });
     connect(goodsKindCombo_, &QComboBox::activated, this, [this] { onGoodsKindChosen(); });
     supplierCombo_->onAboutToDropDown([this] { fillSupplierCombo(); });
     connect(supplierCombo_, &QComboBox::activated, this,
-            &PurchaseEntryWindow::onPurchaseSupplierChosen);
+            [this](int index) { onPurchaseSupplierChosen(index); });
     connect(grid_, &platform::ItemGridControl::cellEntered, this,
-            &PurchaseEntryWindow::onPurchaseCellEntered);
-    connect(grid_, &platform::ItemGridControl::editEnded, this,
-            &PurchaseEntryWindow::onPurchaseCellEdited);
+            [this] { onPurchaseCellEntered(); });
+    connect(grid_, &platform::ItemGridControl::editEnded, this, [this] { onPurchaseCellEdited(); });
     arrivalBox_->installEventFilter(this);
 }
 

@@ -46,13 +46,13 @@ public:
     // Supplier entry.
     void fillSupplierCombo();
     void onPurchaseSupplierChosen(int index);
-    // Item grid.
-    void onPurchaseCellEntered();
-    void onPurchaseCellEdited();
 
 protected:
     void onWindowCreated() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Item grid.
+    virtual void onPurchaseCellEntered();
+    virtual void onPurchaseCellEdited();
 
     platform::EventToolbar* toolbar_ = nullptr;
     QGroupBox* group_ = nullptr;

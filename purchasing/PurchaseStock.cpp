@@ -51,9 +51,9 @@ StockBooking bookProducts(const StockRows& booking, bool in, bool revision, cons
     const postings::StockMovementKind& kind =
         !revision ? postings::purchaseStockIn
                   : (in ? postings::revisedStockIn : postings::revisedStockOut);
-    switch (postings::postStockLeg(lines, kind, date, user,
-                                   in ? postings::MissingProduct::create
-                                      : postings::MissingProduct::skip)) {
+    switch (postings::bookProductMovement(lines, kind, date, user,
+                                          in ? postings::MissingProduct::create
+                                             : postings::MissingProduct::skip)) {
     case postings::StockPostResult::posted:
         return StockBooking::posted;
     case postings::StockPostResult::productWriteFailed:

@@ -42,7 +42,7 @@ ReturnDetailWindow::ReturnDetailWindow(QWidget* parent) : platform::DocumentWind
     resize(848, profile().detailFormHeight);
     buildControls();
     connect(toolbar_, &platform::EventToolbar::buttonClicked, this,
-            &ReturnDetailWindow::onReturnDetailToolbar);
+            [this](int index) { onReturnDetailToolbar(index); });
 }
 
 void ReturnDetailWindow::buildControls() {

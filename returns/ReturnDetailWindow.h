@@ -33,10 +33,6 @@ protected:
     virtual void loadReturnDetail();
     virtual void layoutReturnDetailGrid();
 
-private:
-    void buildControls();
-    void closeDetail();
-
     int recordNo_ = 0;
     double returnNumber_ = 0;
     const data::PaperLayout* layout_ = nullptr; // by the stored 单据份数; null: unknown
@@ -49,6 +45,10 @@ private:
     QLineEdit* operatorBox_ = nullptr;
     QLineEdit* treatmentBox_ = nullptr;
     platform::ItemGridControl* grid_ = nullptr;
+
+private:
+    void buildControls();
+    void closeDetail();
 };
 
 } // namespace returns

@@ -41,7 +41,7 @@ std::vector<postings::StockLine> stockLines(const std::vector<QStringList>& rows
 ReturnFailure postStock(const std::vector<QStringList>& rows,
                         const postings::StockMovementKind& kind, const QString& date,
                         const QString& user) {
-    switch (postings::postStockLeg(stockLines(rows), kind, date, user)) {
+    switch (postings::bookProductMovement(stockLines(rows), kind, date, user)) {
     case postings::StockPostResult::posted:
         return ReturnFailure::none;
     case postings::StockPostResult::productWriteFailed:
@@ -61,7 +61,7 @@ ReturnFailure postCustomer(int customerNo, const postings::CustomerChange& chang
     leg.customerRecordNo = customerNo;
     leg.change = change;
     leg.receivable = row;
-    switch (postings::postCustomerLeg(leg)) {
+    switch (postings::postCustomerEntry(leg)) {
     case postings::CustomerLegResult::posted:
         return ReturnFailure::none;
     case postings::CustomerLegResult::customerWriteFailed:

@@ -30,14 +30,14 @@ public:
 protected:
     void onWindowCreated() override;
 
-private:
-    void buildControls();
-
     QDateEdit* firstDayBox_ = nullptr;
     QDateEdit* lastDayBox_ = nullptr;
     platform::FilterComboBox* customerCombo_ = nullptr;
     QPushButton* queryButton_ = nullptr;
     platform::ResultGridControl* grid_ = nullptr;
+
+private:
+    void buildControls();
 };
 
 } // namespace returns

@@ -78,12 +78,12 @@ void ReturnSlipWindow::buildControls() {
 
 void ReturnSlipWindow::connectHandlers() {
     connect(toolbar_, &platform::EventToolbar::buttonClicked, this,
-            &ReturnSlipWindow::onReturnSlipToolbar);
-    connect(customerCombo_, &QComboBox::activated, this, &ReturnSlipWindow::onReturnCustomerChosen);
+            [this](int index) { onReturnSlipToolbar(index); });
+    connect(customerCombo_, &QComboBox::activated, this,
+            [this](int index) { onReturnCustomerChosen(index); });
     connect(grid_, &platform::ItemGridControl::cellEntered, this,
-            &ReturnSlipWindow::onReturnItemCellEntered);
-    connect(grid_, &platform::ItemGridControl::editEnded, this,
-            &ReturnSlipWindow::onReturnItemEdited);
+            [this] { onReturnItemCellEntered(); });
+    connect(grid_, &platform::ItemGridControl::editEnded, this, [this] { onReturnItemEdited(); });
 }
 
 void ReturnSlipWindow::onWindowCreated() {

@@ -25,20 +25,22 @@ public:
     // Lays the item grid out for the paper layout in force; item cells are kept.
     virtual void layoutReturnGrid();
 
-    // Customer choice.
-    void onReturnCustomerChosen(int index);
-
-    // Item grid.
-    void onReturnItemCellEntered();
-    void onReturnItemEdited();
-    void lookupEarlierSalePrice(int row);
-
 protected:
     void onWindowCreated() override;
     virtual void printReturnSlip(const data::PaperLayout& layout);
+
+    // Customer choice.
+    virtual void onReturnCustomerChosen(int index);
+
+    // Item grid.
+    virtual void onReturnItemCellEntered();
+    virtual void onReturnItemEdited();
+    virtual void lookupEarlierSalePrice(int row);
     void onProductChosen(int row) override;
     void onPiecesEntered(int row) override;
     void onPriceEntered(int row) override;
+
+    QComboBox* treatmentCombo_ = nullptr;
 
 private:
     void buildControls();
@@ -48,8 +50,6 @@ private:
     bool passesChecks() const;
     ReturnSlip readSlip(const data::PaperLayout& layout) const;
     void resetAfterSave();
-
-    QComboBox* treatmentCombo_ = nullptr;
 };
 
 } // namespace returns

@@ -57,7 +57,7 @@ bool restockItems(const data::OrderRecord& order, const data::PaperLayout& layou
     const data::StockMovementKind& voidMovement = data::currentProfile().orderLayout.voidMovement;
     for (int row = 1; row <= layout.itemRows; ++row) {
         const postings::StockLine line = postings::stockLineOf(data::itemCells(order.item(row)));
-        if (postings::postStockLeg(line, voidMovement, order.date, user) !=
+        if (postings::bookProductMovement(line, voidMovement, order.date, user) !=
             postings::StockPostResult::posted) {
             return false;
         }
@@ -113,8 +113,8 @@ OrderActionOutcome postOrderAction(OrderAction action, const OrderReference& ref
     if (plan.restocks && !restockItems(*order, *layout, user)) {
         return Outcome::stockWriteFailed;
     }
-    if (plan.customerChange && postings::postCustomerLeg(customerLegOf(customerNo, action, *order,
-                                                                       *plan.customerChange)) !=
+    if (plan.customerChange && postings::postCustomerEntry(customerLegOf(customerNo, action, *order,
+                                                                         *plan.customerChange)) !=
                                    postings::CustomerLegResult::posted) {
         return Outcome::customerWriteFailed;
     }

@@ -12,8 +12,9 @@
 #include "platform/ItemGridControl.h"
 #include "platform/ResultGrid.h"
 #include "platform/TextServices.h"
+#include "platform/WindowRegistry.h"
 #include "platform/Windows.h"
-#include "sales/OrderDetailWindow.h"
+#include "sales/SalesActions.h"
 #include "sales/StatementPrint.h"
 
 #include <QCheckBox>
@@ -253,8 +254,7 @@ void OrderQueryWindow::openOrderDetail(int row) {
         return;
     }
     data::program().orderDetailRecordNo = recordNo;
-    const auto window = platform::createWindow<OrderDetailWindow>(this);
-    platform::openWindowModal(*window);
+    platform::openRegisteredWindow(orderDetailAction, this);
 }
 
 void OrderQueryWindow::printStatement() {

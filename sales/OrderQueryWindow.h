@@ -31,13 +31,12 @@ public:
     virtual void fillCustomerCombo();
     // 对账单选择框 clicked: clears the grid and lays it out for the ticked mode.
     void onStatementToggled();
-    // 打印对账单: prints the grid rows through 对账单.grd; refused without a customer.
-    void printStatement();
     // Key in the grid: F10 removes the cursor's data row from the grid (never from
     // the table). True when the key was used.
     bool deleteQueryRow(int keyCode);
-    // Double-click on grid row `row`: opens the order detail on the row's order;
-    // the header, the "合计" row and empty rows open nothing.
+    // Double-click on grid row `row`: opens the window registered for the order
+    // detail on the row's order; the header, the "合计" row and empty rows open
+    // nothing.
     void openOrderDetail(int row);
     // Rows written by the last query plus the "合计" row, less the rows removed.
     int orderQueryRowCount() const { return orderQueryRowCount_; }
@@ -46,6 +45,21 @@ protected:
     void onWindowCreated() override;
     virtual void layoutOrderQueryGrid();
     virtual void layoutStatementGrid();
+    // 打印对账单: prints the grid rows through 对账单.grd; refused without a customer.
+    virtual void printStatement();
+    // The text of 客户名称组合框 as typed or picked.
+    QString customerText() const;
+
+    QDateEdit* firstDayBox_ = nullptr;
+    QDateEdit* lastDayBox_ = nullptr;
+    QCheckBox* skipVoidedBox_ = nullptr;
+    QCheckBox* statementBox_ = nullptr;
+    platform::FilterComboBox* customerCombo_ = nullptr;
+    QPushButton* queryButton_ = nullptr;
+    QPushButton* statementButton_ = nullptr;
+    platform::ResultGridControl* grid_;
+    platform::PrintDataSource printSource_;
+    int orderQueryRowCount_ = 0;
 
 private:
     void buildControls();
@@ -62,18 +76,6 @@ private:
     // The customer the query keeps: the box text in statement mode, the picked list
     // item otherwise; none while the box is empty.
     QString customerFilter() const;
-    QString customerText() const;
-
-    QDateEdit* firstDayBox_ = nullptr;
-    QDateEdit* lastDayBox_ = nullptr;
-    QCheckBox* skipVoidedBox_ = nullptr;
-    QCheckBox* statementBox_ = nullptr;
-    platform::FilterComboBox* customerCombo_ = nullptr;
-    QPushButton* queryButton_ = nullptr;
-    QPushButton* statementButton_ = nullptr;
-    platform::ResultGridControl* grid_;
-    platform::PrintDataSource printSource_;
-    int orderQueryRowCount_ = 0;
 };
 
 } // namespace sales

@@ -32,7 +32,7 @@ SaleFailure postSaleCustomerLeg(const SalesSlip& slip) {
     leg.change = {-slip.total, 1, slip.date};
     leg.receivable = postings::receivableRowFor(party, QStringLiteral("销售") + slip.customerName);
     leg.receivable.orderAmount = slip.total;
-    switch (postings::postCustomerLeg(leg)) {
+    switch (postings::postCustomerEntry(leg)) {
     case postings::CustomerLegResult::posted:
         return SaleFailure::none;
     case postings::CustomerLegResult::customerWriteFailed:
@@ -51,7 +51,7 @@ SaleFailure postSaleStockLeg(const SalesSlip& slip, const QString& user) {
     for (const QStringList& cells : slip.itemRows) {
         lines.push_back(postings::stockLineOf(cells));
     }
-    switch (postings::postStockLeg(lines, postings::saleStockOut, slip.date, user)) {
+    switch (postings::bookProductMovement(lines, postings::saleStockOut, slip.date, user)) {
     case postings::StockPostResult::posted:
         return SaleFailure::none;
     case postings::StockPostResult::productWriteFailed:

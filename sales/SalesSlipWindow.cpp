@@ -93,18 +93,18 @@ void SalesSlipWindow::buildControls() {
 
 void SalesSlipWindow::connectHandlers() {
     connect(toolbar_, &platform::EventToolbar::buttonClicked, this,
-            &SalesSlipWindow::onSalesSlipToolbar);
-    connect(customerCombo_, &QComboBox::editTextChanged, this, &SalesSlipWindow::suggestCustomers);
-    connect(customerCombo_, &QComboBox::activated, this, &SalesSlipWindow::onSalesCustomerChosen);
+            [this](int index) { onSalesSlipToolbar(index); });
+    connect(customerCombo_, &QComboBox::editTextChanged, this, [this] { suggestCustomers(); });
+    connect(customerCombo_, &QComboBox::activated, this,
+            [this](int index) { onSalesCustomerChosen(index); });
     connect(suggestionList_, &QListWidget::itemClicked, this, [this] { onSuggestionChosen(); });
-    connect(phoneBox_, &QLineEdit::textChanged, this, &SalesSlipWindow::onPhoneTyped);
+    connect(phoneBox_, &QLineEdit::textChanged, this, [this] { onPhoneTyped(); });
     // The total is the item sum less the discount, kept so whenever either changes.
     connect(discountBox_, &QLineEdit::textChanged, this, [this] { refreshTotalAndWords(); });
     platform::onKeyPressed(*discountBox_, [this](int key) { return applyDiscount(key); });
     connect(grid_, &platform::ItemGridControl::cellEntered, this,
-            &SalesSlipWindow::onSalesItemCellEntered);
-    connect(grid_, &platform::ItemGridControl::editEnded, this,
-            &SalesSlipWindow::onSalesItemEdited);
+            [this] { onSalesItemCellEntered(); });
+    connect(grid_, &platform::ItemGridControl::editEnded, this, [this] { onSalesItemEdited(); });
 }
 
 void SalesSlipWindow::onWindowCreated() {
@@ -183,7 +183,7 @@ void SalesSlipWindow::saveSalesSlip() {
         return; // nothing is stored and the slip stays for another try
     }
     platform::showMessage(data::editionMessage(QStringLiteral("saleSaved")));
-    printSlip(*layout);
+    printSalesSlip(*layout);
     resetAfterSave();
     // Off the click: the window is ready for the next slip while the copy runs.
     data::startBackupAfterSave();
@@ -218,7 +218,7 @@ SalesSlip SalesSlipWindow::readSlip(const data::PaperLayout& layout) const {
     return slip;
 }
 
-void SalesSlipWindow::printSlip(const data::PaperLayout& layout) {
+void SalesSlipWindow::printSalesSlip(const data::PaperLayout& layout) {
     documents::PrintHead head;
     head.title = settings().slipTitle;
     head.customerName = platform::getComboText(*customerCombo_);

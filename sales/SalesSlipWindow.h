@@ -35,9 +35,6 @@ public:
     // Enter (13) in the discount box recomputes the total and its words.
     virtual bool applyDiscount(int key);
 
-    // Item grid.
-    void onSalesItemCellEntered();
-
 protected:
     void onWindowCreated() override;
 
@@ -50,6 +47,8 @@ protected:
     // cell values other than the header row and the total caption are kept.
     virtual void layoutSalesGrid();
     virtual void onSalesCustomerChosen(int index);
+    // Item grid.
+    virtual void onSalesItemCellEntered();
     virtual void onSalesItemEdited();
     virtual void lookupEarlierSalePrice(int row);
     void onProductChosen(int row) override;
@@ -57,6 +56,8 @@ protected:
     void onPriceEntered(int row) override;
     // The item sum less the discount.
     double slipTotal(const data::PaperLayout& layout) const override;
+    // The saved slip through the template of its paper layout.
+    virtual void printSalesSlip(const data::PaperLayout& layout);
 
     platform::DropOverList* suggestionList_ = nullptr;
     QComboBox* settlementCombo_ = nullptr;
@@ -73,7 +74,6 @@ private:
     void checkStock(int row);
     bool entryNumbersAccepted(const data::PaperLayout& layout);
     SalesSlip readSlip(const data::PaperLayout& layout) const;
-    void printSlip(const data::PaperLayout& layout);
     void resetAfterSave();
 };
 

@@ -13,8 +13,6 @@
 #include "platform/Amounts.h"
 #include "platform/TextServices.h"
 
-#include <map>
-
 namespace statistics {
 
 namespace {
@@ -69,6 +67,11 @@ void forEachKeptOrder(const ReportQuery& query, const QString& customer,
     data::forEachOrder(filter, [&](int, data::OrderRecord&& order) { visit(std::move(order)); });
 }
 
+// The item texts the order item kinds read: the edition's item rows of an order.
+QStringList orderItemRows(const data::OrderRecord& order) {
+    return order.items.mid(0, data::currentProfile().statistics.itemRowsPerOrder);
+}
+
 // ---- 成品库存统计表 ----
 
 // Grey above the maximum reminder, green at or below the minimum; both are tested,
@@ -93,10 +96,12 @@ void addProductStockReportRow(Rows& rows, const data::ProductRecord& product) {
     rows.push_back({std::move(cells), stockColour(product.stock)});
 }
 
-Rows productStockRows(const ReportQuery&) {
+Rows productStockRows(const ReportQuery& query) {
     Rows rows;
-    data::forEachProduct(
-        [&](int, data::ProductRecord&& product) { addProductStockReportRow(rows, product); });
+    data::forEachProduct([&](int, data::ProductRecord&& product) {
+        if (query.colour.isEmpty() || product.colour == query.colour)
+            addProductStockReportRow(rows, product);
+    });
     return rows;
 }
 
@@ -177,7 +182,7 @@ void addSalesQuantityReportRow(Rows& rows, const QString& itemText, const QStrin
 Rows salesQuantityRows(const ReportQuery& query) {
     Rows rows;
     forEachKeptOrder(query, query.filterText, [&](data::OrderRecord&& order) {
-        for (const QString& line : goodsLines(order.items))
+        for (const QString& line : goodsLines(orderItemRows(order)))
             addSalesQuantityReportRow(rows, line, order.customerName, order.date);
     });
     return rows;
@@ -214,7 +219,7 @@ void addGrossProfitReportRow(Rows& rows, const QString& itemText) {
 Rows grossProfitRows(const ReportQuery& query) {
     Rows rows;
     forEachKeptOrder(query, QString(), [&](data::OrderRecord&& order) {
-        for (const QString& line : goodsLines(order.items, query.filterText))
+        for (const QString& line : goodsLines(orderItemRows(order), query.filterText))
             addGrossProfitReportRow(rows, line);
     });
     return rows;
@@ -231,36 +236,31 @@ Rows contractRows(const ReportQuery& query) {
     return rows;
 }
 
-using RowBuilder = Rows (*)(const ReportQuery&);
-
-const std::map<data::ReportKind, RowBuilder>& rowBuilders() {
-    static const std::map<data::ReportKind, RowBuilder> builders{
-        {data::ReportKind::productStock, productStockRows},
-        {data::ReportKind::materialStock, materialStockRows},
-        {data::ReportKind::salesAmount, salesAmountRows},
-        {data::ReportKind::productMove, productMoveRows},
-        {data::ReportKind::materialMove, materialMoveRows},
-        {data::ReportKind::salesQuantity, salesQuantityRows},
-        {data::ReportKind::materialPurchase, materialPurchaseRows},
-        {data::ReportKind::grossProfit, grossProfitRows},
-        {data::ReportKind::contract, contractRows},
-    };
-    return builders;
-}
-
 } // namespace
 
-std::vector<ReportRow> buildReport(const ReportQuery& query) {
-    return rowBuilders().at(query.kind)(query);
+ReportBuilders::ReportBuilders()
+    : builders_{
+          {data::ReportKind::productStock, productStockRows},
+          {data::ReportKind::materialStock, materialStockRows},
+          {data::ReportKind::salesAmount, salesAmountRows},
+          {data::ReportKind::productMove, productMoveRows},
+          {data::ReportKind::materialMove, materialMoveRows},
+          {data::ReportKind::salesQuantity, salesQuantityRows},
+          {data::ReportKind::materialPurchase, materialPurchaseRows},
+          {data::ReportKind::grossProfit, grossProfitRows},
+          {data::ReportKind::contract, contractRows},
+      } {}
+
+void ReportBuilders::replace(data::ReportKind kind, ReportBuilder builder) {
+    builders_[kind] = std::move(builder);
 }
 
-std::vector<ReportRow> productStockRowsOfColour(const QString& colour) {
-    Rows rows;
-    data::forEachProduct([&](int, data::ProductRecord&& product) {
-        if (product.colour == colour)
-            addProductStockReportRow(rows, product);
-    });
-    return rows;
+std::vector<ReportRow> ReportBuilders::build(const ReportQuery& query) const {
+    return builders_.at(query.kind)(query);
+}
+
+std::vector<ReportRow> buildReport(const ReportQuery& query) {
+    return ReportBuilders().build(query);
 }
 
 QStringList reportFilterItems(const data::ReportFilterList& filter) {

@@ -1,14 +1,17 @@
 #pragma once
 // The rows of every statistics report, built in one pass over the kind's table:
 // which records and item lines a report keeps (day range, filter text, voided
-// orders, empty item lines) and what each of its columns shows. Nothing here
-// writes to a table.
+// orders, empty item lines) and what each of its columns shows; one builder per
+// kind, which an edition replaces where it builds a kind its own way. Nothing
+// here writes to a table.
 
 #include "data/StatisticsProfile.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <map>
 #include <vector>
 
 namespace statistics {
@@ -22,16 +25,34 @@ struct ReportRow {
 
 struct ReportQuery {
     data::ReportKind kind = data::ReportKind::productStock;
-    QDate firstDay; // both ends included; the stock kinds have no date
-    QDate lastDay;
-    QString filterText; // empty: no filter
+    QDate firstDay{}; // both ends included; the stock kinds have no date
+    QDate lastDay{};
+    QString filterText{}; // empty: no filter
+    // 成品库存统计表 only: just the products of this 产品颜色 (the drill-down);
+    // empty: every product.
+    QString colour{};
 };
 
-// The rows of the report, in record order (item kinds: order by order, line by line).
-std::vector<ReportRow> buildReport(const ReportQuery& query);
+// The rows of a report kind, in record order (item kinds: order by order, line by
+// line).
+using ReportBuilder = std::function<std::vector<ReportRow>(const ReportQuery& query)>;
 
-// The finished-goods stock rows of the products whose 产品颜色 is colour.
-std::vector<ReportRow> productStockRowsOfColour(const QString& colour);
+// The builder of every report kind: edition 2.2's, until an edition replaces
+// single kinds with its own.
+class ReportBuilders {
+public:
+    ReportBuilders();
+    // From now on the kind's rows come from builder.
+    void replace(data::ReportKind kind, ReportBuilder builder);
+    // The rows of the query's kind.
+    std::vector<ReportRow> build(const ReportQuery& query) const;
+
+private:
+    std::map<data::ReportKind, ReportBuilder> builders_;
+};
+
+// The rows of the report by edition 2.2's builders.
+std::vector<ReportRow> buildReport(const ReportQuery& query);
 
 // The items a kind puts into the filter combo: its fixed items, or one field of
 // every record of its table, in record order, repeats kept.

@@ -72,7 +72,10 @@ void StatisticsWindow::connectHandlers() {
     connect(queryButton_, &QPushButton::clicked, this, [this] { runStatistics(); });
     connect(printButton_, &QPushButton::clicked, this, [this] { printStatistics(); });
     connect(grid_, &platform::ItemGridControl::cellDoubleClicked, this,
-            [this](int row, int column) { drillDownStock(row, column); });
+            [this](int row, int column) {
+                if (data::currentProfile().statistics.drillsDownStock)
+                    drillDownStock(row, column);
+            });
 }
 
 void StatisticsWindow::onWindowCreated() {
@@ -121,10 +124,12 @@ void StatisticsWindow::runStatistics() {
     if (layout->kind == data::ReportKind::grossProfit)
         filterCombo_->setEnabled(true);
     layoutReportGrid(*grid_, *layout);
-    const ReportQuery query{layout->kind, platform::getDateValue(*firstDayBox_).date(),
-                            platform::getDateValue(*lastDayBox_).date(),
-                            filterCombo_->filterText(platform::FilterComboBox::Rule::boxText)};
-    fillReportGrid(*grid_, *layout, buildReport(query));
+    const ReportQuery query{.kind = layout->kind,
+                            .firstDay = platform::getDateValue(*firstDayBox_).date(),
+                            .lastDay = platform::getDateValue(*lastDayBox_).date(),
+                            .filterText =
+                                filterCombo_->filterText(platform::FilterComboBox::Rule::boxText)};
+    fillReportGrid(*grid_, *layout, builders_.build(query));
 }
 
 void StatisticsWindow::drillDownStock(int row, int column) {
@@ -135,7 +140,8 @@ void StatisticsWindow::drillDownStock(int row, int column) {
     grid_->gridClear();
     const data::ReportLayout& layout = data::reportLayout(data::ReportKind::productStock);
     layoutReportGrid(*grid_, layout);
-    fillReportGrid(*grid_, layout, productStockRowsOfColour(colour));
+    fillReportGrid(*grid_, layout,
+                   builders_.build({.kind = data::ReportKind::productStock, .colour = colour}));
 }
 
 void StatisticsWindow::printStatistics() {

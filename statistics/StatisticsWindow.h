@@ -5,6 +5,7 @@
 // a 产品颜色 in column 0 to see the finished-goods stock of that colour.
 
 #include "platform/WindowSeam.h"
+#include "statistics/StatisticsReports.h"
 
 class QComboBox;
 class QDateEdit;
@@ -33,9 +34,6 @@ public:
     // 开始查询: the kind's rows from row 1, its totals under them; no kind chosen
     // leaves the grid empty.
     void runStatistics();
-    // Double-click on cell (row, column): column 0 shows the finished-goods stock of
-    // the 产品颜色 the cell holds; other columns do nothing.
-    void drillDownStock(int row, int column);
     // 打印: the grid as shown, titled with the company name and the kind.
     void printStatistics();
 
@@ -43,14 +41,15 @@ protected:
     void onWindowCreated() override;
     // The window's created handler: filter combo off, the kinds listed, none chosen.
     virtual void fillReportKinds();
-
-private:
-    void buildControls();
-    void connectHandlers();
+    // Double-click on cell (row, column), in an edition that drills down: column 0
+    // shows the finished-goods stock of the 产品颜色 the cell holds; other columns
+    // do nothing.
+    virtual void drillDownStock(int row, int column);
     // The selected kind's item text; empty when none is selected.
     QString selectedKindText() const;
-    void fillFilterList(const data::ReportLayout& layout);
 
+    // The row builder of each kind; an edition replaces the kinds it builds its own way.
+    ReportBuilders builders_;
     QComboBox* kindCombo_ = nullptr;
     platform::FilterComboBox* filterCombo_ = nullptr;
     QLabel* filterLabel_ = nullptr;
@@ -59,6 +58,11 @@ private:
     QPushButton* queryButton_ = nullptr;
     QPushButton* printButton_ = nullptr;
     platform::ResultGridControl* grid_ = nullptr;
+
+private:
+    void buildControls();
+    void connectHandlers();
+    void fillFilterList(const data::ReportLayout& layout);
 };
 
 } // namespace statistics

@@ -27,28 +27,27 @@ class MaterialStockWindow : public platform::EntryWindow {
 public:
     explicit MaterialStockWindow(QWidget* parent = nullptr);
 
-    // Issue grid: key columns list the materials, column 3 takes the unit and
-    // shows the stock; a typed quantity fills 仓库 and 日期.
-    void onMaterialCellEntered();
-    void onIssueCellEdited();
-    // "确认出库": books every row as "出库" / "生产出库" and empties the grid; a row
-    // of an unknown material is named in a message and nothing is booked.
-    void issueMaterial();
-
-    // Other-moves grid: as the issue grid, only while a kind is chosen.
-    void onOtherCellEntered();
-    void onOtherCellEdited();
-    // "确认操作": books every row by the chosen kind and empties the grid; with no
-    // kind chosen nothing happens.
-    void bookOtherStockMove();
-
 protected:
     void onWindowCreated() override;
     virtual void onMaterialStockCreated();
     // Header row 0 of a grid: the purchase captions, then 单位 … 备注.
-    void setMaterialGridHeaders(platform::ItemGridControl& grid);
+    virtual void setMaterialGridHeaders(platform::ItemGridControl& grid);
 
-private:
+    // Issue grid: key columns list the materials, column 3 takes the unit and
+    // shows the stock; a typed quantity fills 仓库 and 日期.
+    virtual void onMaterialCellEntered();
+    virtual void onIssueCellEdited();
+    // "确认出库": books every row as "出库" / "生产出库" and empties the grid; a row
+    // of an unknown material is named in a message and nothing is booked.
+    virtual void issueMaterial();
+
+    // Other-moves grid: as the issue grid, only while a kind is chosen.
+    virtual void onOtherCellEntered();
+    virtual void onOtherCellEdited();
+    // "确认操作": books every row by the chosen kind and empties the grid; with no
+    // kind chosen nothing happens.
+    virtual void bookOtherStockMove();
+
     // One entry group: its grid, stock hint and date box.
     struct EntryGroup {
         platform::ItemGridControl* grid = nullptr;
@@ -56,6 +55,14 @@ private:
         QLineEdit* dateBox = nullptr;
     };
 
+    QLineEdit* operatorBox_ = nullptr;
+    EntryGroup issue_;
+    EntryGroup other_;
+    QComboBox* otherKindCombo_ = nullptr;
+    QPushButton* issueButton_ = nullptr;
+    QPushButton* otherButton_ = nullptr;
+
+private:
     void buildControls();
     void connectHandlers();
     EntryGroup buildGroup(QWidget* box, const char* gridName, const char* hintName,
@@ -65,13 +72,6 @@ private:
     void bookGrid(const EntryGroup& group, const postings::MaterialMoveKind& kind);
     // The chosen other-move kind; nullptr when none is chosen.
     const postings::MaterialMoveKind* chosenOtherKind() const;
-
-    QLineEdit* operatorBox_ = nullptr;
-    EntryGroup issue_;
-    EntryGroup other_;
-    QComboBox* otherKindCombo_ = nullptr;
-    QPushButton* issueButton_ = nullptr;
-    QPushButton* otherButton_ = nullptr;
 };
 
 } // namespace stock

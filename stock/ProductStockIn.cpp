@@ -79,8 +79,9 @@ StockInResult postProductStockIn(const StockInEntry& entry) {
     platform::Posting posting;
     const bool written =
         (stored.empty() ? addEmptyProduct(entry) : writeNamesAndPrices(stored, entry)) &&
-        postings::postStockLeg(stockLineOf(entry), entry.unit, stockInKind(entry.salePrice),
-                               entry.date, entry.operatorName) == postings::StockPostResult::posted;
+        postings::bookProductMovement(stockLineOf(entry), entry.unit, stockInKind(entry.salePrice),
+                                      entry.date,
+                                      entry.operatorName) == postings::StockPostResult::posted;
     return written && posting.commit() ? StockInResult::booked : StockInResult::writeFailed;
 }
 

@@ -176,7 +176,8 @@ void ProductStockInWindow::connectHandlers() {
     platform::onKeyPressed(*nameCombo_->lineEdit(),
                            [this](int key) { return onStockInNameKey(key); });
     platform::onListItemChosen(*nameList_, [this] { onStockInNameListPicked(); });
-    connect(specCombo_, &QComboBox::activated, this, &ProductStockInWindow::onStockInSpecChosen);
+    connect(specCombo_, &QComboBox::activated, this,
+            [this](int index) { onStockInSpecChosen(index); });
     platform::onKeyPressed(*codeBox_, [this](int key) { return findProductByName(key); });
     platform::onKeyPressed(*quantityBox_, [this](int key) { return onStockInQuantityKey(key); });
     connect(bookButton_, &QPushButton::clicked, this, [this] { bookProductStockIn(); });

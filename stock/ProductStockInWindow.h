@@ -35,33 +35,27 @@ public:
     void onStockInColourListPicked();
     // 产品名称组合框 about to drop down: the names of the colour typed.
     void fillStockInNameCombo();
-    // A name chosen: its 规格型号 values listed, the boxes filled from the last one.
-    void onStockInNameChosen();
     // 产品名称组合框 double-clicked: 列表框2 shown with the names of the colour.
     void showStockInNameList();
     bool onStockInNameKey(int keyCode);
     void onStockInNameListPicked();
-    // A 规格型号 chosen: unit, units per piece and 品名 of its product.
-    void onStockInSpecChosen(int index);
     // Enter in 品名编辑框: the boxes filled from the first product of that 品名;
     // its stock is shown as the quantity box's hint, the box itself stays empty.
     bool findProductByName(int keyCode);
     // Enter in 数量编辑框 books the entry.
     bool onStockInQuantityKey(int keyCode);
-    // "确认入库": checks and books the entry; the boxes are emptied once it is
-    // stored and keep what was typed otherwise.
-    void bookProductStockIn();
 
 protected:
     void onWindowCreated() override;
     // Captions, date, operator and default unit.
     virtual void onStockInCreated();
-
-private:
-    void buildControls();
-    void connectHandlers();
-    void emptyStockInBoxes();
-    void showProductBoxes(const StockInProduct& product);
+    // A name chosen: its 规格型号 values listed, the boxes filled from the last one.
+    virtual void onStockInNameChosen();
+    // A 规格型号 chosen: unit, units per piece and 品名 of its product.
+    virtual void onStockInSpecChosen(int index);
+    // "确认入库": checks and books the entry; the boxes are emptied once it is
+    // stored and keep what was typed otherwise.
+    virtual void bookProductStockIn();
 
     platform::DropDownComboBox* colourCombo_ = nullptr;
     platform::DropOverList* colourList_ = nullptr;
@@ -84,6 +78,12 @@ private:
     QLabel* quantityLabel_ = nullptr;
     QLabel* codeLabel_ = nullptr;
     QLabel* salePriceLabel_ = nullptr;
+
+private:
+    void buildControls();
+    void connectHandlers();
+    void emptyStockInBoxes();
+    void showProductBoxes(const StockInProduct& product);
 };
 
 } // namespace stock

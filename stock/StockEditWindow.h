@@ -17,9 +17,6 @@ class StockEditWindow : public platform::EntryWindow {
 public:
     explicit StockEditWindow(QWidget* parent = nullptr);
 
-    // "确认修改": rewrites the record from the boxes and closes; a refused write
-    // leaves the window open.
-    void saveStockEdit();
     // "删除": after the OK of the confirmation, deletes the record, purges the
     // table and closes; Cancel changes nothing.
     void deleteStockRecord();
@@ -28,10 +25,9 @@ protected:
     void onWindowCreated() override;
     // Fills the boxes from the handed-over record and sets the captions.
     virtual void loadStockEdit();
-
-private:
-    void buildControls();
-    void connectHandlers();
+    // "确认修改": rewrites the record from the boxes and closes; a refused write
+    // leaves the window open.
+    virtual void saveStockEdit();
     data::StockEditBoxes readBoxes() const;
 
     QLineEdit* kindBox_ = nullptr;
@@ -42,6 +38,10 @@ private:
     const data::StockViewLayout* layout_ = nullptr; // the table the window was opened on
     int recordNo_ = 0;
     QString loadedKey_; // the record's key at opening: writes go to it only
+
+private:
+    void buildControls();
+    void connectHandlers();
 };
 
 } // namespace stock

@@ -33,10 +33,6 @@ QString headerOf(const data::StockViewColumn& column) {
     return column.caption ? data::program().currentSettings.*column.caption : column.header;
 }
 
-int recordNoColumn(const data::StockViewLayout& layout) {
-    return int(layout.columns.size()) - 1;
-}
-
 } // namespace
 
 StockViewWindow::StockViewWindow(QWidget* parent) : platform::DocumentWindow(parent) {
@@ -138,14 +134,14 @@ void StockViewWindow::listStock() {
         data::listStockRecords(*layout, searchBox_->text());
     // The grid keeps its 24 rows and grows by one row per record past them.
     grid_->gridSetRowCount(std::max(grid_->gridRowCount(), int(rows.size()) + 1));
-    const int lastColumn = recordNoColumn(*layout);
+    const int recordNoColumn = layout->recordNoColumn;
     for (int row = 1; row <= int(rows.size()); ++row) {
         const data::StockListRow& listed = rows[size_t(row - 1)];
         grid_->gridSetCell(row, 0, layout->kindWord);
         for (int cell = 0; cell < listed.cells.size(); ++cell) {
             grid_->gridSetCell(row, cell + 1, listed.cells.at(cell));
         }
-        grid_->gridSetCell(row, lastColumn, QString::number(listed.recordNo));
+        grid_->gridSetCell(row, recordNoColumn, QString::number(listed.recordNo));
     }
 }
 
@@ -172,7 +168,7 @@ void StockViewWindow::openStockEdit(int row) {
         return;
     }
     bool isNumber = false;
-    const int recordNo = grid_->gridGetCell(row, recordNoColumn(*layout)).toInt(&isNumber);
+    const int recordNo = grid_->gridGetCell(row, layout->recordNoColumn).toInt(&isNumber);
     if (!isNumber || !passwordAccepted()) {
         return;
     }

@@ -38,23 +38,23 @@ public:
 
 protected:
     void onWindowCreated() override;
-    void onStockViewCreated();
-    void layoutProductStockGrid();
-    void layoutMaterialStockGrid();
-
-private:
-    void buildControls();
-    void connectHandlers();
-    void layoutStockGrid(const data::StockViewLayout& layout);
+    virtual void onStockViewCreated();
+    virtual void layoutProductStockGrid();
+    virtual void layoutMaterialStockGrid();
     const data::StockViewLayout* chosenLayout() const;
-    // The row's joined key as listed; cells of the key columns.
-    QString rowKey(const data::StockViewLayout& layout, int row) const;
-    bool passwordAccepted() const;
 
     QComboBox* kindCombo_ = nullptr;
     QLineEdit* searchBox_ = nullptr;
     QPushButton* queryButton_ = nullptr;
     platform::ResultGridControl* grid_ = nullptr;
+
+private:
+    void buildControls();
+    void connectHandlers();
+    void layoutStockGrid(const data::StockViewLayout& layout);
+    // The row's joined key as listed; cells of the key columns.
+    QString rowKey(const data::StockViewLayout& layout, int row) const;
+    bool passwordAccepted() const;
 };
 
 } // namespace stock

@@ -3,14 +3,18 @@
 // toolbar's doors.
 
 #include "AccountsTestSupport.h"
+#include "accounts/AccountActions.h"
 #include "accounts/LedgerQueryWindow.h"
 #include "data/Tables.h"
 #include "platform/ItemGridControl.h"
 #include "platform/Report.h"
+#include "platform/WindowRegistry.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QPushButton>
+#include <map>
+#include <set>
 
 namespace accounts_tests {
 namespace {
@@ -19,8 +23,13 @@ namespace alias = data::alias;
 
 class LedgerQueryTest : public AccountsTest {
 protected:
+    void SetUp() override {
+        AccountsTest::SetUp();
+        accounts::registerAccountWindows();
+    }
     void TearDown() override {
         window.reset();
+        platform::clearRegisteredWindows();
         AccountsTest::TearDown();
     }
     accounts::LedgerQueryWindow& open() {
@@ -182,13 +191,17 @@ TEST_F(LedgerQueryTest, ToolbarOpensTheMoneyWindowsAndSetUpOnlyForAdministrators
         toolbar.clickButton(button);
     }
     EXPECT_EQ(openedWindows, QStringList({"收款单编号", "付款单编号", "建账录入"}));
-    for (const int role : {data::roleSales, data::roleStore}) {
+    // The money windows follow the main toolbar's role rule (库房管理 has neither).
+    const std::map<int, std::set<int>> greyedByRole{{data::roleSales, {5}},
+                                                    {data::roleStore, {1, 3, 5}}};
+    for (const auto& [role, greyed] : greyedByRole) {
         data::program().currentRole = role;
         open();
         auto& gated = control<platform::EventToolbar>(*window, "工具条1");
-        EXPECT_FALSE(gated.isButtonEnabled(5));
-        EXPECT_TRUE(gated.isButtonEnabled(1));
-        EXPECT_TRUE(gated.isButtonEnabled(3));
+        for (const int button : {1, 3, 5}) {
+            EXPECT_EQ(gated.isButtonEnabled(button), !greyed.contains(button))
+                << "role " << role << " button " << button;
+        }
     }
 }
 

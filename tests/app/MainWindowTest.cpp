@@ -34,6 +34,7 @@ class MainWindowTest : public testing_support::InstallationTest {
 protected:
     void SetUp() override {
         InstallationTest::SetUp();
+        app::registerAppWindows();
         for (const auto& [index, title] : documentTitles) {
             app::registerDocumentWindow(app::toolbarAction(index), [title](QWidget* parent) {
                 auto window = std::make_unique<QDialog>(parent);

@@ -142,9 +142,10 @@ protected:
 
 // ---- Each window as a user finds it, on that installation ------------------------
 
-// A new sales slip for 张三, not yet settled.
-inline Window openSalesSlip() {
-    auto window = platform::createWindow<sales::SalesSlipWindow>();
+// A new sales slip for 张三, not yet settled; Slip: the sales slip or one derived
+// from it.
+template <class Slip = sales::SalesSlipWindow> Window openSalesSlipAs() {
+    auto window = platform::createWindow<Slip>();
     controlOf<platform::EventToolbar>(*window, QStringLiteral("工具条1")).clickButton(1);
     platform::setComboText(controlOf<QComboBox>(*window, QStringLiteral("客户组合框")), customer);
     controlOf<QLineEdit>(*window, QStringLiteral("联系电话编辑框")).setText(customerPhone);
@@ -154,22 +155,22 @@ inline Window openSalesSlip() {
 }
 
 // A new return slip with 张三 picked from the list, not put back into stock.
-inline Window openReturnSlip() {
-    auto window = platform::createWindow<returns::ReturnSlipWindow>();
+template <class Slip = returns::ReturnSlipWindow> Window openReturnSlipAs() {
+    auto window = platform::createWindow<Slip>();
     controlOf<platform::EventToolbar>(*window, QStringLiteral("工具条1")).clickButton(1);
     window->fillCustomerCombo();
     auto& combo = controlOf<QComboBox>(*window, QStringLiteral("客户组合框"));
     const int index = combo.findText(customer);
     combo.setCurrentIndex(index);
-    window->onReturnCustomerChosen(index);
+    emit combo.activated(index);
     controlOf<QComboBox>(*window, QStringLiteral("处理组合框"))
         .setCurrentText(data::treatmentNoRestock);
     return window;
 }
 
 // A new purchase of raw materials from 鞋料厂, not yet settled.
-inline Window openPurchaseEntry() {
-    auto window = platform::createWindow<purchasing::PurchaseEntryWindow>();
+template <class Entry = purchasing::PurchaseEntryWindow> Window openPurchaseEntryAs() {
+    auto window = platform::createWindow<Entry>();
     controlOf<platform::EventToolbar>(*window, QStringLiteral("工具条1")).clickButton(1);
     controlOf<QComboBox>(*window, QStringLiteral("采购物品组合框"))
         .setCurrentText(data::goodsMaterial);
@@ -181,37 +182,60 @@ inline Window openPurchaseEntry() {
 }
 
 // The detail of a stored purchase of 2 张 牛皮 at 10 (20).
-inline Window openPurchaseDetail() {
+template <class Detail = purchasing::PurchaseDetailWindow> Window openPurchaseDetailAs() {
     {
-        Window entry = openPurchaseEntry();
+        Window entry = openPurchaseEntryAs();
         typeRow(gridOf(*entry, purchaseGrid), 1, {"牛皮", "1mm", "黑", "", "2", "10"});
         controlOf<platform::EventToolbar>(*entry, QStringLiteral("工具条1")).clickButton(3);
     }
     data::program().purchaseDetailRecordNo = 1;
-    return platform::createWindow<purchasing::PurchaseDetailWindow>();
+    return platform::createWindow<Detail>();
 }
 
 // The detail of a stored sale in the paper layout in force.
-inline Window openOrderDetail() {
-    data::program().orderDetailRecordNo =
-        testing_support::givenOrder({.layout = data::program().currentSettings.paperLayout});
-    return platform::createWindow<sales::OrderDetailWindow>();
+template <class Detail = sales::OrderDetailWindow> Window openOrderDetailAs() {
+    testing_support::OrderSpec sale;
+    sale.layout = data::program().currentSettings.paperLayout;
+    data::program().orderDetailRecordNo = testing_support::givenOrder(sale);
+    return platform::createWindow<Detail>();
 }
 
 // The detail of a stored three-part return.
-inline Window openReturnDetail() {
+template <class Detail = returns::ReturnDetailWindow> Window openReturnDetailAs() {
     testing_support::givenReturn(QStringLiteral("202403010001"), customer, customerPhone,
                                  QStringLiteral("2024年3月01日"), data::treatmentNoRestock,
                                  {{"红", "皮鞋", "40", "1", "2", "2", "10.00", "20.00", ""}});
     data::program().returnDetailRecordNo = 1;
-    return platform::createWindow<returns::ReturnDetailWindow>();
+    return platform::createWindow<Detail>();
 }
 
 // 原料库管理 with an other-move kind chosen, so that both grids take entries.
-inline Window openMaterialStock() {
-    auto window = platform::createWindow<stock::MaterialStockWindow>();
+template <class Stock = stock::MaterialStockWindow> Window openMaterialStockAs() {
+    auto window = platform::createWindow<Stock>();
     controlOf<QComboBox>(*window, QStringLiteral("其它出库组合框")).setCurrentIndex(0);
     return window;
+}
+
+inline Window openSalesSlip() {
+    return openSalesSlipAs();
+}
+inline Window openReturnSlip() {
+    return openReturnSlipAs();
+}
+inline Window openPurchaseEntry() {
+    return openPurchaseEntryAs();
+}
+inline Window openPurchaseDetail() {
+    return openPurchaseDetailAs();
+}
+inline Window openOrderDetail() {
+    return openOrderDetailAs();
+}
+inline Window openReturnDetail() {
+    return openReturnDetailAs();
+}
+inline Window openMaterialStock() {
+    return openMaterialStockAs();
 }
 
 // One item grid of the program: the window that holds it, opened in a paper layout.

@@ -2,6 +2,7 @@
 // its movement row, a customer credited without touching the date, a receivable
 // row with a received amount.
 
+#include "data/EditionProfile.h"
 #include "postings/CustomerLeg.h"
 #include "postings/ReceivableRows.h"
 #include "postings/StockLeg.h"
@@ -16,8 +17,9 @@ TEST_F(PostingLegsTest, StockComesBackInToEveryProductWithTheKey) {
     addProduct({"红", "皮", "鞋40", 6, 3});
     addProduct({"黑", "皮鞋", "40", 6, 1});
     addProduct({"红皮", "鞋", "40", 6, 4}); // the same key, split differently
-    EXPECT_EQ(postings::postStockLeg({"红", "皮鞋", "40", 6, 2}, postings::voidStockIn, slipDate,
-                                     QStringLiteral("李会计")),
+    const data::StockMovementKind& voidMovement = data::currentProfile().orderLayout.voidMovement;
+    EXPECT_EQ(postings::bookProductMovement({"红", "皮鞋", "40", 6, 2}, voidMovement, slipDate,
+                                            QStringLiteral("李会计")),
               postings::StockPostResult::posted);
     EXPECT_EQ(record(data::alias::products, 1).at(5), "5");
     EXPECT_EQ(record(data::alias::products, 2).at(5), "1");
@@ -28,8 +30,9 @@ TEST_F(PostingLegsTest, StockComesBackInToEveryProductWithTheKey) {
                            QStringLiteral("李会计"), "入库", "作废单入库"}));
 
     // A key nobody has changes nothing.
-    EXPECT_EQ(postings::postStockLeg({"蓝", "", "", 0, 1}, postings::saleStockOut, slipDate, ""),
-              postings::StockPostResult::posted);
+    EXPECT_EQ(
+        postings::bookProductMovement({"蓝", "", "", 0, 1}, postings::saleStockOut, slipDate, ""),
+        postings::StockPostResult::posted);
     EXPECT_EQ(count(data::alias::stockMoves), 2);
 }
 
@@ -40,7 +43,7 @@ TEST_F(PostingLegsTest, LinesSharingAKeyAreBookedInTurn) {
     addProduct({"黑", "皮鞋", "40", 6, 5});
     addProduct({"红皮", "鞋40", "", 6, 20});
     EXPECT_EQ(
-        postings::postStockLeg(
+        postings::bookProductMovement(
             {{"红", "皮鞋", "40", 6, 2}, {"黑", "皮鞋", "40", 6, 1}, {"红", "皮鞋", "40", 6, 3}},
             postings::saleStockOut, slipDate, ""),
         postings::StockPostResult::posted);

@@ -35,7 +35,7 @@ TEST_F(ReturnItemGridTest, PickingACustomerFillsTheBoxesLocksTheComboAndEmptiesT
     slip().fillCustomerCombo();
     EXPECT_EQ(customerCombo().count(), 2);
     customerCombo().setCurrentIndex(1);
-    slip().onReturnCustomerChosen(1);
+    emit customerCombo().activated(1);
     EXPECT_EQ(edit("联系电话编辑框").text(), "1"); // the first 张三 in record order
     EXPECT_EQ(edit("单位名称编辑框").text(), QStringLiteral("甲地"));
     EXPECT_FALSE(customerCombo().isEnabled());

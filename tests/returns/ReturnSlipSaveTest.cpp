@@ -38,7 +38,7 @@ protected:
         const int index = customerCombo().findText(customer);
         ASSERT_GE(index, 0);
         customerCombo().setCurrentIndex(index);
-        slip().onReturnCustomerChosen(index);
+        emit customerCombo().activated(index);
     }
     // Two rows (one key held by two products): 2 × 6 × 10 + 1 × 1 × 50 = 170.
     void enterSlip(const QString& treatment = QStringLiteral("入库")) {

@@ -3,7 +3,9 @@
 
 #include "OrderFixture.h"
 #include "platform/ItemGridControl.h"
+#include "platform/WindowRegistry.h"
 #include "sales/OrderQueryWindow.h"
+#include "sales/SalesActions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,10 +21,12 @@ class OrderQueryTest : public OrderTest {
 protected:
     void SetUp() override {
         OrderTest::SetUp();
+        sales::registerSalesWindows();
         window_ = platform::createWindow<sales::OrderQueryWindow>();
     }
     void TearDown() override {
         window_.reset();
+        platform::clearRegisteredWindows();
         OrderTest::TearDown();
     }
     sales::OrderQueryWindow& window() { return *window_; }

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace stock_tests {
 namespace {
@@ -49,6 +50,12 @@ protected:
     QLabel& label(const char* name) { return *window->findChild<QLabel*>(QString::fromUtf8(name)); }
     QLineEdit& box(const char* name) {
         return *window->findChild<QLineEdit*>(QString::fromUtf8(name));
+    }
+    // "确认出库" and "确认操作" as the user presses them.
+    void issue() { button("正常出库按钮").click(); }
+    void bookOther() { button("其它出库按钮").click(); }
+    QPushButton& button(const char* name) {
+        return *window->findChild<QPushButton*>(QString::fromUtf8(name));
     }
     void chooseKind(int index) {
         window->findChild<QComboBox*>(QStringLiteral("其它出库组合框"))->setCurrentIndex(index);
@@ -152,7 +159,7 @@ TEST_F(MaterialStockWindowTest, IssueLowersEveryRecordWithTheKeyAndEmptiesTheGri
     EXPECT_EQ(issueGrid().gridGetCell(1, 5), QStringLiteral("原材料库"));
     EXPECT_EQ(issueGrid().gridGetCell(1, 6), QStringLiteral("2024年03月04日"));
     typeRow(issueGrid(), 3, {"胶", "", "", "1.5"});
-    window->issueMaterial();
+    issue();
 
     EXPECT_DOUBLE_EQ(material(1, "数量").toDouble(), -2); // negative stock allowed
     EXPECT_DOUBLE_EQ(material(2, "数量").toDouble(), 8.5);
@@ -178,7 +185,7 @@ TEST_F(MaterialStockWindowTest, AnUnknownMaterialBooksNothingAndStaysInTheGrid) 
     open();
     typeRow(issueGrid(), 1, {"钢丝", "1mm", "黑", "5"});
     typeRow(issueGrid(), 2, {"铜丝", "1mm", "黑", "5"});
-    window->issueMaterial();
+    issue();
     ASSERT_EQ(boxes().boxes.size(), 1u);
     EXPECT_TRUE(boxes().boxes[0].text.contains(QStringLiteral("第2行")));
     EXPECT_DOUBLE_EQ(material(1, "数量").toDouble(), 30);
@@ -193,7 +200,7 @@ TEST_F(MaterialStockWindowTest, AFailedWriteBooksNothing) {
     open();
     typeRow(issueGrid(), 1, {"钢丝", "1mm", "黑", "5"});
     platform::failWriteAfter(4); // the second record's movement row
-    window->issueMaterial();
+    issue();
     platform::failWriteAfter(0);
     EXPECT_EQ(boxes().boxes.size(), 1u);
     reopenTables();
@@ -223,7 +230,7 @@ TEST_P(OtherMoveTest, BooksTheKindsDirectionWithTheOtherMoveRemark) {
     box("出库日期编辑框").setText(QStringLiteral("2024年02月01日"));
     typeRow(otherGrid(), 1, {"钢丝", "1mm", "黑", "10"});
     EXPECT_EQ(otherGrid().gridGetCell(1, 6), QStringLiteral("2024年03月01日"));
-    window->bookOtherStockMove();
+    bookOther();
     EXPECT_DOUBLE_EQ(material(1, "数量").toDouble(), c.stockAfter);
     ASSERT_EQ(storedCount(data::alias::materialMoves), 1);
     EXPECT_DOUBLE_EQ(move(1, c.outField).toDouble(), 10);
@@ -249,7 +256,7 @@ TEST_F(MaterialStockWindowTest, WithoutAKindTheOtherGridDoesNothing) {
     otherGrid().gridMoveCursor(1, 3);
     EXPECT_EQ(otherGrid().gridGetCell(1, 3), QString());
     EXPECT_EQ(otherGrid().gridGetCell(1, 5), QString());
-    window->bookOtherStockMove();
+    bookOther();
     EXPECT_DOUBLE_EQ(material(1, "数量").toDouble(), 5);
     EXPECT_EQ(storedCount(data::alias::materialMoves), 0);
     EXPECT_EQ(otherGrid().gridGetCell(1, 0), QStringLiteral("钢丝"));

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 
 namespace stock_tests {
 namespace {
@@ -50,6 +51,15 @@ protected:
     }
     QLineEdit& box(const char* name) { return control<QLineEdit>(name); }
     QComboBox& combo(const char* name) { return control<QComboBox>(name); }
+    // Item `index` of the combo's list chosen as the user chooses it.
+    void pick(const char* name, int index) {
+        if (combo(name).currentIndex() != index) {
+            combo(name).setCurrentIndex(index);
+        }
+        emit combo(name).activated(index);
+    }
+    // "确认入库" pressed.
+    void book() { control<QPushButton>("入库按钮").click(); }
     QStringList comboItems(const char* name) {
         QStringList items;
         for (int i = 0; i < combo(name).count(); ++i) {
@@ -141,9 +151,9 @@ TEST_F(ProductStockInWindowTest, ChoosingANameListsItsSpecificationsAndFillsTheB
     EXPECT_EQ(box("单件数量编辑框").text(), QStringLiteral("12"));
     EXPECT_EQ(box("单位编辑框").text(), QStringLiteral("件"));
     // Choosing again does not double the list; a 规格型号 fills unit and 品名.
-    window->onStockInNameChosen();
+    pick("产品名称组合框", combo("产品名称组合框").currentIndex());
     EXPECT_EQ(combo("规格型号组合框").count(), 2);
-    window->onStockInSpecChosen(0);
+    pick("规格型号组合框", 0);
     EXPECT_EQ(box("单位编辑框").text(), QStringLiteral("箱"));
     EXPECT_EQ(box("品名编辑框").text(), QStringLiteral("P-40"));
 }
@@ -159,7 +169,7 @@ TEST_F(ProductStockInWindowTest, LookUpByProductCodeShowsTheStockAsAHintOnly) {
     EXPECT_EQ(box("数量编辑框").text(), QString());
     EXPECT_EQ(box("数量编辑框").placeholderText(), QStringLiteral("当前库存为：10"));
     // Confirming the looked-up product without a quantity leaves the stock as it was.
-    window->bookProductStockIn();
+    book();
     EXPECT_DOUBLE_EQ(product(1, "数量").toDouble(), 10);
     // An unknown 品名 changes nothing.
     box("品名编辑框").setText(QStringLiteral("nope"));
@@ -176,7 +186,7 @@ TEST_F(ProductStockInWindowTest, BookingRaisesEveryStoredProductWithTheKeyWithou
     box("单位编辑框").setText(QStringLiteral("双"));
     box("数量编辑框").setText(QStringLiteral("2.5"));
     box("销售价编辑框").setText(QStringLiteral("130"));
-    window->bookProductStockIn();
+    book();
 
     EXPECT_DOUBLE_EQ(product(1, "数量").toDouble(), 12.5);
     EXPECT_DOUBLE_EQ(product(2, "数量").toDouble(), 6.5);
@@ -242,7 +252,7 @@ TEST_P(StockInRequiredBoxTest, AnEmptyRequiredBoxWritesNothingAndKeepsTheEntry) 
     } else {
         box(GetParam().box).clear();
     }
-    window->bookProductStockIn();
+    book();
     ASSERT_EQ(boxes().boxes.size(), 1u);
     EXPECT_EQ(boxes().boxes[0].text, QStringLiteral("请将信息添加完整"));
     EXPECT_EQ(boxes().boxes[0].flags, 32);
@@ -264,7 +274,7 @@ TEST_F(ProductStockInWindowTest, AFailedWriteLeavesNothingBookedAndTheEntryInPla
     box("单位编辑框").setText(QStringLiteral("箱"));
     box("数量编辑框").setText(QStringLiteral("3"));
     platform::failWriteAfter(3); // the second product's 数量
-    window->bookProductStockIn();
+    book();
     platform::failWriteAfter(0);
     ASSERT_EQ(boxes().texts(), QStringList{QStringLiteral("产品添加失败，请重新添加")});
     reopenTables();

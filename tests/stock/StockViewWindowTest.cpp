@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace stock_tests {
 namespace {
@@ -213,7 +214,7 @@ TEST_F(StockViewWindowTest, EditingAProductRewritesItKeepsItsSalePriceAndRelists
         editBox(edit, "数量编辑框").setText(QStringLiteral("-3"));
         editBox(edit, "成本价格编辑框").setText(QStringLiteral("75"));
         editBox(edit, "分类编辑框").setText(QStringLiteral("原料")); // has no effect
-        edit.saveStockEdit();
+        edit.findChild<QPushButton*>(QStringLiteral("修改按钮"))->click();
     };
     doubleClick(1, QStringLiteral("secret-1"));
     reopenTables();
@@ -243,7 +244,7 @@ TEST_F(StockViewWindowTest, EditingARawMaterialWritesItsFiveFields) {
         EXPECT_EQ(editBox(edit, "编码编辑框").text(), QString());
         editBox(edit, "品名编辑框").setText(QStringLiteral("2mm"));
         editBox(edit, "数量编辑框").setText(QStringLiteral("9.5"));
-        edit.saveStockEdit();
+        edit.findChild<QPushButton*>(QStringLiteral("修改按钮"))->click();
     };
     doubleClick(1, QStringLiteral("secret-1"));
     EXPECT_EQ(storedField(data::alias::materials, 1, QStringLiteral("规格型号")).toString(),
