@@ -12,6 +12,7 @@ namespace platform {
 namespace {
 
 const QString passwordKey = QStringLiteral("tables/userPassword");
+const QString editionKey = QStringLiteral("installation/edition");
 constexpr auto ownerReadWrite = QFile::ReadOwner | QFile::WriteOwner;
 
 bool initSodium() {
@@ -68,6 +69,18 @@ bool writeInstallationSettings(const QString& userTablePassword) {
             return false;
     }
     return QFile::setPermissions(path, ownerReadWrite);
+}
+
+QString installationEdition() {
+    const QSettings settings(installationSettingsPath(), QSettings::IniFormat);
+    return settings.value(editionKey).toString();
+}
+
+bool writeInstallationEdition(const QString& edition) {
+    QSettings settings(installationSettingsPath(), QSettings::IniFormat);
+    settings.setValue(editionKey, edition);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
 }
 
 QString generateTablePassword() {
