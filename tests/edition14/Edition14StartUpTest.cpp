@@ -57,6 +57,17 @@ TEST_F(Edition14StartUpTest, TheInstallationHasTheSixteenOlderTablesAndNoSetting
     EXPECT_FALSE(sover.exists(QStringLiteral("shezhi.edb")));
     EXPECT_EQ(data::program().companyName, QStringLiteral("Zoven鞋业有限公司"));
     EXPECT_EQ(platform::installationEdition(), QStringLiteral("1.4"));
+    // The older statement over the shared one; the other forms are the shared ones.
+    const QDir templates(QStringLiteral(MANAGER_TEMPLATE_DIR));
+    for (const char* form : {"订单打印.grd", "对账单.grd", "欠款单.grd", "纸张购销合同.grd"}) {
+        const QString name = QString::fromUtf8(form);
+        const QString source = templates.exists(QStringLiteral("1.4/") + name)
+                                   ? templates.filePath(QStringLiteral("1.4/") + name)
+                                   : templates.filePath(name);
+        EXPECT_EQ(platform::readTextFile(sover.filePath(name)), platform::readTextFile(source))
+            << form;
+    }
+    EXPECT_TRUE(templates.exists(QStringLiteral("1.4/对账单.grd")));
 
     const QStringList orderHead = names({"订单编号", "姓名", "联系电话", "地址", "备用1",
                                          "订单总价格", "订货日期", "经手人"}) +
