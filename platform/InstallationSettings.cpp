@@ -36,6 +36,22 @@ QString randomCharacters(char first, std::uint32_t range, int count) {
     return text;
 }
 
+// manager.ini holds a secret: it is the owner's only before and after the write
+// (a rewrite may make the file anew).
+bool writeOwnerOnlySetting(const QString& key, const QString& value) {
+    const QString path = installationSettingsPath();
+    if (!prepareOwnerOnlyFile(path))
+        return false;
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        settings.setValue(key, value);
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            return false;
+    }
+    return QFile::setPermissions(path, ownerReadWrite);
+}
+
 } // namespace
 
 QString installationSettingsPath() {
@@ -58,17 +74,7 @@ QString driveRoot(const QString& letter) {
 }
 
 bool writeInstallationSettings(const QString& userTablePassword) {
-    const QString path = installationSettingsPath();
-    if (!prepareOwnerOnlyFile(path))
-        return false;
-    {
-        QSettings settings(path, QSettings::IniFormat);
-        settings.setValue(passwordKey, userTablePassword);
-        settings.sync();
-        if (settings.status() != QSettings::NoError)
-            return false;
-    }
-    return QFile::setPermissions(path, ownerReadWrite);
+    return writeOwnerOnlySetting(passwordKey, userTablePassword);
 }
 
 QString installationEdition() {
@@ -77,10 +83,7 @@ QString installationEdition() {
 }
 
 bool writeInstallationEdition(const QString& edition) {
-    QSettings settings(installationSettingsPath(), QSettings::IniFormat);
-    settings.setValue(editionKey, edition);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return writeOwnerOnlySetting(editionKey, edition);
 }
 
 QString generateTablePassword() {
