@@ -2,6 +2,7 @@
 // toolbar with the role rule by window, the money windows it shares with 2.2 on the
 // older tables, and the positions whose windows it has not yet opening nothing.
 
+#include "accounts/LedgerQueryWindow.h"
 #include "accounts/ReceiptSlipWindow.h"
 #include "app/DocumentWindows.h"
 #include "app/LoginWindow.h"
@@ -190,6 +191,26 @@ TEST_F(Edition14MainWindowTest, TheSharedMoneyWindowsOpenAndTheOthersAreNotThere
     EXPECT_EQ(endedWith, std::vector<int>{0});
     data::waitForBackup();
     EXPECT_FALSE(QDir(data::backupFolder()).exists());
+}
+
+// The ledger window's own buttons open the money slips through the same rule.
+TEST_F(Edition14MainWindowTest, TheLedgerWindowOpensTheMoneySlipsByTheSameRule) {
+    edition14::registerEdition14Windows();
+    for (const int role :
+         {data::roleAdministrator, data::roleSales, data::roleStore, data::roleNone}) {
+        data::program().currentRole = role;
+        const bool opens = role == data::roleAdministrator || role == data::roleSales;
+        const auto ledger = platform::createWindow<accounts::LedgerQueryWindow>();
+        for (const auto& [button, title] :
+             {std::pair{accounts::LedgerQueryWindow::buttonReceipt, QStringLiteral("收款单编号")},
+              std::pair{accounts::LedgerQueryWindow::buttonPayment,
+                        QStringLiteral("付款单编号")}}) {
+            SCOPED_TRACE(testing::Message() << "role " << role << " button " << button);
+            openedWindows.clear();
+            ledger->onLedgerQueryToolbar(button);
+            EXPECT_EQ(openedWindows, opens ? QStringList{title} : QStringList());
+        }
+    }
 }
 
 TEST_F(Edition14MainWindowTest, AReceiptForANewCustomerStoresTheOlderCustomerWithAnEmptyFax) {
