@@ -3,6 +3,7 @@
 #include "app/DocumentWindows.h"
 #include "app/LoginWindow.h"
 #include "app/TableOpening.h"
+#include "data/EditionProfile.h"
 #include "data/Installation.h"
 #include "data/OrderItemIndex.h"
 #include "data/Program.h"
@@ -85,6 +86,17 @@ bool lockInstallation() {
     return true;
 }
 
+bool checkInstallationEdition() {
+    if (data::installationFitsProfile()) {
+        return true;
+    }
+    platform::messageBox(
+        QStringLiteral("此安装目录的数据属于%1版，%2不能打开，请使用%1版的程序")
+            .arg(data::installedEdition(), data::currentProfile().texts.programName),
+        platform::boxStop, systemCaption);
+    return false;
+}
+
 void releaseInstallation() {
     installationLock().reset();
 }
@@ -133,7 +145,7 @@ int startApplication() {
     installRoleGate();
     platform::registerExitHandler(freeProgramVariables);
     loadQtTranslation();
-    if (!lockInstallation()) {
+    if (!lockInstallation() || !checkInstallationEdition()) {
         platform::runExitHandlers();
         return 0;
     }

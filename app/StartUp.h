@@ -20,6 +20,9 @@ bool loadQtTranslation();
 // this installation: says so ("本系统已在运行：同一安装目录只能运行一个程序") and
 // returns false; nothing has been opened.
 bool lockInstallation();
+// True when the installation was made for this program's edition; otherwise says
+// which edition it belongs to and returns false, before any table is opened.
+bool checkInstallationEdition();
 // Releases the lock taken by lockInstallation (the exit routine; tests).
 void releaseInstallation();
 // Everything the program makes from now on is the owner's only, and what an older
@@ -37,7 +40,8 @@ bool openTablesBehind(QWidget& loginWindow);
 
 // With a QApplication in place: prepares the program state, makes the role rule
 // the gate of every window opened by an action, registers the exit
-// routine, installs Qt's Chinese texts, locks the installation, keeps it the
+// routine, installs Qt's Chinese texts, locks the installation, checks that it is
+// of this edition, keeps it the
 // owner's only, shows LoginWindow at once and opens the tables before it takes
 // input, then runs the message loop. The exit code (0, also when the settings are
 // missing or another program runs on the installation).

@@ -287,6 +287,7 @@ EditionTexts edition22Texts() {
         return platform::Message{QString::fromUtf8(text), flags, caption};
     };
     EditionTexts texts;
+    texts.programName = QStringLiteral("manager-2.2");
     texts.loginTitle = QStringLiteral("Zoven管理系统鞋业2.2");
     texts.loginGreeting = QStringLiteral("欢迎使用Quarn管理系统");
     texts.mainWindowTitle = QStringLiteral("QuarnZoven管理系统");

@@ -25,7 +25,10 @@ QStringList knownEditions() {
 }
 
 const EditionProfile* findEditionProfile(const QString& edition) {
-    return edition == QStringLiteral("2.2") ? &edition22Profile() : nullptr;
+    if (edition == QStringLiteral("2.2")) {
+        return &edition22Profile();
+    }
+    return edition == QStringLiteral("1.4") ? &edition14Profile() : nullptr;
 }
 
 const EditionProfile& currentProfile() {

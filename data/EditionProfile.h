@@ -98,6 +98,7 @@ struct ItemGridGeometry {
 
 // Texts that differ by edition, by key.
 struct EditionTexts {
+    QString programName; // the program of the edition, as its installations name it
     QString loginTitle;
     QString loginGreeting;
     QString mainWindowTitle;
@@ -135,6 +136,7 @@ const EditionProfile* findEditionProfile(const QString& edition);
 // Every edition word the programs know, built or not.
 QStringList knownEditions();
 const EditionProfile& edition22Profile();
+const EditionProfile& edition14Profile();
 
 // The profile of the running program (edition 2.2 until a main chooses).
 const EditionProfile& currentProfile();

@@ -234,7 +234,8 @@ bool createInstallation(const InstallationRequest& request, QString* error) {
     }
     const RunDirectoryScope scope(directory);
     const QString tablePassword = platform::generateTablePassword();
-    if (!platform::writeInstallationSettings(tablePassword)) {
+    if (!platform::writeInstallationSettings(tablePassword) ||
+        !platform::writeInstallationEdition(request.edition)) {
         return fail(error,
                     QStringLiteral("Cannot write %1.").arg(platform::installationSettingsPath()));
     }
@@ -261,6 +262,19 @@ bool restrictInstallationToOwner() {
         ok = platform::makeFileOwnerOnly(settings) && ok;
     }
     return ok;
+}
+
+QString editionFamily(const QString& edition) {
+    return edition == QStringLiteral("1.2b") ? QStringLiteral("1.2") : edition;
+}
+
+QString installedEdition() {
+    const QString recorded = platform::installationEdition();
+    return recorded.isEmpty() ? QStringLiteral("2.2") : recorded;
+}
+
+bool installationFitsProfile() {
+    return editionFamily(installedEdition()) == editionFamily(currentProfile().edition);
 }
 
 void openAllTables(const QString& runDirectory) {

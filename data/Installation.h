@@ -28,6 +28,14 @@ bool createInstallation(const InstallationRequest& request, QString* error);
 // be a folder the user made). True when every change was made.
 bool restrictInstallationToOwner();
 
+// The edition whose tables an edition word uses: 1.2b runs on 1.2's.
+QString editionFamily(const QString& edition);
+// The edition the installation in the run directory was made for, as manager.ini
+// records it; one made before editions were recorded is 2.2's.
+QString installedEdition();
+// True when that edition's tables are the current profile's.
+bool installationFitsProfile();
+
 // Opens the tables of the current edition as start-up does, without messages
 // (fixtures).
 void openAllTables(const QString& runDirectory);

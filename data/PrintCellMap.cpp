@@ -87,7 +87,30 @@ PrintCellMap purchaseMap(int itemColumns) {
     return map;
 }
 
+PrintCellMap edition14SalesMap() {
+    using enum PrintValue;
+    PrintCellMap map;
+    map.cells = {
+        head(2, 1, {piece(partyName, "购货单位：")}),
+        head(2, 5, {piece(date, "日期：")}),
+        head(2, 8, {piece(number, "编号：")}),
+        foot(0, 1, {piece(totalInWords, "合计人民币（大写）：")}),
+        foot(0, 8, {piece(totalAmount, " ￥：")}),
+        foot(1, 9, {piece(operatorName)}),
+        foot(2, 1, {piece(settlement, " 结算情况：")}),
+    };
+    map.itemColumns = 9;
+    map.gridTotalColumn = 7;
+    return map;
+}
+
 } // namespace
+
+PrintCellMaps edition14PrintCellMaps(const PrintCellMaps& shared) {
+    PrintCellMaps maps = shared;
+    maps.salesSlip = edition14SalesMap();
+    return maps;
+}
 
 PrintCellMaps edition22PrintCellMaps(int purchaseItemColumns) {
     const PrintCellMap sales = salesMap();

@@ -70,5 +70,9 @@ struct PrintCellMaps {
 // Edition 2.2: the sales and return documents print alike; a purchase prints
 // purchaseItemColumns goods cells and its own foot.
 PrintCellMaps edition22PrintCellMaps(int purchaseItemColumns);
+// Edition 1.4: its slip (订单打印.grd) prints party, date and number, the goods, the
+// total, the operator and the settlement, and no title, captions or foot texts;
+// the other documents print as in shared.
+PrintCellMaps edition14PrintCellMaps(const PrintCellMaps& shared);
 
 } // namespace data

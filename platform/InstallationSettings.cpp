@@ -12,6 +12,7 @@ namespace platform {
 namespace {
 
 const QString passwordKey = QStringLiteral("tables/userPassword");
+const QString editionKey = QStringLiteral("installation/edition");
 constexpr auto ownerReadWrite = QFile::ReadOwner | QFile::WriteOwner;
 
 bool initSodium() {
@@ -33,6 +34,22 @@ QString randomCharacters(char first, std::uint32_t range, int count) {
     for (int i = 0; i < count; ++i)
         text += QLatin1Char(static_cast<char>(first + randombytes_uniform(range)));
     return text;
+}
+
+// manager.ini holds a secret: it is the owner's only before and after the write
+// (a rewrite may make the file anew).
+bool writeOwnerOnlySetting(const QString& key, const QString& value) {
+    const QString path = installationSettingsPath();
+    if (!prepareOwnerOnlyFile(path))
+        return false;
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        settings.setValue(key, value);
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            return false;
+    }
+    return QFile::setPermissions(path, ownerReadWrite);
 }
 
 } // namespace
@@ -57,17 +74,16 @@ QString driveRoot(const QString& letter) {
 }
 
 bool writeInstallationSettings(const QString& userTablePassword) {
-    const QString path = installationSettingsPath();
-    if (!prepareOwnerOnlyFile(path))
-        return false;
-    {
-        QSettings settings(path, QSettings::IniFormat);
-        settings.setValue(passwordKey, userTablePassword);
-        settings.sync();
-        if (settings.status() != QSettings::NoError)
-            return false;
-    }
-    return QFile::setPermissions(path, ownerReadWrite);
+    return writeOwnerOnlySetting(passwordKey, userTablePassword);
+}
+
+QString installationEdition() {
+    const QSettings settings(installationSettingsPath(), QSettings::IniFormat);
+    return settings.value(editionKey).toString();
+}
+
+bool writeInstallationEdition(const QString& edition) {
+    return writeOwnerOnlySetting(editionKey, edition);
 }
 
 QString generateTablePassword() {

@@ -12,6 +12,10 @@ QString userTablePassword();
 QString driveRoot(const QString& letter);
 // Writes manager.ini with owner-only permissions. True on success.
 bool writeInstallationSettings(const QString& userTablePassword);
+// The edition the installation was made for ("2.2", "1.4" …); empty when not recorded.
+QString installationEdition();
+// Records the edition in manager.ini, which stays the owner's only. True on success.
+bool writeInstallationEdition(const QString& edition);
 // A new random password of 10 characters: six lower-case letters, four digits.
 QString generateTablePassword();
 

@@ -1,3 +1,4 @@
+#include "data/EditionProfile.h"
 #include "data/Installation.h"
 #include "data/Tables.h"
 #include "platform/Files.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <functional>
@@ -220,8 +222,30 @@ TEST_F(SetupTool, MakesAnInstallationFromStandardInputAndRefusesASecond) {
     EXPECT_FALSE(output.isEmpty());
 }
 
+// An edition without 设置: its own tables, no settings record, the edition recorded.
+TEST_F(SetupTool, MakesAnInstallationOfEditionOnePointFour) {
+    ASSERT_EQ(run(arguments("1.4"), ownerPassword.toUtf8() + "\n"), 0) << output.toStdString();
+    EXPECT_FALSE(QFile::exists(sover("shezhi.edb")));
+    EXPECT_TRUE(QFile::exists(sover("dhdan.edb")));
+    const QSettings ini(folder.filePath("manager.ini"), QSettings::IniFormat);
+    EXPECT_EQ(ini.value("installation/edition").toString(), QStringLiteral("1.4"));
+    const data::EditionProfile& previous = data::currentProfile();
+    data::useEditionProfile(data::edition14Profile());
+    data::openAllTables(folder.path());
+    for (const data::TableLayout& table : data::openedTables()) {
+        EXPECT_TRUE(platform::isTableOpen(table.alias)) << table.alias.toStdString();
+    }
+    platform::selectTable(data::alias::users);
+    ASSERT_EQ(platform::recordCount(), 1);
+    platform::gotoRecord(1);
+    EXPECT_TRUE(platform::checkPassword(ownerPassword, platform::readField("密码").toString()));
+    EXPECT_EQ(platform::readField("权限").toString(), QStringLiteral("管理员"));
+    platform::closeAllTables();
+    data::useEditionProfile(previous);
+}
+
 TEST_F(SetupTool, RefusesOtherEditionsEmptyPasswordsAndBadOptions) {
-    EXPECT_EQ(run(arguments("1.4"), "pw\n"), 2);
+    EXPECT_EQ(run(arguments("1.2"), "pw\n"), 2);
     EXPECT_EQ(run(arguments("3.0"), "pw\n"), 2);
     EXPECT_EQ(run({"--edition", "2.2", "--dir", folder.path()}, "pw\n"), 2);
     EXPECT_EQ(run(arguments("2.2"), "\n"), 1);

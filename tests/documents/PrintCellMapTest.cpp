@@ -262,4 +262,26 @@ TEST_F(PrintCellMapTest, AMapWithoutHeadCellsPrintsNothingAboveTheGoodsFromTheir
     }
 }
 
+// Edition 1.4's slip (订单打印.grd) and its reprint: party, date and number on row 2,
+// the six goods rows from row 4, then the total, the operator and the settlement;
+// no title, captions, phone or foot texts.
+TEST_F(PrintCellMapTest, EditionOnePointFourPrintsItsSlipCellsOnly) {
+    const data::EditionProfile& edition14 = data::edition14Profile();
+    const data::PaperLayout layout = markedLayout(edition14.itemGrid.paperLayouts.at(0));
+    platform::ItemGridControl grid;
+    fillGrid(grid, layout, 9, 7);
+    documents::printThroughTemplate(layout, grid, saleHead(), edition14.printMaps.salesSlip);
+    Cells expected{
+        {{2, 1}, QStringLiteral("购货单位：张三")},
+        {{2, 5}, QStringLiteral("日期：2024年3月05日")},
+        {{2, 8}, QStringLiteral("编号：202403050001")},
+        {{10, 1}, QStringLiteral("合计人民币（大写）：") + platform::moneyToChineseUpper(12.5)},
+        {{10, 8}, QStringLiteral(" ￥：12.50")},
+        {{11, 9}, QStringLiteral("小李")},
+        {{12, 1}, QStringLiteral(" 结算情况：未结算")},
+    };
+    addGoods(expected, 4, 6, 9);
+    EXPECT_EQ(printedCells(), expected);
+}
+
 } // namespace

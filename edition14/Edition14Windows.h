@@ -1,0 +1,10 @@
+#pragma once
+// The windows of edition 1.4 by action.
+
+namespace edition14 {
+
+// Registers the windows edition 1.4 opens by action: the money and ledger windows it
+// shares unchanged with 2.2. An action with no window registered opens nothing.
+void registerEdition14Windows();
+
+} // namespace edition14
