@@ -1,11 +1,17 @@
 #include "edition14/Edition14Windows.h"
 
 #include "accounts/AccountActions.h"
+#include "app/DocumentWindows.h"
+#include "data/EditionProfile.h"
+#include "edition14/UserSettingsWindow.h"
 
 namespace edition14 {
 
 void registerEdition14Windows() {
     accounts::registerAccountWindows();
+    app::registerDocumentWindow(data::action::userSettings, [](QWidget* parent) {
+        return std::make_unique<UserSettingsWindow>(parent);
+    });
 }
 
 } // namespace edition14
