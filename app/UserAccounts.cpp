@@ -5,6 +5,7 @@
 #include "data/Tables.h"
 #include "platform/Password.h"
 #include "platform/RecordDatabase.h"
+#include "platform/TextServices.h"
 
 #include <QDebug>
 #include <QRandomGenerator>
@@ -118,6 +119,17 @@ int addUserAccount(const QString& name, const QString& password, const QString& 
         return 0;
     }
     return platform::currentRecordNo();
+}
+
+AddedAccount addTypedAccount(const QString& typedName, const QString& typedPassword,
+                             const std::optional<QString>& role) {
+    const QString name = platform::removeAllSpaces(typedName);
+    const QString password = platform::removeAllSpaces(typedPassword);
+    if (name.isEmpty() || password.isEmpty() || !role || role->isEmpty()) {
+        return {};
+    }
+    const int recordNo = addUserAccount(name, password, *role);
+    return {recordNo == 0 ? AccountAdd::failed : AccountAdd::added, recordNo, name};
 }
 
 bool rewriteUserAccount(int recordNo, const QString& expectedName, const QString& name,

@@ -35,6 +35,17 @@ QStringList userNames();
 // The writes below log the reason of a failure to standard error.
 // Appends an account with the hashed password; its record number, 0 on failure.
 int addUserAccount(const QString& name, const QString& password, const QString& role);
+// The outcome of adding an account typed into a users window.
+enum class AccountAdd { added, incomplete, failed };
+struct AddedAccount {
+    AccountAdd outcome = AccountAdd::incomplete;
+    int recordNo = 0; // of the account added
+    QString name;     // 用户名 as stored
+};
+// The rule of every users window: name and password are stored as the login looks
+// them up, without any space; either empty after that, or no role word, adds nothing.
+AddedAccount addTypedAccount(const QString& typedName, const QString& typedPassword,
+                             const std::optional<QString>& role);
 // Rewrites the account at recordNo only while it still holds expectedName; a missing
 // role keeps the stored 权限. True when written.
 bool rewriteUserAccount(int recordNo, const QString& expectedName, const QString& name,

@@ -1,5 +1,7 @@
 #include "app/UserSettingsWindow.h"
 
+#include "app/AccountBoxes.h"
+#include "app/OwnPasswordGroup.h"
 #include "app/Roles.h"
 #include "app/SettingsEditor.h"
 #include "app/UserAccounts.h"
@@ -27,27 +29,11 @@ namespace {
 
 const QString accountsCaption = QStringLiteral("Quarn企业自动化系统");
 
-// A write that did not reach the table says so; the boxes keep what was typed.
-void showWriteFailed(const QString& text) {
-    platform::messageBox(text, platform::boxStop, accountsCaption);
-}
-const QString accountNotSaved = QStringLiteral("账号保存失败，请重试");
-
 QLabel* addLabel(QWidget* parent, QGridLayout* layout, int row, const QString& name,
                  const QString& text) {
     QLabel* label = platform::makeNamedLabel(parent, name, text);
     layout->addWidget(label, row, 0);
     return label;
-}
-
-QLineEdit* addEdit(QWidget* parent, QGridLayout* layout, int row, const QString& name,
-                   bool masked) {
-    QLineEdit* edit = platform::makeNamedEdit(parent, name);
-    if (masked) {
-        platform::makePasswordBox(*edit);
-    }
-    layout->addWidget(edit, row, 1);
-    return edit;
 }
 
 } // namespace
@@ -60,9 +46,9 @@ UserSettingsWindow::UserSettingsWindow(QWidget* parent) : QDialog(parent) {
     auto* left = new QVBoxLayout;
     layout->addLayout(left);
     buildAccountGroup();
-    buildPasswordGroup();
+    passwordGroup_ = new OwnPasswordGroup(this);
     left->addWidget(accountGroup_);
-    left->addWidget(findChild<QGroupBox*>(QStringLiteral("分组框2")));
+    left->addWidget(passwordGroup_);
     settingsEditor_ = new SettingsEditor(this);
     layout->addWidget(settingsEditor_, 1);
     // The grid's cell editor takes Escape for itself before the window sees it;
@@ -94,8 +80,9 @@ void UserSettingsWindow::buildAccountGroup() {
     employeeCombo_->setEditable(true);
     employeeCombo_->setInsertPolicy(QComboBox::NoInsert);
     grid->addWidget(employeeCombo_, 0, 1);
-    addLabel(accountGroup_, grid, 1, QStringLiteral("标签2"), QStringLiteral("登陆密码："));
-    accountPassword_ = addEdit(accountGroup_, grid, 1, QStringLiteral("登陆密码编辑框"), true);
+    accountPassword_ =
+        addLabelledEdit(accountGroup_, grid, 1, QStringLiteral("标签2"),
+                        QStringLiteral("登陆密码："), QStringLiteral("登陆密码编辑框"), true);
     addLabel(accountGroup_, grid, 2, QStringLiteral("标签3"), QStringLiteral("权限："));
     roleCombo_ = new QComboBox(accountGroup_);
     roleCombo_->setObjectName(QStringLiteral("权限组合框"));
@@ -126,22 +113,6 @@ void UserSettingsWindow::buildAccountGroup() {
     connect(remove, &QPushButton::clicked, this, [this] { deleteEmployee(); });
 }
 
-void UserSettingsWindow::buildPasswordGroup() {
-    auto* group = new QGroupBox(QStringLiteral("修改登陆密码"), this);
-    group->setObjectName(QStringLiteral("分组框2"));
-    auto* grid = new QGridLayout(group);
-    addLabel(group, grid, 0, QStringLiteral("标签5"), QStringLiteral("登陆名称："));
-    ownName_ = addEdit(group, grid, 0, QStringLiteral("登陆名称编辑框"), false);
-    addLabel(group, grid, 1, QStringLiteral("标签4"), QStringLiteral("输入新密码："));
-    newPassword_ = addEdit(group, grid, 1, QStringLiteral("输入新密码编辑框"), true);
-    addLabel(group, grid, 2, QStringLiteral("标签6"), QStringLiteral("确认新密码："));
-    confirmPassword_ = addEdit(group, grid, 2, QStringLiteral("确认新编辑框"), true);
-    QPushButton* change =
-        platform::makeNamedButton(group, QStringLiteral("密码修改按钮"), QStringLiteral("修改"));
-    grid->addWidget(change, 3, 1);
-    connect(change, &QPushButton::clicked, this, [this] { changeOwnPassword(); });
-}
-
 void UserSettingsWindow::onUserSettingsCreated() {
     if (!mayAdministrate(data::program().currentRole)) {
         employeeCombo_->setEnabled(false);
@@ -151,7 +122,7 @@ void UserSettingsWindow::onUserSettingsCreated() {
         accountGroup_->setEnabled(false);
         settingsEditor_->setEnabled(false);
     }
-    ownName_->setText(data::program().currentUser);
+    passwordGroup_->showOwnName();
     settingsEditor_->layoutSettingsGrid();
     settingsEditor_->showSettings();
 }
@@ -198,11 +169,6 @@ std::optional<QString> UserSettingsWindow::pickedRole() const {
     return word;
 }
 
-void UserSettingsWindow::showIncomplete() const {
-    platform::messageBox(QStringLiteral("请把内容添加完整！"), platform::boxQuestion,
-                         QStringLiteral("Quarn自动化系统"));
-}
-
 void UserSettingsWindow::clearAccountBoxes() {
     platform::setComboText(*employeeCombo_, QString());
     accountPassword_->clear();
@@ -213,21 +179,12 @@ void UserSettingsWindow::addEmployee() {
     if (!mayAdministrate(data::program().currentRole)) {
         return;
     }
-    // Stored as the login will look them up: without spaces.
-    const QString name = platform::removeAllSpaces(platform::getComboText(*employeeCombo_));
-    const QString password = platform::removeAllSpaces(accountPassword_->text());
-    const std::optional<QString> role = pickedRole();
-    if (name.isEmpty() || password.isEmpty() || !role) {
-        showIncomplete();
+    const AddedAccount added = addTypedAccount(platform::getComboText(*employeeCombo_),
+                                               accountPassword_->text(), pickedRole());
+    if (!reportAccountAdded(added)) {
         return;
     }
-    const int recordNo = addUserAccount(name, password, *role);
-    if (recordNo == 0) {
-        showWriteFailed(accountNotSaved);
-        return;
-    }
-    chosen_ = ChosenAccount{recordNo, name};
-    platform::messageBox(QStringLiteral("员工添加成功"), platform::boxQuestion, accountsCaption);
+    chosen_ = ChosenAccount{added.recordNo, added.name};
     clearAccountBoxes();
 }
 
@@ -244,15 +201,15 @@ void UserSettingsWindow::modifyEmployee() {
     // No list item picked keeps the stored word; any other typed word is no role.
     const bool roleKept = !role && stored && (shownRole.isEmpty() || shownRole == stored->role);
     if (name.isEmpty() || password.isEmpty() || !chosen_ || (!role && !roleKept)) {
-        showIncomplete();
+        showAccountIncomplete();
         return;
     }
     if (!rewriteUserAccount(chosen_->recordNo, chosen_->name, name, password, role)) {
-        showWriteFailed(accountNotSaved);
+        showAccountWriteFailed(QStringLiteral("账号保存失败，请重试"));
         return;
     }
     chosen_->name = name;
-    platform::messageBox(QStringLiteral("员工添加成功"), platform::boxQuestion, accountsCaption);
+    showEmployeeAdded();
     clearAccountBoxes();
 }
 
@@ -284,36 +241,13 @@ void UserSettingsWindow::deleteEmployee() {
         fillEmployeeCombo(); // the list was older than the table
         break;
     case DeleteOutcome::failed:
-        showWriteFailed(QStringLiteral("账号删除失败，请重试"));
+        showAccountWriteFailed(QStringLiteral("账号删除失败，请重试"));
         break;
     }
 }
 
 void UserSettingsWindow::changeOwnPassword() {
-    const QString password = platform::removeAllSpaces(newPassword_->text());
-    if (password.isEmpty()) {
-        platform::messageBox(QStringLiteral("请输入密码后在进行修改！！！"), platform::boxWarning,
-                             accountsCaption);
-        return;
-    }
-    if (newPassword_->text() != confirmPassword_->text()) {
-        platform::messageBox(QStringLiteral("您两次输入密码不相同请重新输入"), platform::boxWarning,
-                             accountsCaption);
-        return;
-    }
-    const std::optional<UserAccount> own = findUserByName(data::program().currentUser);
-    if (!own) {
-        return;
-    }
-    const QString stored = setUserPassword(own->recordNo, password);
-    if (stored.isEmpty()) {
-        showWriteFailed(QStringLiteral("密码修改失败，请重试"));
-        return;
-    }
-    data::program().loginPassword = stored;
-    platform::messageBox(QStringLiteral("密码修改成功"), platform::boxQuestion, accountsCaption);
-    newPassword_->clear();
-    confirmPassword_->clear();
+    passwordGroup_->changeOwnPassword();
 }
 
 } // namespace app

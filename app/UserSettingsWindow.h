@@ -16,6 +16,7 @@ class DropDownComboBox;
 
 namespace app {
 
+class OwnPasswordGroup;
 class SettingsEditor;
 
 class UserSettingsWindow : public QDialog {
@@ -50,9 +51,7 @@ protected:
     QLineEdit* accountPassword_ = nullptr;
     QComboBox* roleCombo_ = nullptr;
     QPushButton* addButton_ = nullptr;
-    QLineEdit* ownName_ = nullptr;
-    QLineEdit* newPassword_ = nullptr;
-    QLineEdit* confirmPassword_ = nullptr;
+    OwnPasswordGroup* passwordGroup_ = nullptr;
     SettingsEditor* settingsEditor_ = nullptr;
 
 private:
@@ -61,11 +60,9 @@ private:
         QString name;
     };
     void buildAccountGroup();
-    void buildPasswordGroup();
     void clearAccountBoxes();
     // The role word picked from the list; nullopt when the box shows no list item.
     std::optional<QString> pickedRole() const;
-    void showIncomplete() const;
 
     std::optional<ChosenAccount> chosen_;
 };

@@ -12,6 +12,7 @@ namespace {
 
 const QString nameField = QStringLiteral("姓名");
 const QString phoneField = QStringLiteral("联系电话");
+const QString faxField = QStringLiteral("传真");
 
 // First customer for which matches holds; 0 when none.
 int findCustomer(const platform::Condition& matches) {
@@ -43,6 +44,27 @@ std::vector<NamedValue> detailValues(const CustomerRecord& customer) {
             {phoneField, customer.phone},
             {QStringLiteral("地址"), customer.address},
             {QStringLiteral("账款数额"), customer.balance}};
+}
+
+// What the customer maintenance writes: the fields 1 to 3 and 7.
+std::vector<NamedValue> contactValues(const CustomerRecord& customer) {
+    return {{nameField, customer.name},
+            {phoneField, customer.phone},
+            {QStringLiteral("地址"), customer.address},
+            {faxField, customer.fax}};
+}
+
+// Rewrites the named fields of the record, which must still carry heldName.
+bool writeCustomerNamed(int recordNo, const QString& heldName,
+                        const std::vector<NamedValue>& values, const QString& context) {
+    if (!selectCustomerNamed(recordNo, heldName)) {
+        return false;
+    }
+    if (platform::writeRecordPositional(valuesByName(alias::customers, values)) != 1) {
+        logRecordFailure(context);
+        return false;
+    }
+    return true;
 }
 
 QString text(const QString& field) {
@@ -84,7 +106,8 @@ std::optional<CustomerRecord> readCustomer(int recordNo) {
                           text(QStringLiteral("地址")),
                           number("账款数额"),
                           static_cast<int>(number("订单数量")),
-                          text(QStringLiteral("最近日期"))};
+                          text(QStringLiteral("最近日期")),
+                          platform::hasField(faxField) ? text(faxField) : QString()};
 }
 
 std::vector<CustomerRecord> readAllCustomers() {
@@ -142,6 +165,15 @@ bool addCustomer(const CustomerRecord& customer) {
     return addRecordByName(alias::customers, values) != 0;
 }
 
+bool addCustomerContact(const CustomerRecord& customer) {
+    return addRecordByName(alias::customers, contactValues(customer)) != 0;
+}
+
+bool writeCustomerContact(int recordNo, const QString& heldName, const CustomerRecord& contact) {
+    return writeCustomerNamed(recordNo, heldName, contactValues(contact),
+                              QStringLiteral("customer contact write"));
+}
+
 int addOpeningCustomer(const CustomerRecord& customer) {
     std::vector<NamedValue> values = detailValues(customer);
     values.emplace_back(QStringLiteral("最近日期"), customer.lastDate);
@@ -149,15 +181,8 @@ int addOpeningCustomer(const CustomerRecord& customer) {
 }
 
 bool writeCustomerDetails(int recordNo, const QString& heldName, const CustomerRecord& details) {
-    if (!selectCustomerNamed(recordNo, heldName)) {
-        return false;
-    }
-    if (platform::writeRecordPositional(valuesByName(alias::customers, detailValues(details))) !=
-        1) {
-        logRecordFailure(QStringLiteral("customer details write"));
-        return false;
-    }
-    return true;
+    return writeCustomerNamed(recordNo, heldName, detailValues(details),
+                              QStringLiteral("customer details write"));
 }
 
 bool deleteCustomer(int recordNo, const QString& heldName) {

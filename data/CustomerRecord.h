@@ -16,6 +16,7 @@ struct CustomerRecord {
     double balance = 0; // 账款数额
     int orderCount = 0; // 订单数量
     QString lastDate;   // 最近日期
+    QString fax;        // 传真; the older editions only
 };
 
 // Record number (from 1) of the first customer whose 姓名 equals name exactly; 0 when none.
@@ -39,6 +40,12 @@ bool writeCustomerAccount(int recordNo, double balance, std::optional<int> order
                           const std::optional<QString>& lastDate);
 // Appends the customer; false when the add failed.
 bool addCustomer(const CustomerRecord& customer);
+
+// The customer maintenance of the older editions: appends 姓名, 联系电话, 地址 and
+// 传真 (no balance, order count or date), or rewrites those four of the record,
+// which must still carry heldName. False when nothing was stored.
+bool addCustomerContact(const CustomerRecord& customer);
+bool writeCustomerContact(int recordNo, const QString& heldName, const CustomerRecord& contact);
 
 // The account set-up's direct changes (an opening balance or a correction, no
 // ledger row). addOpeningCustomer appends the customer with 订单数量 left empty

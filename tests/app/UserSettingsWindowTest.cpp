@@ -59,17 +59,10 @@ protected:
         emit employees().activated(recordNo - 1);
     }
     void changeOwnPassword(const QString& password, const QString& confirmation) {
-        edit(QStringLiteral("输入新密码编辑框")).setText(password);
-        edit(QStringLiteral("确认新编辑框")).setText(confirmation);
-        click(QStringLiteral("密码修改按钮"));
+        app_tests::changeOwnPassword(*window, password, confirmation);
     }
     bool canLogIn(const QString& name, const QString& password) {
-        app::LoginWindow login;
-        control<QLineEdit>(login, QStringLiteral("账号编辑框")).setText(name);
-        control<QLineEdit>(login, QStringLiteral("密码编辑框")).setText(password);
-        openedWindows.clear();
-        login.checkLogin();
-        return openedWindows == QStringList{QStringLiteral("QuarnZoven管理系统")};
+        return app_tests::canLogIn(name, password, openedWindows);
     }
     // Runs the action with the n-th write failing; what went to standard error.
     std::string withFailingWrite(int n, const std::function<void()>& action) {
