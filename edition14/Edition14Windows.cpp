@@ -1,11 +1,20 @@
 #include "edition14/Edition14Windows.h"
 
 #include "accounts/AccountActions.h"
+#include "data/EditionProfile.h"
+#include "edition14/OrderDetailWindow.h"
+#include "edition14/SalesSlipWindow.h"
+#include "platform/WindowRegistry.h"
+#include "sales/SalesActions.h"
 
 namespace edition14 {
 
 void registerEdition14Windows() {
     accounts::registerAccountWindows();
+    sales::registerSalesWindows();
+    platform::registerWindow(data::action::salesSlip, platform::windowFactory<SalesSlipWindow>());
+    platform::registerWindow(sales::orderDetailAction,
+                             platform::windowFactory<OrderDetailWindow>());
 }
 
 } // namespace edition14
