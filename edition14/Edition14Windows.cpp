@@ -3,6 +3,7 @@
 #include "accounts/AccountActions.h"
 #include "data/EditionProfile.h"
 #include "edition14/OrderDetailWindow.h"
+#include "edition14/OrderQueryWindow.h"
 #include "edition14/SalesSlipWindow.h"
 #include "platform/WindowRegistry.h"
 #include "sales/SalesActions.h"
@@ -13,6 +14,7 @@ void registerEdition14Windows() {
     accounts::registerAccountWindows();
     sales::registerSalesWindows();
     platform::registerWindow(data::action::salesSlip, platform::windowFactory<SalesSlipWindow>());
+    platform::registerWindow(data::action::orderQuery, platform::windowFactory<OrderQueryWindow>());
     platform::registerWindow(sales::orderDetailAction,
                              platform::windowFactory<OrderDetailWindow>());
 }

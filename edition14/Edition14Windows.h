@@ -4,8 +4,8 @@
 namespace edition14 {
 
 // Registers the windows edition 1.4 opens by action: the money and ledger windows it
-// shares unchanged with 2.2, and the sales windows (its own slip, the 2.2 query and
-// detail). An action with no window registered opens nothing.
+// shares unchanged with 2.2, and its own sales slip, order query and order detail.
+// An action with no window registered opens nothing.
 void registerEdition14Windows();
 
 } // namespace edition14

@@ -14,12 +14,16 @@
 #include "sales/SalesActions.h"
 #include "tests/sales/SalesSlipFixture.h"
 
+#include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 
 namespace {
 
 using sales_tests::slipDate;
+using sales_tests::slipDay;
 
 const QString name = QStringLiteral("张三");
 const QString phone = QStringLiteral("13800000001");
@@ -256,6 +260,73 @@ TEST_F(Edition14SalesSlipTest, WithCustomerPriceTickedAPickedContractFillsTheSli
         EXPECT_EQ(grid().gridGetCell(3, 4), QString());
     }
     EXPECT_TRUE(messages().isEmpty());
+}
+
+// ---- Statement ----------------------------------------------------------------
+
+// Two sales of two rows each to one customer: four statement rows and the 合计 row. The print fills
+// 对账单.grd, and only an accepted print of a loaded template checks the orders off,
+// in one posting.
+TEST_F(Edition14SalesSlipTest, AStatementChecksOffItsOrdersOnlyAfterItsPrint) {
+    givenProduct("", "红", "40", 6, 20);
+    givenProduct("", "黑", "41", 1, 5);
+    for (int sale = 0; sale < 2; ++sale) {
+        enterSale();
+        save();
+        window.reset();
+    }
+    const auto settlements = [] {
+        return QStringList{record(data::alias::orders, 1).at(30),
+                           record(data::alias::orders, 2).at(30)};
+    };
+    ASSERT_EQ(settlements(), QStringList(2, QStringLiteral("未结算")));
+    std::unique_ptr<QDialog> query =
+        platform::makeRegisteredWindow(data::action::orderQuery, nullptr);
+    ASSERT_NE(query, nullptr);
+    const auto child = [&query]<class Control>(Control*, const char* objectName) -> Control& {
+        return *query->findChild<Control*>(QString::fromUtf8(objectName));
+    };
+    child(static_cast<QDateEdit*>(nullptr), "启日期框").setDate(slipDay.date());
+    child(static_cast<QDateEdit*>(nullptr), "止日期框").setDate(slipDay.date());
+    child(static_cast<QCheckBox*>(nullptr), "对账单选择框").click();
+    child(static_cast<QComboBox*>(nullptr), "客户名称组合框").setEditText(name);
+    child(static_cast<QPushButton*>(nullptr), "开始查询按钮").click();
+    QPushButton& print = child(static_cast<QPushButton*>(nullptr), "对账单按钮");
+    boxes().boxes.clear();
+    printed.clear();
+
+    // A failed mark: printed, none marked, said so.
+    platform::failWriteAfter(1);
+    print.click();
+    platform::failWriteAfter(0);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("核对时出错，请重新核对")});
+    EXPECT_EQ(printed.size(), 1u);
+    EXPECT_EQ(settlements(), QStringList(2, QStringLiteral("未结算")));
+
+    // A missing template: the box, the print as written, no marks.
+    const QString form = runDirectory() + QStringLiteral("/sover/对账单.grd");
+    const QString kept = form + QStringLiteral(".kept");
+    ASSERT_TRUE(QFile::rename(form, kept));
+    boxes().boxes.clear();
+    print.click();
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("订单模板载入失败！")});
+    EXPECT_EQ(settlements(), QStringList(2, QStringLiteral("未结算")));
+    ASSERT_TRUE(QFile::rename(kept, form));
+
+    boxes().boxes.clear();
+    printed.clear();
+    print.click();
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(settlements(), QStringList(2, QStringLiteral("已核对")));
+    ASSERT_EQ(printed.size(), 1u);
+    const platform::PrintDataSource& p = printed.front();
+    EXPECT_EQ(p.cellText(1, 1), data::program().companyName + name + QStringLiteral("对帐单"));
+    EXPECT_EQ(p.cellText(3, 1), sales_tests::firstNumber);
+    EXPECT_EQ(p.cellText(3, 2), slipDate);
+    EXPECT_EQ(p.cellText(3, 4), QStringLiteral("红*40"));
+    EXPECT_EQ(p.cellText(4, 4), QStringLiteral("黑*41"));
+    EXPECT_EQ(p.cellText(5, 1), QStringLiteral("202403050002"));
+    EXPECT_EQ(p.cellText(7, 1), QStringLiteral("合计："));
 }
 
 // ---- Order detail and piece detail ---------------------------------------------
