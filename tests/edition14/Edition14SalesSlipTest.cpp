@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -69,6 +70,13 @@ protected:
         typeRow(2, {"", "黑", "41", "", "1", "", "50"});
         fillHead(name, phone, QStringLiteral("北京鞋城"));
         boxes().boxes.clear();
+    }
+
+    // The sale of enterSale, saved, the window closed.
+    void storeSale() {
+        enterSale();
+        save();
+        window.reset();
     }
 
     QStringList stock() {
@@ -271,9 +279,7 @@ TEST_F(Edition14SalesSlipTest, AStatementChecksOffItsOrdersOnlyAfterItsPrint) {
     givenProduct("", "红", "40", 6, 20);
     givenProduct("", "黑", "41", 1, 5);
     for (int sale = 0; sale < 2; ++sale) {
-        enterSale();
-        save();
-        window.reset();
+        storeSale();
     }
     const auto settlements = [] {
         return QStringList{record(data::alias::orders, 1).at(30),
@@ -331,12 +337,74 @@ TEST_F(Edition14SalesSlipTest, AStatementChecksOffItsOrdersOnlyAfterItsPrint) {
 
 // ---- Order detail and piece detail ---------------------------------------------
 
+// Buttons 1 VAT, 3 void, 5 reprint, 7 settle, 9 check-off, 11 close, by stored state.
+TEST_F(Edition14SalesSlipTest, TheDetailsButtonsFollowTheStoredState) {
+    givenProduct("", "红", "40", 6, 20);
+    givenProduct("", "黑", "41", 1, 5);
+    storeSale();
+    const struct {
+        int position; // 订单状态 23, 增值票 30, 结算情况 31
+        QString value;
+        std::vector<int> disabled;
+    } cases[] = {
+        {31, QStringLiteral("未结算"), {}},       {31, QStringLiteral("已结算"), {3, 7, 9}},
+        {31, QStringLiteral("已核对"), {9}},      {23, QStringLiteral("已作废"), {3, 7}},
+        {30, QStringLiteral("已开税票"), {1, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.toStdString());
+        platform::selectTable(data::alias::orders);
+        platform::gotoRecord(1);
+        platform::PositionalValues values(31, platform::omitted);
+        values.at(22) = QStringLiteral("");
+        values.at(29) = QStringLiteral("未开税票");
+        values.at(30) = QStringLiteral("未结算");
+        values.at(c.position - 1) = c.value;
+        ASSERT_EQ(platform::writeRecordPositional(values), 1);
+        std::unique_ptr<QDialog> detail = openDetail(1);
+        ASSERT_NE(detail, nullptr);
+        auto& buttons = *detail->findChild<platform::EventToolbar*>(QStringLiteral("工具条1"));
+        for (const int button : {1, 3, 5, 7, 9, 11}) {
+            const bool disabled =
+                std::find(c.disabled.begin(), c.disabled.end(), button) != c.disabled.end();
+            EXPECT_EQ(buttons.isButtonEnabled(button), !disabled) << button;
+        }
+    }
+}
+
+// A void restocks every product of each key with "入库" / "退货入库" rows of the
+// order's date, credits the customer and is refused a second time.
+TEST_F(Edition14SalesSlipTest, AVoidRestocksEveryProductOfTheKeyOnce) {
+    givenProduct("", "红", "40", 6, 20);
+    givenProduct("", "黑", "41", 1, 5);
+    givenProduct("", "红", "40", 6, 7);
+    storeSale();
+    ASSERT_EQ(stock(), (QStringList{"18", "4", "5"}));
+    const int movesBefore = count(data::alias::stockMoves);
+    std::unique_ptr<QDialog> detail = openDetail(1);
+    ASSERT_NE(detail, nullptr);
+    detail->findChild<platform::EventToolbar*>(QStringLiteral("工具条1"))->clickButton(3);
+    EXPECT_EQ(stock(), (QStringList{"20", "5", "7"}));
+    EXPECT_EQ(record(data::alias::orders, 1).at(22), QStringLiteral("已作废"));
+    EXPECT_EQ(record(data::alias::customers, 1).mid(3, 2), (QStringList{"100", "3"}));
+    ASSERT_EQ(count(data::alias::stockMoves), movesBefore + 3);
+    const QStringList move = record(data::alias::stockMoves, movesBefore + 1);
+    EXPECT_EQ(move.mid(8, 4), (QStringList{slipDate, testing_support::adminName,
+                                           QStringLiteral("入库"), QStringLiteral("退货入库")}));
+
+    // The stored state is checked again: a second void writes nothing.
+    auto second = openDetail(1);
+    ASSERT_NE(second, nullptr);
+    dynamic_cast<edition14::OrderDetailWindow&>(*second).voidOrder();
+    EXPECT_EQ(stock(), (QStringList{"20", "5", "7"}));
+    EXPECT_EQ(count(data::alias::stockMoves), movesBefore + 3);
+    EXPECT_EQ(record(data::alias::customers, 1).mid(3, 2), (QStringList{"100", "3"}));
+}
+
 TEST_F(Edition14SalesSlipTest, EnteringAUnitsCellOfTheDetailOpensItsRowsPieces) {
     givenProduct("", "红", "40", 6, 20);
     givenProduct("", "黑", "41", 1, 5);
-    enterSale();
-    save();
-    window.reset();
+    storeSale();
     platform::selectTable(data::alias::orders);
     platform::gotoRecord(1);
     ASSERT_EQ(platform::writeRecordPositional(
