@@ -270,6 +270,48 @@ TEST_F(Edition14SalesSlipTest, WithCustomerPriceTickedAPickedContractFillsTheSli
     EXPECT_TRUE(messages().isEmpty());
 }
 
+// The total cell is the item sum less the discount whenever either changes; Enter
+// twice deducts once; the discount is stored as typed and a new slip starts without.
+TEST_F(Edition14SalesSlipTest, TheDiscountIsDeductedOnceAndStoredAsTyped) {
+    givenProduct("", "红", "40", 6, 20);
+    givenProduct("", "黑", "41", 1, 5);
+    enterSale();
+    QLineEdit& discount = edit("优惠金额编辑框");
+    discount.setText(QStringLiteral("50"));
+    window->applyDiscount(platform::keyEnter);
+    window->applyDiscount(platform::keyEnter);
+    EXPECT_EQ(grid().gridGetCell(7, 7), QStringLiteral("1200.00"));
+    EXPECT_EQ(grid().gridGetCell(7, 0), QStringLiteral("合计（大写）：壹仟贰佰元整"));
+    grid().gridTypeCell(1, 6, QStringLiteral("110")); // a later cell edit keeps the deduction
+    EXPECT_EQ(grid().gridGetCell(7, 7), QStringLiteral("1320.00"));
+    discount.clear();
+    EXPECT_EQ(grid().gridGetCell(7, 7), QStringLiteral("1370.00"));
+    discount.setText(QStringLiteral("20.5"));
+    save();
+    const QStringList order = record(data::alias::orders, 1);
+    EXPECT_EQ(order.at(5), QStringLiteral("1349.5"));
+    EXPECT_EQ(order.at(19), QStringLiteral("20.5")); // 项目12
+    toolbar().clickButton(1);
+    EXPECT_TRUE(discount.text().isEmpty());
+}
+
+// The 单价 of a row comes from the newest earlier sale of its key; with 客户单价
+// ticked only the chosen customer's sales count.
+TEST_F(Edition14SalesSlipTest, ThePriceIsRecalledFromTheNewestEarlierSale) {
+    givenProduct("", "红", "40", 6, 20);
+    givenProduct("", "黑", "41", 1, 5);
+    storeSale();
+    openRegisteredSlip();
+    typeRow(1, {"", "红", "40", "", "1"});
+    EXPECT_EQ(grid().gridGetCell(1, 6), QStringLiteral("100.00"));
+    window.reset();
+    openRegisteredSlip();
+    platform::setComboText(customerCombo(), QStringLiteral("李四"));
+    control<QCheckBox>("客户单价").setChecked(true);
+    typeRow(1, {"", "红", "40", "", "1"});
+    EXPECT_EQ(grid().gridGetCell(1, 6), QString());
+}
+
 // ---- Statement ----------------------------------------------------------------
 
 // Two sales of two rows each to one customer: four statement rows and the 合计 row. The print fills
