@@ -375,6 +375,18 @@ TEST_F(Edition14SalesSlipTest, AStatementChecksOffItsOrdersOnlyAfterItsPrint) {
     EXPECT_EQ(p.cellText(4, 4), QStringLiteral("黑*41"));
     EXPECT_EQ(p.cellText(5, 1), QStringLiteral("202403050002"));
     EXPECT_EQ(p.cellText(7, 1), QStringLiteral("合计："));
+
+    // A statement row opens the 1.4 detail of its order (column 10); the 合计 row nothing.
+    auto& rows = child(static_cast<platform::ItemGridControl*>(nullptr), "高级表格1");
+    QStringList opened;
+    onModal = [&opened](QDialog& detail) {
+        opened << detail.windowTitle() + QString::number(data::program().orderDetailRecordNo);
+        EXPECT_NE(dynamic_cast<edition14::OrderDetailWindow*>(&detail), nullptr);
+        return 0;
+    };
+    rows.gridDoubleClickCell(3, 2);
+    rows.gridDoubleClickCell(5, 2);
+    EXPECT_EQ(opened, QStringList{QStringLiteral("订单明细窗口2")});
 }
 
 // ---- Order detail and piece detail ---------------------------------------------
