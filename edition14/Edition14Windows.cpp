@@ -12,7 +12,6 @@ namespace edition14 {
 
 void registerEdition14Windows() {
     accounts::registerAccountWindows();
-    sales::registerSalesWindows();
     platform::registerWindow(data::action::salesSlip, platform::windowFactory<SalesSlipWindow>());
     platform::registerWindow(data::action::orderQuery, platform::windowFactory<OrderQueryWindow>());
     platform::registerWindow(sales::orderDetailAction,
