@@ -160,6 +160,7 @@ OrderLayout olderOrderLayout() {
     layout.itemFieldCount = 11;
     layout.discountField = QStringLiteral("项目12");
     layout.spareTextFields = QStringList{QStringLiteral("项目13")} << numbered("明细", 1, 6);
+    layout.pieceDetailFields = numbered("明细", 1, 6);
     layout.recallItemFields = 10;
     layout.storesCostPrice = false;
     layout.stateRules = edition14OrderStateRules();

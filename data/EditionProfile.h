@@ -43,6 +43,7 @@ struct OrderLayout {
     int vatPosition = 0;                    // 增值票
     int settlementPosition = 0;             // 结算情况
     QStringList spareTextFields;            // written as empty texts by a new order
+    QStringList pieceDetailFields;          // item row n's list of pieces: field n (from 1)
     int recallItemFields = 0;               // 项目1 … 项目n the earlier-price look-up reads
     bool storesCostPrice = false;           // a sold item's text ends with the product's cost price
     std::vector<OrderStateRule> stateRules; // each on its own: the union is forbidden

@@ -32,7 +32,8 @@ QStringList orderFieldNames() {
         names << itemField(n);
     }
     names << layout.discountField << QStringLiteral("单据类型") << QStringLiteral("订单状态")
-          << QStringLiteral("单据份数") << QStringLiteral("增值票") << QStringLiteral("结算情况");
+          << QStringLiteral("单据份数") << QStringLiteral("增值票") << QStringLiteral("结算情况")
+          << layout.pieceDetailFields;
     return names;
 }
 
@@ -98,6 +99,9 @@ OrderRecord OrderReader::read() const {
     order.paperLayout = text();
     order.vatInvoice = text();
     order.settlement = text();
+    for (qsizetype n = 0; n < currentProfile().orderLayout.pieceDetailFields.size(); ++n) {
+        order.pieceDetails << text();
+    }
     return order;
 }
 

@@ -35,10 +35,14 @@ struct OrderRecord {
     QString paperLayout;  // 单据份数
     QString vatInvoice;   // 增值票
     QString settlement;   // 结算情况
+    // The edition's piece-detail fields (明细1 …), if any.
+    QStringList pieceDetails;
 
     bool isVoided() const { return state == stateVoided; }
     // Item text n (from 1); empty beyond the stored items.
     QString item(int n) const { return items.value(n - 1); }
+    // The piece list of item row n (from 1); empty for a row without one.
+    QString pieceDetail(int n) const { return n >= 1 ? pieceDetails.value(n - 1) : QString(); }
 };
 
 // The state fields an order action writes.

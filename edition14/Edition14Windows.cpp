@@ -4,7 +4,12 @@
 #include "app/DocumentWindows.h"
 #include "data/EditionProfile.h"
 #include "edition14/CustomerMaintenanceWindow.h"
+#include "edition14/OrderDetailWindow.h"
+#include "edition14/OrderQueryWindow.h"
+#include "edition14/SalesSlipWindow.h"
 #include "edition14/UserSettingsWindow.h"
+#include "platform/WindowRegistry.h"
+#include "sales/SalesActions.h"
 
 namespace edition14 {
 
@@ -16,6 +21,10 @@ void registerEdition14Windows() {
     app::registerDocumentWindow(QStringLiteral("客户维护"), [](QWidget* parent) {
         return std::make_unique<CustomerMaintenanceWindow>(parent);
     });
+    platform::registerWindow(data::action::salesSlip, platform::windowFactory<SalesSlipWindow>());
+    platform::registerWindow(data::action::orderQuery, platform::windowFactory<OrderQueryWindow>());
+    platform::registerWindow(sales::orderDetailAction,
+                             platform::windowFactory<OrderDetailWindow>());
 }
 
 } // namespace edition14

@@ -58,6 +58,8 @@ protected:
     double slipTotal(const data::PaperLayout& layout) const override;
     // The saved slip through the template of its paper layout.
     virtual void printSalesSlip(const data::PaperLayout& layout);
+    // The total cell from the item rows and the discount.
+    void refreshTotal();
 
     platform::DropOverList* suggestionList_ = nullptr;
     QComboBox* settlementCombo_ = nullptr;
@@ -68,7 +70,6 @@ private:
     void connectHandlers();
     void openReturnSlipWindow();
     void closeSalesSlipWindow();
-    void refreshTotal();
     void refreshTotalAndWords();
     void warnBelowCost(int row);
     void checkStock(int row);
