@@ -1,49 +1,37 @@
 #include "data/ContractChoice.h"
 
-#include "data/NamedValues.h"
-#include "data/Tables.h"
-#include "platform/RecordDatabase.h"
-#include "platform/TextServices.h"
+#include "data/ContractRecord.h"
 
 namespace data {
 
 namespace {
 
-constexpr int contractLines = 6;
-constexpr int lineParts = 6;
-
-QString text(const char* field) {
-    return platform::readField(QString::fromUtf8(field)).toString();
-}
-
-QStringList partsOf(const QString& line) {
-    if (line == QString(lineParts, QLatin1Char('\\'))) {
-        return {};
-    }
-    return platform::splitText(line, QStringLiteral("\\"), lineParts);
+// An empty goods line offers no parts, so the slip writes nothing for it.
+QStringList partsOf(const ContractLine& line) {
+    return line.itemText() == ContractLine{}.itemText() ? QStringList{} : line.parts;
 }
 
 } // namespace
 
 std::vector<ContractChoice> contractChoices() {
     std::vector<ContractChoice> choices;
-    platform::selectTable(alias::contracts);
-    const int count = platform::recordCount();
+    const int count = contractCount();
     for (int recordNo = 1; recordNo <= count; ++recordNo) {
-        platform::gotoRecord(recordNo);
-        choices.push_back({recordNo, text("需方名称")});
+        if (const std::optional<ContractRecord> contract = readContract(recordNo)) {
+            choices.push_back({recordNo, contract->customerName});
+        }
     }
     return choices;
 }
 
 std::optional<ContractFill> readContractFill(int recordNo, const QString& customerName) {
-    if (!selectRecord(alias::contracts, recordNo) || text("需方名称") != customerName) {
+    const std::optional<ContractRecord> contract = readContract(recordNo);
+    if (!contract || contract->customerName != customerName) {
         return std::nullopt;
     }
-    ContractFill fill{text("需方地址"), text("需方电话"), {}};
-    for (int n = 1; n <= contractLines; ++n) {
-        fill.lines.push_back(
-            partsOf(platform::readField(QStringLiteral("项目") + QString::number(n)).toString()));
+    ContractFill fill{contract->customerAddress, contract->customerPhone, {}};
+    for (const ContractLine& line : contract->lines) {
+        fill.lines.push_back(partsOf(line));
     }
     return fill;
 }
