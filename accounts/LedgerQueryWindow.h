@@ -15,7 +15,6 @@ struct LedgerKind;
 }
 
 namespace platform {
-struct ResultRow;
 class EventToolbar;
 class FilterComboBox;
 class ResultGridControl;
@@ -58,7 +57,6 @@ private:
     void connectHandlers();
     const data::LedgerKind* chosenKind() const;
     QString nameFilter() const;
-    void fillLedgerRows(const data::LedgerKind& kind, const std::vector<platform::ResultRow>& rows);
     void listDebtors();
     void showDebtorList(bool shown);
 

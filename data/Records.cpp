@@ -33,6 +33,18 @@ QStringList itemCells(const QString& itemText) {
     return cells;
 }
 
+QStringView itemCell(QStringView itemText, int index) {
+    qsizetype start = 0;
+    for (int cell = 0; cell < index; ++cell) {
+        const qsizetype end = itemText.indexOf(cellEnd, start);
+        if (end < 0)
+            return {};
+        start = end + 1;
+    }
+    const qsizetype end = itemText.indexOf(cellEnd, start);
+    return itemText.mid(start, end < 0 ? -1 : end - start);
+}
+
 QString formatDocumentDate(const QDate& date) {
     return QStringLiteral("%1年%2月%3日")
         .arg(date.year())

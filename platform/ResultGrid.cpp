@@ -8,13 +8,25 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace platform {
 
 namespace {
 
-constexpr int greyedLastColumn = 8;
+constexpr int greyedLastColumn = greyedColumns - 1;
 const QString totalCaption = QStringLiteral("合计");
+// From this many rows a closed list gives the freed heap back to the system.
+constexpr int longListRows = 10000;
+
+// glibc keeps freed small blocks for the process; a long list leaves many.
+void returnFreedHeap() {
+#if defined(__GLIBC__)
+    ::malloc_trim(0);
+#endif
+}
 
 // Widths of cell texts in one font, cheap on long lists: each character's advance
 // is measured once and a text is estimated as the sum of its characters; only the
@@ -105,6 +117,14 @@ ResultGridControl::ResultGridControl(QWidget* parent) : ItemGridControl(parent) 
             });
 }
 
+ResultGridControl::~ResultGridControl() {
+    const bool longList = gridRowCount() >= longListRows;
+    gridClear();
+    gridSetRowCount(0);
+    if (longList)
+        returnFreedHeap();
+}
+
 ResultGridControl::NewList::NewList(ResultGridControl& grid) : grid_(grid) {
     grid_.startList();
     bulk_.emplace(grid_);
@@ -183,21 +203,35 @@ void addResultRow(ItemGridControl& grid, int row, const ResultRow& cells, int su
     writeTotalRow(grid, row, sumColumn);
 }
 
-int fillResultRows(ResultGridControl& grid, const std::vector<ResultRow>& rows,
+int fillResultRows(ResultGridControl& grid, std::shared_ptr<const GridRowSource> rows,
                    std::optional<int> sumColumn) {
     const ResultGridControl::NewList list(grid);
-    if (rows.empty())
+    const int lastRow = rows ? rows->rowCount() : 0;
+    if (lastRow == 0)
         return 0;
-    const int lastRow = static_cast<int>(rows.size());
     if (sumColumn)
         growToHold(grid, lastRow);
     else
         grid.gridSetRowCount(std::max(grid.gridRowCount(), lastRow + 1));
-    for (int row = 1; row <= lastRow; ++row)
-        writeCells(grid, row, rows[static_cast<std::size_t>(row - 1)]);
+    grid.gridShowRows(1, std::move(rows));
     if (sumColumn)
         writeTotalRow(grid, lastRow, *sumColumn);
     return lastRow + 1;
+}
+
+int fillResultRows(ResultGridControl& grid, std::vector<ResultRow> rows,
+                   std::optional<int> sumColumn) {
+    std::size_t columns = 0;
+    for (const ResultRow& row : rows)
+        columns = std::max(columns, row.cells.size());
+    ListColumns<ResultRow> byPosition{{},
+                                      [](const ResultRow& row) { return greyWhen(row.greyed); }};
+    for (std::size_t column = 0; column < columns; ++column) {
+        byPosition.cells.push_back([column](const ResultRow& row) {
+            return column < row.cells.size() ? row.cells[column] : QVariant();
+        });
+    }
+    return fillResultRows(grid, std::move(rows), std::move(byPosition), sumColumn);
 }
 
 bool removeResultRow(ItemGridControl& grid, int row, int totalRow, int sumColumn) {

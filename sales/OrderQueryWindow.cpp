@@ -70,6 +70,63 @@ void applyLayout(platform::ItemGridControl& grid, const ResultGridLayout& layout
     grid.gridSetColumnDecimals(layout.numberColumn, resultDecimals);
 }
 
+// An order as its list row shows it, copied when listed.
+struct ListedOrder {
+    int recordNo = 0;
+    double number = 0;
+    QString date, customerName, phone;
+    double total = 0;
+    QString vatInvoice, settlement;
+    bool voided = false;
+
+    explicit ListedOrder(const FoundOrder& found)
+        : recordNo(found.recordNo), number(found.order.number), date(found.order.date),
+          customerName(found.order.customerName), phone(found.order.phone),
+          total(found.order.total), vatInvoice(found.order.vatInvoice),
+          settlement(found.order.settlement), voided(found.order.isVoided()) {}
+};
+
+// One item of a statement: its order and the stored item text.
+struct StatementLine {
+    int recordNo = 0;
+    double number = 0;
+    QString date;
+    QString item;
+    bool voided = false;
+};
+
+QString recordNoText(int recordNo) {
+    return QString::number(recordNo);
+}
+
+platform::ListColumns<ListedOrder> orderColumns() {
+    using Order = const ListedOrder&;
+    return {{[](Order o) -> QVariant { return data::orderNumberText(o.number); },
+             [](Order o) -> QVariant { return o.date; },
+             [](Order o) -> QVariant { return o.customerName; },
+             [](Order o) -> QVariant { return o.phone; },
+             [](Order o) -> QVariant { return o.total; },
+             [](Order o) -> QVariant { return o.vatInvoice; },
+             [](Order o) -> QVariant { return o.settlement; },
+             [](Order o) -> QVariant { return recordNoText(o.recordNo); }},
+            [](Order o) { return platform::greyWhen(o.voided); }};
+}
+
+// Cells of the item text 0 … 2 and 4 … 8 (the stock unit count, cell 3, is not shown).
+platform::ListColumns<StatementLine> statementColumns() {
+    using Line = const StatementLine&;
+    platform::ListColumns<StatementLine> columns{
+        {[](Line l) -> QVariant { return data::orderNumberText(l.number); },
+         [](Line l) -> QVariant { return l.date; }},
+        [](Line l) { return platform::greyWhen(l.voided); }};
+    for (const int cell : {0, 1, 2, 4, 5, 6, 7, 8}) {
+        columns.cells.push_back(
+            [cell](Line l) -> QVariant { return data::itemCell(l.item, cell).toString(); });
+    }
+    columns.cells.push_back([](Line l) -> QVariant { return recordNoText(l.recordNo); });
+    return columns;
+}
+
 QStringList statementCaptions() {
     const data::Settings& settings = data::program().currentSettings;
     return {settings.productNameCaption, settings.modelCaption, settings.specCaption,
@@ -193,38 +250,25 @@ void OrderQueryWindow::runOrderQuery() {
     const OrderQueryFilter filter{
         platform::getDateValue(*firstDayBox_).date(), platform::getDateValue(*lastDayBox_).date(),
         platform::isChecked(*skipVoidedBox_), isStatementMode(), customerFilter()};
-    const std::vector<FoundOrder> orders = selectOrders(filter);
-    std::vector<platform::ResultRow> rows;
-    rows.reserve(orders.size());
-    for (const FoundOrder& found : orders) {
-        if (!filter.statementMode) {
-            addOrderQueryRow(rows, found);
-            continue;
-        }
-        for (const QString& item : statementItems(found.order)) {
-            addStatementRow(rows, item, found);
-        }
+    const int totalRow = filter.statementMode ? fillStatement(filter) : fillOrders(filter);
+    orderQueryRowCount_ = std::max(totalRow, 1);
+}
+
+int OrderQueryWindow::fillOrders(const OrderQueryFilter& filter) {
+    std::vector<ListedOrder> orders;
+    for (const FoundOrder& found : selectOrders(filter))
+        orders.emplace_back(found);
+    return platform::fillResultRows(*grid_, std::move(orders), orderColumns(), sumColumn());
+}
+
+int OrderQueryWindow::fillStatement(const OrderQueryFilter& filter) {
+    std::vector<StatementLine> lines;
+    for (const FoundOrder& found : selectOrders(filter)) {
+        for (const QString& item : statementItems(found.order))
+            lines.push_back({found.recordNo, found.order.number, found.order.date, item,
+                             found.order.isVoided()});
     }
-    platform::fillResultRows(*grid_, rows, sumColumn());
-    orderQueryRowCount_ = static_cast<int>(rows.size()) + 1;
-}
-
-void OrderQueryWindow::addOrderQueryRow(std::vector<platform::ResultRow>& rows,
-                                        const FoundOrder& found) {
-    const data::OrderRecord& order = found.order;
-    rows.push_back(
-        {{data::orderNumberText(order.number), order.date, order.customerName, order.phone,
-          order.total, order.vatInvoice, order.settlement, QString::number(found.recordNo)},
-         order.isVoided()});
-}
-
-void OrderQueryWindow::addStatementRow(std::vector<platform::ResultRow>& rows,
-                                       const QString& itemText, const FoundOrder& found) {
-    const QStringList cells = data::itemCells(itemText);
-    rows.push_back(
-        {{data::orderNumberText(found.order.number), found.order.date, cells[0], cells[1], cells[2],
-          cells[4], cells[5], cells[6], cells[7], cells[8], QString::number(found.recordNo)},
-         found.order.isVoided()});
+    return platform::fillResultRows(*grid_, std::move(lines), statementColumns(), sumColumn());
 }
 
 bool OrderQueryWindow::deleteQueryRow(int keyCode) {

@@ -5,19 +5,22 @@
 // writes to a table.
 
 #include "data/StatisticsProfile.h"
+#include "platform/GridRowSource.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
-#include <vector>
+#include <cstddef>
+#include <memory>
 
 namespace statistics {
 
-// One report row: the cell texts from column 0 and its background (0xBBGGRR;
-// -1 for none).
-struct ReportRow {
-    QStringList cells;
-    int colour = -1;
+// The rows of a report: for each row what it shows, kept from the records it was
+// built from (an item line's text, not its cells); the grid makes a row's cell
+// texts, from column 0, and its background only when they are shown.
+struct ReportRows {
+    std::shared_ptr<const platform::GridRowSource> rows;
+    std::size_t size() const { return rows ? std::size_t(rows->rowCount()) : 0; }
 };
 
 struct ReportQuery {
@@ -28,10 +31,10 @@ struct ReportQuery {
 };
 
 // The rows of the report, in record order (item kinds: order by order, line by line).
-std::vector<ReportRow> buildReport(const ReportQuery& query);
+ReportRows buildReport(const ReportQuery& query);
 
 // The finished-goods stock rows of the products whose 产品颜色 is colour.
-std::vector<ReportRow> productStockRowsOfColour(const QString& colour);
+ReportRows productStockRowsOfColour(const QString& colour);
 
 // The items a kind puts into the filter combo: its fixed items, or one field of
 // every record of its table, in record order, repeats kept.
