@@ -2,11 +2,14 @@
 
 #include "platform/TextServices.h"
 
+#include <algorithm>
+
 namespace data {
 
 namespace {
 
 const QString cellEnd = QStringLiteral("\\");
+constexpr QChar cellEndCharacter = u'\\';
 
 } // namespace
 
@@ -33,16 +36,17 @@ QStringList itemCells(const QString& itemText) {
     return cells;
 }
 
+// Cells are a few characters long: a plain walk beats a search per cell.
 QStringView itemCell(QStringView itemText, int index) {
-    qsizetype start = 0;
+    const QChar* const end = itemText.end();
+    const QChar* start = itemText.begin();
     for (int cell = 0; cell < index; ++cell) {
-        const qsizetype end = itemText.indexOf(cellEnd, start);
-        if (end < 0)
+        start = std::find(start, end, cellEndCharacter);
+        if (start == end)
             return {};
-        start = end + 1;
+        ++start;
     }
-    const qsizetype end = itemText.indexOf(cellEnd, start);
-    return itemText.mid(start, end < 0 ? -1 : end - start);
+    return {start, std::find(start, end, cellEndCharacter)};
 }
 
 QString formatDocumentDate(const QDate& date) {

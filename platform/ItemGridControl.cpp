@@ -163,6 +163,18 @@ public:
         return shownRow(row)[static_cast<std::size_t>(column)];
     }
 
+    // The text the cell shows, made without keeping anything: safe from several
+    // threads at once while the grid does not change.
+    QString textAt(int row, int column) const {
+        const std::vector<CellData>& cells = rows_[static_cast<std::size_t>(row)];
+        if (!cells.empty())
+            return cells[static_cast<std::size_t>(column)].text;
+        const int sourceRow = sourceRowOf(row);
+        if (sourceRow < 0)
+            return {};
+        return grid_.formatValue(itemRow, column, source_->value(sourceRow, column)).text;
+    }
+
     std::optional<double> numberAt(int row, int column) const {
         if (rows_[static_cast<std::size_t>(row)].empty()) {
             const int sourceRow = sourceRowOf(row);
@@ -646,7 +658,7 @@ bool ItemGridControl::isWritable(int row, int column) const {
 QString ItemGridControl::gridGetCell(int row, int column) const {
     if (!isWritable(row, column))
         return {};
-    return model_->at(row, column).text;
+    return model_->textAt(row, column);
 }
 
 void ItemGridControl::gridSetCell(int row, int column, const QVariant& value) {

@@ -77,7 +77,8 @@ public:
     int gridCursorColumn() const; // from 0
     // Ends a pending cell edit, storing what was typed (edit-ended fires for it).
     void gridCommitEdit();
-    // The text shown; empty outside the grid or in a covered merged cell.
+    // The text shown; empty outside the grid or in a covered merged cell. Safe from
+    // several threads at once while the grid does not change.
     QString gridGetCell(int row, int column) const;
     // Numbers become text (with the column's decimals in a number column); texts are
     // kept as given, a number text in a number column is formatted. Formulas and sums

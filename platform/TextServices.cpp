@@ -46,8 +46,12 @@ std::optional<QDateTime>& fixedNow() {
 double toNumber(const QVariant& value) {
     const auto type = value.typeId();
     if (type == QMetaType::QString || type == QMetaType::QByteArray) {
+        const QString text = value.toString();
+        const QStringView trimmed = QStringView(text).trimmed();
+        if (const std::optional<double> decimal = readDecimalDigits(trimmed))
+            return std::isfinite(*decimal) ? *decimal : 0.0;
         bool ok = false;
-        const double number = value.toString().trimmed().toDouble(&ok);
+        const double number = trimmed.toDouble(&ok);
         return ok && std::isfinite(number) ? number : 0.0;
     }
     if (!value.isValid() || value.isNull() || !value.canConvert<double>())

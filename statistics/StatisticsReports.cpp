@@ -15,6 +15,7 @@
 #include "platform/ResultGrid.h"
 #include "platform/TextServices.h"
 
+#include <cmath>
 #include <limits>
 #include <map>
 #include <vector>
@@ -265,31 +266,45 @@ ReportRows materialPurchaseRows(const ReportQuery& query) {
     return reportRows(std::move(lines), partyItemColumns(7));
 }
 
+// A goods line of an order with its gross profit, worked out once.
+struct ProfitLine {
+    QString item;
+    double profit = 0;
+};
+
+// The number an item part reads as (platform::toNumber of its text), without
+// copying the part where it is plain digits.
+double partNumber(const QString& itemText, int index) {
+    const QStringView part = data::itemCell(itemText, index);
+    if (const std::optional<double> digits = platform::readDecimalDigits(part.trimmed()))
+        return std::isfinite(*digits) ? *digits : 0.0;
+    return platform::toNumber(part.toString());
+}
+
 // 毛利润 = 总数量 × (单价 − 成本): parts 6, 7 and the cost after the ninth cell; an
 // empty part counts as 0.
-QString grossProfitText(const QString& itemText) {
-    const auto number = [&](int part) { return platform::toNumber(itemPart(itemText, part)); };
-    return platform::toText(number(5) * (number(6) - number(9)));
+double grossProfit(const QString& itemText) {
+    return partNumber(itemText, 5) * (partNumber(itemText, 6) - partNumber(itemText, 9));
 }
 
 // Parts 1 … 8, the cost, the gross profit, an empty remark.
-Columns<ItemLine> grossProfitColumns() {
-    using Line = const ItemLine&;
-    Columns<ItemLine> columns;
+Columns<ProfitLine> grossProfitColumns() {
+    using Line = const ProfitLine&;
+    Columns<ProfitLine> columns;
     for (int part = 0; part < 8; ++part)
         columns.cells.push_back([part](Line l) -> QVariant { return itemPart(l.item, part); });
     columns.cells.push_back([](Line l) -> QVariant { return itemPart(l.item, 9); });
-    columns.cells.push_back([](Line l) -> QVariant { return grossProfitText(l.item); });
+    columns.cells.push_back([](Line l) -> QVariant { return platform::toText(l.profit); });
     columns.cells.push_back([](Line) -> QVariant { return QString(); });
     return columns;
 }
 
 // The filter text picks item lines that contain it, of every customer.
 ReportRows grossProfitRows(const ReportQuery& query) {
-    std::vector<ItemLine> lines;
+    std::vector<ProfitLine> lines;
     forEachKeptOrder(query, QString(), [&](data::OrderRecord&& order) {
         for (const QString& line : goodsLines(order.items, query.filterText))
-            lines.push_back({{}, {}, line});
+            lines.push_back({line, grossProfit(line)});
     });
     return reportRows(std::move(lines), grossProfitColumns());
 }
