@@ -10,7 +10,13 @@ namespace platform {
 
 class GridRowSource {
 public:
-    virtual ~GridRowSource() = default;
+    GridRowSource() { ++alive(); }
+    GridRowSource(const GridRowSource&) = delete;
+    GridRowSource& operator=(const GridRowSource&) = delete;
+    virtual ~GridRowSource() { --alive(); }
+    // Sources not yet let go of, in the whole program: a closed list lets its go.
+    static int sourcesAlive() { return alive(); }
+
     virtual int rowCount() const = 0;
     // What gridSetCell would be given for the cell: a text or a number; an invalid
     // value for an empty cell. Must give the same value every time it is asked.
@@ -19,6 +25,12 @@ public:
     virtual int backColour(int /*row*/, int /*column*/) const { return -1; }
     // Alignment as gridSetAlignment takes it; 0 for none.
     virtual int alignment(int /*row*/, int /*column*/) const { return 0; }
+
+private:
+    static int& alive() {
+        static int count = 0;
+        return count;
+    }
 };
 
 } // namespace platform

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <limits>
 #include <set>
+#include <utility>
 
 namespace platform {
 
@@ -667,9 +668,39 @@ void ItemGridControl::gridSetCell(int row, int column, const QVariant& value) {
     storeCellText(row, column, formatValue(row, column, value));
 }
 
+namespace {
+bool& rowsWrittenAtOnce() {
+    static bool atOnce = false;
+    return atOnce;
+}
+} // namespace
+
 void ItemGridControl::gridShowRows(int firstRow, std::shared_ptr<const GridRowSource> source) {
-    if (source)
+    if (!source)
+        return;
+    if (rowsWrittenAtOnce())
+        writeRowsAtOnce(firstRow, *source);
+    else
         model_->showRows(firstRow, std::move(source));
+}
+
+bool ItemGridControl::writeShownRowsAtOnce(bool atOnce) {
+    return std::exchange(rowsWrittenAtOnce(), atOnce);
+}
+
+void ItemGridControl::writeRowsAtOnce(int firstRow, const GridRowSource& source) {
+    const BulkUpdate bulk(*this);
+    const int lastRow = std::min(gridRowCount(), firstRow + source.rowCount()) - 1;
+    for (int row = std::max(firstRow, 1); row <= lastRow; ++row) {
+        const int sourceRow = row - firstRow;
+        for (int column = 0; column < gridColumnCount(); ++column) {
+            gridSetCell(row, column, source.value(sourceRow, column));
+            if (const int colour = source.backColour(sourceRow, column); colour >= 0)
+                gridSetBackColour(row, column, row, column, colour);
+            if (const int alignment = source.alignment(sourceRow, column))
+                gridSetAlignment(row, column, row, column, alignment);
+        }
+    }
 }
 
 // A number is formatted once, by the column; only a text is read as a number.

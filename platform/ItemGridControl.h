@@ -132,6 +132,10 @@ public:
     // count, kinds or decimals for every such row. The grid holds the source while a
     // row shows it: gridClear, a new source or the rows' removal let it go.
     void gridShowRows(int firstRow, std::shared_ptr<const GridRowSource> source);
+    // Test hook: from now on gridShowRows writes the source's rows at once, cell by
+    // cell (gridSetCell, gridSetBackColour, gridSetAlignment), as lists were filled
+    // before they were shown on demand. Returns the setting before.
+    static bool writeShownRowsAtOnce(bool atOnce);
     // Recomputes every formula and sum.
     void gridRecalculate();
     // Program writes are recalculated too; while suspended they are not (nor does
@@ -223,6 +227,7 @@ private:
     // Stores a text as shown and recalculates what depends on the cell.
     void storeCellText(int row, int column, const CellText& cell);
     void storeTypedText(int row, int column, const QString& text);
+    void writeRowsAtOnce(int firstRow, const GridRowSource& source);
     void writeComputed(int row, int column, const CellText& cell);
     std::optional<CellText> computeFormula(const Formula& formula, int row) const;
     CellText computeSum(const ColumnSum& sum) const;
