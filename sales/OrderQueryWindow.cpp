@@ -70,22 +70,6 @@ void applyLayout(platform::ItemGridControl& grid, const ResultGridLayout& layout
     grid.gridSetColumnDecimals(layout.numberColumn, resultDecimals);
 }
 
-// An order as its list row shows it, copied when listed.
-struct ListedOrder {
-    int recordNo = 0;
-    double number = 0;
-    QString date, customerName, phone;
-    double total = 0;
-    QString vatInvoice, settlement;
-    bool voided = false;
-
-    explicit ListedOrder(const FoundOrder& found)
-        : recordNo(found.recordNo), number(found.order.number), date(found.order.date),
-          customerName(found.order.customerName), phone(found.order.phone),
-          total(found.order.total), vatInvoice(found.order.vatInvoice),
-          settlement(found.order.settlement), voided(found.order.isVoided()) {}
-};
-
 // One item of a statement: its order and the stored item text.
 struct StatementLine {
     int recordNo = 0;
@@ -99,8 +83,8 @@ QString recordNoText(int recordNo) {
     return QString::number(recordNo);
 }
 
-platform::ListColumns<ListedOrder> orderColumns() {
-    using Order = const ListedOrder&;
+platform::ListColumns<data::OrderSummary> orderColumns() {
+    using Order = const data::OrderSummary&;
     return {{[](Order o) -> QVariant { return data::orderNumberText(o.number); },
              [](Order o) -> QVariant { return o.date; },
              [](Order o) -> QVariant { return o.customerName; },
@@ -255,10 +239,8 @@ void OrderQueryWindow::runOrderQuery() {
 }
 
 int OrderQueryWindow::fillOrders(const OrderQueryFilter& filter) {
-    std::vector<ListedOrder> orders;
-    for (const FoundOrder& found : selectOrders(filter))
-        orders.emplace_back(found);
-    return platform::fillResultRows(*grid_, std::move(orders), orderColumns(), sumColumn());
+    return platform::fillResultRows(*grid_, selectOrderSummaries(filter), orderColumns(),
+                                    sumColumn());
 }
 
 int OrderQueryWindow::fillStatement(const OrderQueryFilter& filter) {

@@ -69,11 +69,19 @@ data::DatedFilter datedFilter(const ReportQuery& query) {
 
 // The orders the order kinds keep: dated in the range, not voided, of the
 // customer (empty: every customer).
+data::OrderFilter keptOrders(const ReportQuery& query, const QString& customer) {
+    return {data::DayRange(query.firstDay, query.lastDay), true, false, customer};
+}
+
 void forEachKeptOrder(const ReportQuery& query, const QString& customer,
                       const std::function<void(data::OrderRecord&&)>& visit) {
-    const data::OrderFilter filter{data::DayRange(query.firstDay, query.lastDay), true, false,
-                                   customer};
-    data::forEachOrder(filter, [&](int, data::OrderRecord&& order) { visit(std::move(order)); });
+    data::forEachOrder(keptOrders(query, customer),
+                       [&](int, data::OrderRecord&& order) { visit(std::move(order)); });
+}
+
+// The same orders of the filter text's customer, without their items.
+std::vector<data::OrderSummary> keptOrderSummaries(const ReportQuery& query) {
+    return data::listOrderSummaries(keptOrders(query, query.filterText));
 }
 
 // ---- 成品库存统计表 ----
@@ -150,31 +158,17 @@ ReportRows materialStockRows(const ReportQuery&) {
 
 // ---- 销货单金额统计表 ----
 
-// What a row of the order amounts shows of its order.
-struct OrderAmount {
-    double number = 0;
-    QString date, customerName, phone, address;
-    double total = 0;
-    QString operatorName;
-};
-
 ReportRows salesAmountRows(const ReportQuery& query) {
-    using Order = const OrderAmount&;
-    std::vector<OrderAmount> orders;
-    forEachKeptOrder(query, query.filterText, [&](data::OrderRecord&& o) {
-        orders.push_back({o.number, std::move(o.date), std::move(o.customerName),
-                          std::move(o.phone), std::move(o.address), o.total,
-                          std::move(o.operatorName)});
-    });
-    return reportRows(
-        std::move(orders),
-        Columns<OrderAmount>{{[](Order o) -> QVariant { return data::orderNumberText(o.number); },
-                              [](Order o) -> QVariant { return o.date; },
-                              [](Order o) -> QVariant { return o.customerName; },
-                              [](Order o) -> QVariant { return o.phone; },
-                              [](Order o) -> QVariant { return o.address; },
-                              [](Order o) -> QVariant { return platform::toText(o.total); },
-                              [](Order o) -> QVariant { return o.operatorName; }}});
+    using Order = const data::OrderSummary&;
+    return reportRows(keptOrderSummaries(query),
+                      Columns<data::OrderSummary>{
+                          {[](Order o) -> QVariant { return data::orderNumberText(o.number); },
+                           [](Order o) -> QVariant { return o.date; },
+                           [](Order o) -> QVariant { return o.customerName; },
+                           [](Order o) -> QVariant { return o.phone; },
+                           [](Order o) -> QVariant { return o.address; },
+                           [](Order o) -> QVariant { return platform::toText(o.total); },
+                           [](Order o) -> QVariant { return o.operatorName; }}});
 }
 
 // ---- 成品出入库库存统计表, 原料出入库库存统计表 ----
