@@ -155,6 +155,23 @@ void forEachOrder(const OrderFilter& filter,
     scanKeptOrders(filter, [&](int recordNo) { visit(recordNo, reader.read()); });
 }
 
+void forEachOrderItems(const OrderFilter& filter,
+                       const std::function<void(int recordNo, OrderItems&& order)>& visit) {
+    const int itemFieldCount = currentProfile().orderLayout.itemFieldCount;
+    QStringList names{QStringLiteral("姓名"), QStringLiteral("订货日期")};
+    for (int n = 1; n <= itemFieldCount; ++n) {
+        names << itemField(n);
+    }
+    const FieldPositions fields(alias::orders, names);
+    scanKeptOrders(filter, [&](int recordNo) {
+        OrderItems order{fields.text(0), fields.text(1), {}};
+        for (int n = 1; n <= itemFieldCount; ++n) {
+            order.items << fields.text(std::size_t(n) + 1);
+        }
+        visit(recordNo, std::move(order));
+    });
+}
+
 std::vector<OrderSummary> listOrderSummaries(const OrderFilter& filter) {
     const FieldPositions fields(
         alias::orders,

@@ -72,6 +72,16 @@ void forEachOrder(const std::function<void(int recordNo, OrderRecord&& order)>& 
 void forEachOrder(const OrderFilter& filter,
                   const std::function<void(int recordNo, OrderRecord&& order)>& visit);
 
+// An order's goods as the item reports read them.
+struct OrderItems {
+    QString customerName;
+    QString date;
+    QStringList items; // 项目1 …
+};
+// The orders the filter keeps, in record order, each read for its goods only.
+void forEachOrderItems(const OrderFilter& filter,
+                       const std::function<void(int recordNo, OrderItems&& order)>& visit);
+
 // An order as the order lists show it, read without its items.
 struct OrderSummary {
     int recordNo = 0;

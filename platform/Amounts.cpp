@@ -39,7 +39,11 @@ bool isAmountInRange(double value) {
 }
 
 double roundAmount(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
+    // The usual places without a call to pow (long lists round every figure).
+    static constexpr std::array<double, 7> scales{1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+    const double scale = decimals >= 0 && decimals < int(scales.size())
+                             ? scales[std::size_t(decimals)]
+                             : std::pow(10.0, decimals);
     const double scaled = std::abs(value) * scale;
     // From 2^52 on a double has no fraction left to round.
     if (!std::isfinite(scaled) || scaled >= 4503599627370496.0)

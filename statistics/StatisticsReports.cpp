@@ -74,9 +74,9 @@ data::OrderFilter keptOrders(const ReportQuery& query, const QString& customer) 
 }
 
 void forEachKeptOrder(const ReportQuery& query, const QString& customer,
-                      const std::function<void(data::OrderRecord&&)>& visit) {
-    data::forEachOrder(keptOrders(query, customer),
-                       [&](int, data::OrderRecord&& order) { visit(std::move(order)); });
+                      const std::function<void(data::OrderItems&&)>& visit) {
+    data::forEachOrderItems(keptOrders(query, customer),
+                            [&](int, data::OrderItems&& order) { visit(std::move(order)); });
 }
 
 // The same orders of the filter text's customer, without their items.
@@ -242,7 +242,7 @@ Columns<ItemLine> partyItemColumns(int parts) {
 
 ReportRows salesQuantityRows(const ReportQuery& query) {
     std::vector<ItemLine> lines;
-    forEachKeptOrder(query, query.filterText, [&](data::OrderRecord&& order) {
+    forEachKeptOrder(query, query.filterText, [&](data::OrderItems&& order) {
         for (const QString& line : goodsLines(order.items))
             lines.push_back({order.customerName, order.date, line});
     });
@@ -296,7 +296,7 @@ Columns<ProfitLine> grossProfitColumns() {
 // The filter text picks item lines that contain it, of every customer.
 ReportRows grossProfitRows(const ReportQuery& query) {
     std::vector<ProfitLine> lines;
-    forEachKeptOrder(query, QString(), [&](data::OrderRecord&& order) {
+    forEachKeptOrder(query, QString(), [&](data::OrderItems&& order) {
         for (const QString& line : goodsLines(order.items, query.filterText))
             lines.push_back({line, grossProfit(line)});
     });

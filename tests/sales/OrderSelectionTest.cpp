@@ -23,7 +23,8 @@ bool isWithinDays(const QString& date, const QDate& firstDay, const QDate& lastD
 }
 
 // The selection as it was made first: every order read whole, its date read as a
-// date-time, then the filter. The order list's summaries are those orders' fields.
+// date-time, then the filter. The order list's summaries and the item reports'
+// goods are those orders' fields.
 std::vector<FoundOrder> selectByReadingEveryOrder(const OrderQueryFilter& filter) {
     std::vector<FoundOrder> found;
     platform::selectTable(data::alias::orders);
@@ -129,13 +130,27 @@ TEST_F(OrderSelectionTest, KeepsExactlyWhatReadingEveryOrderWholeKeeps) {
                 const std::vector<FoundOrder> expected = selectByReadingEveryOrder(filter);
                 const std::vector<FoundOrder> found = sales::selectOrders(filter);
                 const std::vector<data::OrderSummary> listed = sales::selectOrderSummaries(filter);
+                std::vector<FoundOrder> goods;
+                data::forEachOrderItems({data::DayRange(first, last), filter.skipVoided,
+                                         filter.statementMode, customer},
+                                        [&](int recordNo, data::OrderItems&& order) {
+                                            data::OrderRecord read;
+                                            read.customerName = order.customerName;
+                                            read.date = order.date;
+                                            read.items = order.items;
+                                            goods.push_back({recordNo, read});
+                                        });
                 ASSERT_EQ(found.size(), expected.size());
                 ASSERT_EQ(listed.size(), expected.size());
+                ASSERT_EQ(goods.size(), expected.size());
                 for (std::size_t i = 0; i < found.size(); ++i) {
                     EXPECT_EQ(found[i].recordNo, expected[i].recordNo);
                     EXPECT_EQ(found[i].order.date, expected[i].order.date);
                     EXPECT_EQ(found[i].order.number, expected[i].order.number);
                     expectSummaryOf(listed[i], expected[i]);
+                    EXPECT_EQ(goods[i].recordNo, expected[i].recordNo);
+                    EXPECT_EQ(goods[i].order.customerName, expected[i].order.customerName);
+                    EXPECT_EQ(goods[i].order.items, expected[i].order.items);
                 }
             }
         }
