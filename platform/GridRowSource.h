@@ -2,7 +2,8 @@
 // Rows a grid shows without holding their cells: a list keeps what it was built
 // from (the records' values it lists), and the grid asks for a cell's value only
 // when the cell is drawn, read, printed or summed (ItemGridControl::gridShowRows).
-// Rows and columns count from 0 here.
+// A source does not change once shown, and is read from several threads at once
+// while a long list's columns are fitted. Rows and columns count from 0 here.
 
 #include <QVariant>
 

@@ -2,7 +2,8 @@
 // The item grid of document and query windows: a table view over its own cell
 // model, which holds texts and the numbers they read as (kept from a number written,
 // or parsed once from a text), so that long result lists fill and sum in time linear
-// in their rows and only visible cells are drawn.
+// in their rows and only visible cells are drawn. A result list's rows may instead
+// stay with the list (gridShowRows): their cells are made only when asked for.
 // Rows and columns count from 0; row 0 is the header row (an ordinary cell row, as
 // the windows write their own captions into it).
 //

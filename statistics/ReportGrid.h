@@ -1,6 +1,6 @@
 #pragma once
 // The statistics grid of one report kind: its layout (columns, widths, headers,
-// number columns, start rows) and the rows written into it, with the grid grown as
+// number columns, start rows) and the rows shown in it, with the grid grown as
 // row by row writing grows it, the column totals under the last row, the "合计"
 // label where the kind has one, and the row colours.
 
