@@ -253,7 +253,7 @@ ReportRows salesQuantityRows(const ReportQuery& query) {
 
 ReportRows materialPurchaseRows(const ReportQuery& query) {
     std::vector<ItemLine> lines;
-    data::forEachPurchase(datedFilter(query), [&](int, data::PurchaseRecord&& purchase) {
+    data::forEachPurchaseItems(datedFilter(query), [&](int, data::PurchaseItems&& purchase) {
         for (const QString& line : goodsLines(purchase.items))
             lines.push_back({purchase.supplierName, purchase.date, line});
     });
