@@ -19,86 +19,113 @@ namespace accounts {
 
 namespace {
 
+using platform::ListColumns;
 using platform::ResultRow;
+using Rows = std::shared_ptr<const platform::GridRowSource>;
 
 // Amount cells are written as texts; an empty amount shows 0.
 QString amountText(const std::optional<double>& amount) {
     return platform::toText(amount.value_or(0));
 }
 
-// The kind's grey word in its column when the row's state holds it.
-void greyByState(ResultRow& row, const data::LedgerKind& kind, const QString& state) {
-    row.greyed = !kind.greyWord.isEmpty() && state == kind.greyWord;
-    if (row.greyed && kind.greyWordColumn < static_cast<int>(row.cells.size())) {
-        row.cells[static_cast<size_t>(kind.greyWordColumn)] = kind.greyWord;
+// A row of the customer or the supplier ledger as listed: the two share their
+// columns (date, number, summary, debit, credit, side word, balance without its
+// sign, discount) and are greyed by their state.
+struct PartyLedgerLine {
+    QString date;
+    qint64 number = 0;
+    QString summary;
+    std::optional<double> debit, credit;
+    QString sideWord;
+    double balance = 0;
+    std::optional<double> discount;
+    QString state;
+};
+
+// The party ledger's columns; the discount column shows the discount, or nothing.
+ListColumns<PartyLedgerLine> partyLedgerColumns(bool showsDiscount) {
+    using Line = const PartyLedgerLine&;
+    ListColumns<PartyLedgerLine> columns{
+        {[](Line l) -> QVariant { return l.date; },
+         [](Line l) -> QVariant { return QString::number(l.number); },
+         [](Line l) -> QVariant { return l.summary; },
+         [](Line l) -> QVariant { return amountText(l.debit); },
+         [](Line l) -> QVariant { return amountText(l.credit); },
+         [](Line l) -> QVariant { return l.sideWord; },
+         [](Line l) -> QVariant { return platform::toText(std::fabs(l.balance)); }}};
+    if (showsDiscount)
+        columns.cells.push_back([](Line l) -> QVariant { return amountText(l.discount); });
+    else
+        columns.cells.push_back([](Line) -> QVariant { return QString(); });
+    return columns;
+}
+
+// The rows greyed whose state holds the kind's grey word, that word then shown in
+// its column; the kind's alignments over the rows.
+Rows kindRows(const data::LedgerKind& kind, std::vector<PartyLedgerLine> lines,
+              ListColumns<PartyLedgerLine> columns) {
+    const QString greyWord = kind.greyWord;
+    const auto greyed = [greyWord](const PartyLedgerLine& line) {
+        return !greyWord.isEmpty() && line.state == greyWord;
+    };
+    const auto column = static_cast<std::size_t>(kind.greyWordColumn);
+    if (column < columns.cells.size()) {
+        columns.cells[column] = [greyed, greyWord, shown = columns.cells[column]](
+                                    const PartyLedgerLine& line) -> QVariant {
+            return greyed(line) ? QVariant(greyWord) : shown(line);
+        };
     }
+    columns.rowColour = [greyed](const PartyLedgerLine& line) {
+        return platform::greyWhen(greyed(line));
+    };
+    for (const data::LedgerColumn& shown : kind.columns)
+        columns.alignments.push_back(shown.alignment);
+    return platform::listedRows(std::move(lines), std::move(columns));
 }
 
-// The two ledgers share their columns: date, number, summary, debit, credit, side
-// word, balance without its sign, discount.
-ResultRow partyLedgerRow(const QString& date, qint64 number, const QString& summary,
-                         const std::optional<double>& debit, const std::optional<double>& credit,
-                         const QString& sideWord, double balance, const QString& discount) {
-    return {{date, QString::number(number), summary, amountText(debit), amountText(credit),
-             sideWord, platform::toText(std::fabs(balance)), discount},
-            false};
-}
-
-// One row per stored row, greyed by its state.
-template <class Stored, class Cells>
-std::vector<ResultRow> greyableRows(const data::LedgerKind& kind, const std::vector<Stored>& stored,
-                                    const Cells& cells) {
-    std::vector<ResultRow> rows;
-    rows.reserve(stored.size());
-    for (const Stored& one : stored) {
-        rows.push_back(cells(one));
-        greyByState(rows.back(), kind, one.state);
+Rows receivableRows(const data::LedgerKind& kind, const data::DayRange& days, const QString& name) {
+    std::vector<PartyLedgerLine> lines;
+    for (const data::StoredReceivableRow& stored : data::receivableRowsWithin(days, name)) {
+        const data::ReceivableRow& row = stored.row;
+        lines.push_back({row.documentDate, row.documentNumber, row.summary, row.orderAmount,
+                         row.receivedAmount, stored.sideWord, row.balance, row.discountAmount,
+                         stored.state});
     }
-    return rows;
+    return kindRows(kind, std::move(lines), partyLedgerColumns(true));
 }
 
-std::vector<ResultRow> receivableRows(const data::LedgerKind& kind, const data::DayRange& days,
-                                      const QString& name) {
-    return greyableRows(
-        kind, data::receivableRowsWithin(days, name), [](const data::StoredReceivableRow& stored) {
-            const data::ReceivableRow& row = stored.row;
-            return partyLedgerRow(row.documentDate, row.documentNumber, row.summary,
-                                  row.orderAmount, row.receivedAmount, stored.sideWord, row.balance,
-                                  amountText(row.discountAmount));
-        });
-}
-
-std::vector<ResultRow> payableRows(const data::LedgerKind& kind, const data::DayRange& days,
-                                   const QString& name) {
-    return greyableRows(kind, data::payableRowsWithin(days, name),
-                        [](const data::StoredPayableRow& stored) {
-                            const data::PayableRow& row = stored.row;
-                            return partyLedgerRow(row.documentDate, row.documentNumber, row.summary,
-                                                  row.purchaseAmount, row.paidAmount, row.sideWord,
-                                                  row.balance, QString());
-                        });
-}
-
-std::vector<ResultRow> journalRows(const data::LedgerKind&, const data::DayRange& days,
-                                   const QString& name) {
-    std::vector<ResultRow> rows;
-    for (const data::JournalLine& line : data::journalLinesWithin(days, name)) {
-        const QString number =
-            line.documentNumber ? QString::number(*line.documentNumber) : QString();
-        rows.push_back(
-            {{line.accountName, line.documentDate, number, line.summary, amountText(line.amountIn),
-              amountText(line.amountOut), line.sideWord, platform::toText(line.balance)},
-             false});
+Rows payableRows(const data::LedgerKind& kind, const data::DayRange& days, const QString& name) {
+    std::vector<PartyLedgerLine> lines;
+    for (const data::StoredPayableRow& stored : data::payableRowsWithin(days, name)) {
+        const data::PayableRow& row = stored.row;
+        lines.push_back({row.documentDate, row.documentNumber, row.summary, row.purchaseAmount,
+                         row.paidAmount, row.sideWord, row.balance, std::nullopt, stored.state});
     }
-    return rows;
+    return kindRows(kind, std::move(lines), partyLedgerColumns(false));
+}
+
+Rows journalRows(const data::LedgerKind& kind, const data::DayRange& days, const QString& name) {
+    using Line = const data::JournalLine&;
+    ListColumns<data::JournalLine> columns{
+        {[](Line l) -> QVariant { return l.accountName; },
+         [](Line l) -> QVariant { return l.documentDate; },
+         [](Line l) -> QVariant {
+             return l.documentNumber ? QString::number(*l.documentNumber) : QString();
+         },
+         [](Line l) -> QVariant { return l.summary; },
+         [](Line l) -> QVariant { return amountText(l.amountIn); },
+         [](Line l) -> QVariant { return amountText(l.amountOut); },
+         [](Line l) -> QVariant { return l.sideWord; },
+         [](Line l) -> QVariant { return platform::toText(l.balance); }}};
+    for (const data::LedgerColumn& shown : kind.columns)
+        columns.alignments.push_back(shown.alignment);
+    return platform::listedRows(data::journalLinesWithin(days, name), std::move(columns));
 }
 
 // Each listed table with its rows and the names its name list offers.
 struct LedgerSource {
     QString table;
-    std::function<std::vector<ResultRow>(const data::LedgerKind&, const data::DayRange&,
-                                         const QString&)>
-        rows;
+    std::function<Rows(const data::LedgerKind&, const data::DayRange&, const QString&)> rows;
     std::function<QStringList()> names;
 };
 
@@ -135,10 +162,10 @@ QStringList ledgerNames(const data::LedgerKind& kind) {
     return source != nullptr ? source->names() : QStringList();
 }
 
-std::vector<ResultRow> selectLedgerRows(const LedgerQuery& query) {
+std::shared_ptr<const platform::GridRowSource> selectLedgerRows(const LedgerQuery& query) {
     const LedgerSource* source = query.kind != nullptr ? sourceOf(*query.kind) : nullptr;
     if (source == nullptr) {
-        return {};
+        return nullptr;
     }
     return source->rows(*query.kind, data::DayRange(query.firstDay, query.lastDay), query.name);
 }

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 namespace accounts {
@@ -25,8 +26,9 @@ const data::LedgerKind* findLedgerKind(const QString& name);
 // The names offered for a kind (customers, suppliers or accounts), in record order.
 QStringList ledgerNames(const data::LedgerKind& kind);
 // runLedgerQuery's rows: one cell per column of the kind, greyed (with the kind's
-// word in its column) when the row's state holds the kind's grey word.
-std::vector<platform::ResultRow> selectLedgerRows(const LedgerQuery& query);
+// word in its column) when the row's state holds the kind's grey word, aligned as
+// the kind's columns are; nullptr for no kind.
+std::shared_ptr<const platform::GridRowSource> selectLedgerRows(const LedgerQuery& query);
 
 // The customers whose 账款数额 is below −1e-7, in record order: name, phone,
 // address and the amount owed (0 − 账款数额) as text.

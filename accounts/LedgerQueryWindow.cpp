@@ -195,24 +195,7 @@ void LedgerQueryWindow::runLedgerQuery() {
     layoutLedgerGrid(*kind);
     const LedgerQuery query{kind, platform::getDateValue(*firstDayBox_).date(),
                             platform::getDateValue(*lastDayBox_).date(), nameFilter()};
-    fillLedgerRows(*kind, selectLedgerRows(query));
-}
-
-// The rows in one bulk fill, no total row; the alignments of the kind's columns are
-// set over the filled rows within the same bulk update.
-void LedgerQueryWindow::fillLedgerRows(const data::LedgerKind& kind,
-                                       const std::vector<platform::ResultRow>& rows) {
-    const platform::ItemGridControl::BulkUpdate bulk(*grid_);
-    const int lastRow = static_cast<int>(rows.size());
-    platform::fillResultRows(*grid_, rows, platform::withoutTotal);
-    if (lastRow == 0) {
-        return;
-    }
-    for (int column = 0; column < static_cast<int>(kind.columns.size()); ++column) {
-        if (const int alignment = kind.columns[static_cast<size_t>(column)].alignment) {
-            grid_->gridSetAlignment(1, column, lastRow, column, alignment);
-        }
-    }
+    platform::fillResultRows(*grid_, selectLedgerRows(query), platform::withoutTotal);
 }
 
 void LedgerQueryWindow::onDebtorBoxClicked() {
@@ -238,10 +221,10 @@ void LedgerQueryWindow::layoutDebtorGrid() {
 }
 
 void LedgerQueryWindow::listDebtors() {
-    const std::vector<platform::ResultRow> debtors = accounts::listDebtors();
+    std::vector<platform::ResultRow> debtors = accounts::listDebtors();
     const int amountColumn = grid_->gridColumnCount() - 1;
-    platform::fillResultRows(*grid_, debtors, amountColumn);
     debtorRowCount_ = static_cast<int>(debtors.size()) + 1;
+    platform::fillResultRows(*grid_, std::move(debtors), amountColumn);
     showDebtorList(true);
 }
 

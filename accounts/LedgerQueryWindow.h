@@ -15,7 +15,6 @@ struct LedgerKind;
 }
 
 namespace platform {
-struct ResultRow;
 class EventToolbar;
 class FilterComboBox;
 class ResultGridControl;
@@ -62,7 +61,6 @@ private:
     void greyRefusedButtons();
     const data::LedgerKind* chosenKind() const;
     QString nameFilter() const;
-    void fillLedgerRows(const data::LedgerKind& kind, const std::vector<platform::ResultRow>& rows);
     void listDebtors();
     void showDebtorList(bool shown);
 

@@ -122,18 +122,19 @@ void forEachOrder(const std::function<void(int recordNo, OrderRecord&& order)>& 
     }
 }
 
-void forEachOrder(const OrderFilter& filter,
-                  const std::function<void(int recordNo, OrderRecord&& order)>& visit) {
+namespace {
+
+// Visits the records the filter keeps, tested on their stored values: the date
+// first, so that no order is read before it is known to be kept.
+void scanKeptOrders(const OrderFilter& filter, const std::function<void(int recordNo)>& take) {
     if (filter.days.isEmpty()) {
         return;
     }
-    const OrderReader reader;
     const FieldPositions fields(alias::orders,
                                 {QStringLiteral("订货日期"), QStringLiteral("订单状态"),
                                  QStringLiteral("结算情况"), QStringLiteral("姓名")});
     const int date = fields.at(0), state = fields.at(1), settlement = fields.at(2),
               customer = fields.at(3);
-    // The date first: no order is read whole before it is known to be kept.
     const auto kept = [&](const platform::RecordView& record) {
         if (!filter.days.contains(record.fieldUtf8(date))) {
             return false;
@@ -147,7 +148,48 @@ void forEachOrder(const OrderFilter& filter,
         }
         return filter.customerName.isEmpty() || record.fieldEquals(customer, filter.customerName);
     };
-    scanRecords(alias::orders, kept, [&](int recordNo) { visit(recordNo, reader.read()); });
+    scanRecords(alias::orders, kept, take);
+}
+
+} // namespace
+
+void forEachOrder(const OrderFilter& filter,
+                  const std::function<void(int recordNo, OrderRecord&& order)>& visit) {
+    const OrderReader reader;
+    scanKeptOrders(filter, [&](int recordNo) { visit(recordNo, reader.read()); });
+}
+
+void forEachOrderItems(const OrderFilter& filter,
+                       const std::function<void(int recordNo, OrderItems&& order)>& visit) {
+    const int itemFieldCount = currentProfile().orderLayout.itemFieldCount;
+    QStringList names{QStringLiteral("姓名"), QStringLiteral("订货日期")};
+    for (int n = 1; n <= itemFieldCount; ++n) {
+        names << itemField(n);
+    }
+    const FieldPositions fields(alias::orders, names);
+    scanKeptOrders(filter, [&](int recordNo) {
+        OrderItems order{fields.text(0), fields.text(1), {}};
+        for (int n = 1; n <= itemFieldCount; ++n) {
+            order.items << fields.text(std::size_t(n) + 1);
+        }
+        visit(recordNo, std::move(order));
+    });
+}
+
+std::vector<OrderSummary> listOrderSummaries(const OrderFilter& filter) {
+    const FieldPositions fields(
+        alias::orders,
+        {QStringLiteral("订单编号"), QStringLiteral("姓名"), QStringLiteral("联系电话"),
+         QStringLiteral("地址"), currentProfile().orderLayout.totalField,
+         QStringLiteral("订货日期"), QStringLiteral("经手人"), QStringLiteral("增值票"),
+         QStringLiteral("结算情况"), QStringLiteral("订单状态")});
+    std::vector<OrderSummary> orders;
+    scanKeptOrders(filter, [&](int recordNo) {
+        orders.push_back({recordNo, fields.number(0), fields.text(1), fields.text(2),
+                          fields.text(3), fields.number(4), fields.text(5), fields.text(6),
+                          fields.text(7), fields.text(8), fields.text(9) == stateVoided});
+    });
+    return orders;
 }
 
 int locateOrder(int recordNo, double orderNumber) {

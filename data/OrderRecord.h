@@ -79,6 +79,28 @@ void forEachOrder(const std::function<void(int recordNo, OrderRecord&& order)>& 
 void forEachOrder(const OrderFilter& filter,
                   const std::function<void(int recordNo, OrderRecord&& order)>& visit);
 
+// An order's goods as the item reports read them.
+struct OrderItems {
+    QString customerName;
+    QString date;
+    QStringList items; // 项目1 …
+};
+// The orders the filter keeps, in record order, each read for its goods only.
+void forEachOrderItems(const OrderFilter& filter,
+                       const std::function<void(int recordNo, OrderItems&& order)>& visit);
+
+// An order as the order lists show it, read without its items.
+struct OrderSummary {
+    int recordNo = 0;
+    double number = 0;
+    QString customerName, phone, address;
+    double total = 0;
+    QString date, operatorName, vatInvoice, settlement;
+    bool voided = false;
+};
+// The orders the filter keeps, in record order, without their items.
+std::vector<OrderSummary> listOrderSummaries(const OrderFilter& filter);
+
 // The record that carries orderNumber: recordNo when it still does, else the first
 // from recordNo onward, else the first from the start; 0 when none does.
 int locateOrder(int recordNo, double orderNumber);

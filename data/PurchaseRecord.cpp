@@ -101,6 +101,25 @@ void forEachPurchase(const DatedFilter& filter,
               [&](int recordNo) { visit(recordNo, *readPurchase(recordNo)); });
 }
 
+void forEachPurchaseItems(
+    const DatedFilter& filter,
+    const std::function<void(int recordNo, PurchaseItems&& purchase)>& visit) {
+    const int itemCount = purchaseItemFieldCount();
+    QStringList names{QStringLiteral("供方名称"), QStringLiteral("单据日期")};
+    for (int i = 1; i <= itemCount; ++i) {
+        names << itemField(i);
+    }
+    const FieldPositions fields(alias::purchases, names);
+    scanDated(alias::purchases, QStringLiteral("单据日期"), QStringLiteral("供方名称"), filter,
+              [&](int recordNo) {
+                  PurchaseItems purchase{fields.text(0), fields.text(1), {}};
+                  for (int i = 1; i <= itemCount; ++i) {
+                      purchase.items << fields.text(std::size_t(i) + 1);
+                  }
+                  visit(recordNo, std::move(purchase));
+              });
+}
+
 bool writePurchaseRevision(int recordNo, const QString& operatorName, const QStringList& items,
                            double total) {
     std::vector<NamedValue> values{{operatorField, operatorName}};

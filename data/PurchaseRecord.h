@@ -45,6 +45,15 @@ std::optional<PurchaseRecord> readPurchase(int recordNo);
 // 供方名称 equals it, in record order, handed to visit with their record numbers.
 void forEachPurchase(const DatedFilter& filter,
                      const std::function<void(int recordNo, PurchaseRecord&& purchase)>& visit);
+// A purchase's goods as the item reports read them.
+struct PurchaseItems {
+    QString supplierName;
+    QString date;
+    QStringList items; // 产品1 …
+};
+// The same purchases, each read for its goods only.
+void forEachPurchaseItems(const DatedFilter& filter,
+                          const std::function<void(int recordNo, PurchaseItems&& purchase)>& visit);
 // Rewrites 经手人, the item fields (one per given text, from 产品1) and 合计;
 // every other field keeps its value. False when the record does not exist or
 // the write failed.

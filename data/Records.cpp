@@ -2,11 +2,14 @@
 
 #include "platform/TextServices.h"
 
+#include <algorithm>
+
 namespace data {
 
 namespace {
 
 const QString cellEnd = QStringLiteral("\\");
+constexpr QChar cellEndCharacter = u'\\';
 
 } // namespace
 
@@ -31,6 +34,19 @@ QStringList itemCells(const QString& itemText) {
         cells << QString();
     }
     return cells;
+}
+
+// Cells are a few characters long: a plain walk beats a search per cell.
+QStringView itemCell(QStringView itemText, int index) {
+    const QChar* const end = itemText.end();
+    const QChar* start = itemText.begin();
+    for (int cell = 0; cell < index; ++cell) {
+        start = std::find(start, end, cellEndCharacter);
+        if (start == end)
+            return {};
+        ++start;
+    }
+    return {start, std::find(start, end, cellEndCharacter)};
 }
 
 QString formatDocumentDate(const QDate& date) {

@@ -1,5 +1,8 @@
 #include "platform/Amounts.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 
 namespace platform {
@@ -36,7 +39,11 @@ bool isAmountInRange(double value) {
 }
 
 double roundAmount(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
+    // The usual places without a call to pow (long lists round every figure).
+    static constexpr std::array<double, 7> scales{1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+    const double scale = decimals >= 0 && decimals < int(scales.size())
+                             ? scales[std::size_t(decimals)]
+                             : std::pow(10.0, decimals);
     const double scaled = std::abs(value) * scale;
     // From 2^52 on a double has no fraction left to round.
     if (!std::isfinite(scaled) || scaled >= 4503599627370496.0)
@@ -67,15 +74,32 @@ bool isDecimalText(QStringView text) {
 
 } // namespace
 
+std::optional<double> readDecimalDigits(QStringView text) {
+    if (!isDecimalText(text))
+        return std::nullopt;
+    // Both read a decimal correctly rounded; std::from_chars takes no plus sign.
+    const QStringView digits = text.front() == QLatin1Char('+') ? text.mid(1) : text;
+    std::array<char, 64> bytes;
+    if (digits.size() <= qsizetype(bytes.size())) {
+        std::transform(digits.begin(), digits.end(), bytes.begin(),
+                       [](QChar c) { return char(c.unicode()); });
+        const char* const end = bytes.data() + digits.size();
+        double value = 0;
+        const auto [last, error] = std::from_chars(bytes.data(), end, value);
+        if (error == std::errc() && last == end)
+            return value;
+    }
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
 std::optional<double> parseDecimal(const QString& text, double bound) {
     const QStringView trimmed = QStringView(text).trimmed();
     if (trimmed.isEmpty())
         return 0.0;
-    if (!isDecimalText(trimmed))
-        return std::nullopt;
-    bool ok = false;
-    const double value = trimmed.toDouble(&ok);
-    if (!ok || !std::isfinite(value) || std::abs(value) > bound)
+    const std::optional<double> value = readDecimalDigits(trimmed);
+    if (!value || !std::isfinite(*value) || std::abs(*value) > bound)
         return std::nullopt;
     return value;
 }

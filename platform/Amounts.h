@@ -29,6 +29,10 @@ double roundAmount(double value, int decimals);
 // exponents, "nan", "inf", a lone sign or point and magnitudes beyond the bound
 // (maxAmount unless given) give nullopt.
 std::optional<double> parseDecimal(const QString& text, double bound = maxAmount);
+// A text of that form without blanks ([sign] digits [. digits]) read as
+// QString::toDouble reads it, at a fraction of its cost (long lists read many);
+// nullopt for any other text.
+std::optional<double> readDecimalDigits(QStringView text);
 
 // Customer rule: above 1e-7 "贷", within ±1e-7 "平", below "借".
 QString customerSideWord(double balance);

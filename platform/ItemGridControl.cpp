@@ -2,6 +2,7 @@
 
 #include "platform/Amounts.h"
 #include "platform/GridPrint.h"
+#include "platform/GridRowSource.h"
 #include "platform/TextServices.h"
 
 #include <QAbstractTableModel>
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <limits>
 #include <set>
+#include <utility>
 
 namespace platform {
 
@@ -97,7 +99,9 @@ private:
 
 // The cells of a grid: the text shown, the number it reads as (kept so that sums
 // and formulas never parse text again), and the look. Only what the view asks for
-// is turned into display data.
+// is turned into display data. A row nothing was written to holds no cells; a row
+// shown from a row source holds only its place in the source, and its cells are
+// made (one row at a time, kept until another row is asked for) when asked for.
 class ItemGridModel : public QAbstractTableModel {
 public:
     struct CellData {
@@ -113,7 +117,7 @@ public:
         bool readOnly = false;
     };
 
-    explicit ItemGridModel(QObject* parent) : QAbstractTableModel(parent) {}
+    explicit ItemGridModel(ItemGridControl& grid) : QAbstractTableModel(&grid), grid_(grid) {}
 
     int rowCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : static_cast<int>(rows_.size());
@@ -150,11 +154,35 @@ public:
         return at(index.row(), index.column()).readOnly ? flags : flags | Qt::ItemIsEditable;
     }
 
+    // Valid until the next call or change.
     const CellData& at(int row, int column) const {
-        return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+        const std::vector<CellData>& cells = rows_[static_cast<std::size_t>(row)];
+        if (!cells.empty())
+            return cells[static_cast<std::size_t>(column)];
+        if (sourceRowOf(row) < 0)
+            return emptyCell();
+        return shownRow(row)[static_cast<std::size_t>(column)];
+    }
+
+    // The text the cell shows, made without keeping anything: safe from several
+    // threads at once while the grid does not change.
+    QString textAt(int row, int column) const {
+        const std::vector<CellData>& cells = rows_[static_cast<std::size_t>(row)];
+        if (!cells.empty())
+            return cells[static_cast<std::size_t>(column)].text;
+        const int sourceRow = sourceRowOf(row);
+        if (sourceRow < 0)
+            return {};
+        return grid_.formatValue(itemRow, column, source_->value(sourceRow, column)).text;
     }
 
     std::optional<double> numberAt(int row, int column) const {
+        if (rows_[static_cast<std::size_t>(row)].empty()) {
+            const int sourceRow = sourceRowOf(row);
+            if (sourceRow < 0)
+                return std::nullopt;
+            return grid_.numberOfValue(itemRow, column, source_->value(sourceRow, column));
+        }
         const CellData& cell = at(row, column);
         if (cell.parsed == CellData::Parsed::NotYet) {
             const std::optional<double> number = parseNumber(cell.text);
@@ -183,23 +211,32 @@ public:
 
     void setRowCount(int count) {
         const int current = rowCount();
+        forgetShownRow();
         if (count > current) {
             beginInsertRows({}, current, count - 1);
-            rows_.resize(static_cast<std::size_t>(count), emptyRow());
+            rows_.resize(static_cast<std::size_t>(count));
+            sourceRows_.resize(static_cast<std::size_t>(count), noSourceRow);
             endInsertRows();
         } else if (count < current) {
             beginRemoveRows({}, count, current - 1);
+            for (int row = count; row < current; ++row)
+                unbind(row);
             rows_.resize(static_cast<std::size_t>(count));
+            sourceRows_.resize(static_cast<std::size_t>(count));
             endRemoveRows();
         }
+        letSourceGoWhenUnused();
     }
 
     void setColumnCount(int count) {
+        if (count == columns_)
+            return;
+        writeSourceRows();
         if (count > columns_) {
             beginInsertColumns({}, columns_, count - 1);
             resizeRows(count);
             endInsertColumns();
-        } else if (count < columns_) {
+        } else {
             beginRemoveColumns({}, count, columns_ - 1);
             resizeRows(count);
             endRemoveColumns();
@@ -207,15 +244,48 @@ public:
     }
 
     void removeRowAt(int row) {
+        forgetShownRow();
         beginRemoveRows({}, row, row);
+        unbind(row);
         rows_.erase(rows_.begin() + row);
+        sourceRows_.erase(sourceRows_.begin() + row);
         endRemoveRows();
+        letSourceGoWhenUnused();
     }
 
     void clearCells() {
+        forgetShownRow();
         for (auto& row : rows_)
-            std::fill(row.begin(), row.end(), CellData{});
+            std::vector<CellData>().swap(row);
+        std::fill(sourceRows_.begin(), sourceRows_.end(), noSourceRow);
+        boundRows_ = 0;
+        source_.reset();
         refreshAll();
+    }
+
+    void showRows(int firstRow, std::shared_ptr<const GridRowSource> source) {
+        if (source_ != source)
+            writeSourceRows();
+        forgetShownRow();
+        source_ = std::move(source);
+        const int first = std::max(firstRow, 1);
+        const int last = std::min(rowCount(), firstRow + source_->rowCount()) - 1;
+        for (int row = first; row <= last; ++row) {
+            std::vector<CellData>().swap(rows_[static_cast<std::size_t>(row)]);
+            if (sourceRowOf(row) < 0)
+                ++boundRows_;
+            sourceRows_[static_cast<std::size_t>(row)] = row - firstRow;
+        }
+        letSourceGoWhenUnused();
+        if (!quiet_ && first <= last && columns_ > 0)
+            emit dataChanged(index(first, 0), index(last, columns_ - 1));
+    }
+
+    // Writes the cells of every row shown from the source into the grid: the
+    // columns are about to change, and the cells must change as written ones do.
+    void writeSourceRows() {
+        for (int row = 0; boundRows_ > 0 && row < rowCount(); ++row)
+            writeRow(row);
     }
 
     // While quiet, changes are not announced one by one; leaving it announces all.
@@ -227,16 +297,75 @@ public:
     bool isQuiet() const { return quiet_; }
 
 private:
+    static constexpr int noSourceRow = -1;
+    // Cells of the source's rows are made as those of an item row (not the header).
+    static constexpr int itemRow = 1;
+
+    static const CellData& emptyCell() {
+        static const CellData empty;
+        return empty;
+    }
+    int sourceRowOf(int row) const { return sourceRows_[static_cast<std::size_t>(row)]; }
+
     CellData& cellAt(int row, int column) {
+        writeRow(row);
         return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
     }
-    std::vector<CellData> emptyRow() const {
-        return std::vector<CellData>(static_cast<std::size_t>(columns_));
+    // Gives the row cells of its own: empty ones, or those its source shows.
+    void writeRow(int row) {
+        std::vector<CellData>& cells = rows_[static_cast<std::size_t>(row)];
+        if (!cells.empty() || columns_ == 0)
+            return;
+        if (sourceRowOf(row) >= 0) {
+            cells = shownRow(row);
+            forgetShownRow();
+            unbind(row);
+            letSourceGoWhenUnused();
+        } else {
+            cells.resize(static_cast<std::size_t>(columns_));
+        }
+    }
+    const std::vector<CellData>& shownRow(int row) const {
+        if (shownRow_ != row) {
+            const int sourceRow = sourceRowOf(row);
+            shownCells_.resize(static_cast<std::size_t>(columns_));
+            for (int column = 0; column < columns_; ++column)
+                shownCells_[static_cast<std::size_t>(column)] = sourceCell(sourceRow, column);
+            shownRow_ = row;
+        }
+        return shownCells_;
+    }
+    CellData sourceCell(int sourceRow, int column) const {
+        const ItemGridControl::CellText shown =
+            grid_.formatValue(itemRow, column, source_->value(sourceRow, column));
+        CellData cell;
+        cell.text = shown.text;
+        cell.parsed = shown.number ? CellData::Parsed::Number : CellData::Parsed::NotYet;
+        cell.number = shown.number.value_or(0.0);
+        cell.background = source_->backColour(sourceRow, column);
+        const int alignment = source_->alignment(sourceRow, column);
+        cell.alignment =
+            alignment == 0 ? 0 : static_cast<std::uint16_t>(alignmentFromCode(alignment));
+        return cell;
+    }
+    void forgetShownRow() { shownRow_ = noSourceRow; }
+    void unbind(int row) {
+        if (sourceRowOf(row) >= 0) {
+            sourceRows_[static_cast<std::size_t>(row)] = noSourceRow;
+            --boundRows_;
+        }
+    }
+    void letSourceGoWhenUnused() {
+        if (boundRows_ == 0)
+            source_.reset();
     }
     void resizeRows(int count) {
         columns_ = count;
-        for (auto& row : rows_)
-            row.resize(static_cast<std::size_t>(count));
+        forgetShownRow();
+        for (auto& row : rows_) {
+            if (!row.empty())
+                row.resize(static_cast<std::size_t>(count));
+        }
     }
     void changed(int row, int column) {
         if (quiet_)
@@ -249,7 +378,13 @@ private:
             emit dataChanged(index(0, 0), index(rowCount() - 1, columns_ - 1));
     }
 
-    std::vector<std::vector<CellData>> rows_;
+    const ItemGridControl& grid_;
+    std::vector<std::vector<CellData>> rows_; // empty: no cell written (or from the source)
+    std::vector<int> sourceRows_;             // the source's row a row shows; -1 none
+    std::shared_ptr<const GridRowSource> source_;
+    int boundRows_ = 0; // rows showing the source
+    mutable int shownRow_ = noSourceRow;
+    mutable std::vector<CellData> shownCells_;
     int columns_ = 0;
     bool quiet_ = false;
 };
@@ -321,7 +456,7 @@ constexpr int compactRowHeight = 23;
 } // namespace
 
 ItemGridControl::ItemGridControl(QWidget* parent)
-    : QTableView(parent), model_(new ItemGridModel(this)) {
+    : QTableView(parent), model_(new ItemGridModel(*this)) {
     setModel(model_);
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -524,16 +659,71 @@ bool ItemGridControl::isWritable(int row, int column) const {
 QString ItemGridControl::gridGetCell(int row, int column) const {
     if (!isWritable(row, column))
         return {};
-    return model_->at(row, column).text;
+    return model_->textAt(row, column);
 }
 
 void ItemGridControl::gridSetCell(int row, int column, const QVariant& value) {
     if (!isWritable(row, column))
         return;
-    // A number is formatted once, by the column; only a text is read as a number.
-    storeCellText(row, column,
-                  isNumberValue(value) ? formatNumber(column, value.toDouble())
-                                       : formatForCell(row, column, value.toString()));
+    storeCellText(row, column, formatValue(row, column, value));
+}
+
+namespace {
+bool& rowsWrittenAtOnce() {
+    static bool atOnce = false;
+    return atOnce;
+}
+} // namespace
+
+void ItemGridControl::gridShowRows(int firstRow, std::shared_ptr<const GridRowSource> source) {
+    if (!source)
+        return;
+    if (rowsWrittenAtOnce())
+        writeRowsAtOnce(firstRow, *source);
+    else
+        model_->showRows(firstRow, std::move(source));
+}
+
+bool ItemGridControl::writeShownRowsAtOnce(bool atOnce) {
+    return std::exchange(rowsWrittenAtOnce(), atOnce);
+}
+
+void ItemGridControl::writeRowsAtOnce(int firstRow, const GridRowSource& source) {
+    const BulkUpdate bulk(*this);
+    const int lastRow = std::min(gridRowCount(), firstRow + source.rowCount()) - 1;
+    for (int row = std::max(firstRow, 1); row <= lastRow; ++row) {
+        const int sourceRow = row - firstRow;
+        for (int column = 0; column < gridColumnCount(); ++column) {
+            gridSetCell(row, column, source.value(sourceRow, column));
+            if (const int colour = source.backColour(sourceRow, column); colour >= 0)
+                gridSetBackColour(row, column, row, column, colour);
+            if (const int alignment = source.alignment(sourceRow, column))
+                gridSetAlignment(row, column, row, column, alignment);
+        }
+    }
+}
+
+// A number is formatted once, by the column; only a text is read as a number.
+ItemGridControl::CellText ItemGridControl::formatValue(int row, int column,
+                                                       const QVariant& value) const {
+    return isNumberValue(value) ? formatNumber(column, value.toDouble())
+                                : formatForCell(row, column, value.toString());
+}
+
+// The number formatValue keeps, or the one its text reads as, without making a
+// text that need not be made: the sums of long lists read every row.
+std::optional<double> ItemGridControl::numberOfValue(int row, int column,
+                                                     const QVariant& value) const {
+    const bool isNumber = isNumberValue(value);
+    if (!isNumber && !formatsNumberTexts(row, column))
+        return parseNumber(value.toString()); // kept as given
+    const std::optional<double> number =
+        isNumber ? std::optional<double>(value.toDouble()) : parseNumber(value.toString());
+    if (!number)
+        return std::nullopt; // a text that is no number, kept as given
+    if (isAmountInRange(*number))
+        return roundAmount(*number, placesOf(column)) + 0.0;
+    return parseNumber(formatNumber(column, *number).text);
 }
 
 void ItemGridControl::storeCellText(int row, int column, const CellText& cell) {
@@ -571,22 +761,33 @@ bool ItemGridControl::isNumberColumn(int column) const {
 // text, and add up to what they would from the text. Beyond the bound the text is
 // parsed when asked.
 ItemGridControl::CellText ItemGridControl::formatNumber(int column, double value) const {
-    const ColumnSetup* setup = setupOf(column);
-    const bool columnDecimals =
-        setup != nullptr && setup->kind == columnKindNumber && setup->decimals.has_value();
-    QString text = columnDecimals ? toText(value, *setup->decimals) : toText(value);
+    const int places = placesOf(column);
+    QString text = hasColumnDecimals(column) ? toText(value, places) : toText(value);
     if (!isAmountInRange(value))
         return {std::move(text), std::nullopt};
     // + 0.0 turns a rounded -0 into the 0 its text "0" reads as.
-    const int places = columnDecimals ? *setup->decimals : maxDecimals;
     return {std::move(text), roundAmount(value, places) + 0.0};
+}
+
+bool ItemGridControl::hasColumnDecimals(int column) const {
+    const ColumnSetup* setup = setupOf(column);
+    return setup != nullptr && setup->kind == columnKindNumber && setup->decimals.has_value();
+}
+
+// The decimals of a number column that has them; a number elsewhere keeps up to six.
+int ItemGridControl::placesOf(int column) const {
+    return hasColumnDecimals(column) ? *setupOf(column)->decimals : maxDecimals;
 }
 
 // Number cells of item rows show the column's decimals; header captions and texts
 // that are no number stay as written (and are parsed only when a sum asks).
+bool ItemGridControl::formatsNumberTexts(int row, int column) const {
+    return row != 0 && isNumberColumn(column) && setupOf(column)->decimals;
+}
+
 ItemGridControl::CellText ItemGridControl::formatForCell(int row, int column,
                                                          const QString& text) const {
-    if (row == 0 || !isNumberColumn(column) || !setupOf(column)->decimals)
+    if (!formatsNumberTexts(row, column))
         return {text, std::nullopt};
     const std::optional<double> value = parseNumber(text);
     if (!value)
@@ -669,8 +870,11 @@ void ItemGridControl::gridSetColumnCount(int columns) {
 void ItemGridControl::gridSetColumnKind(int column, int kind) {
     if (column < 0)
         return;
+    const int newKind = kind == columnKindNumber || kind == columnKindList ? kind : columnKindText;
+    if (newKind != gridColumnKind(column))
+        model_->writeSourceRows(); // their cells change as written ones do
     ColumnSetup& setup = columns_[column];
-    setup.kind = kind == columnKindNumber || kind == columnKindList ? kind : columnKindText;
+    setup.kind = newKind;
     setup.listItems.clear();
     reformatColumn(column);
 }
@@ -698,7 +902,11 @@ void ItemGridControl::gridSetColumnWidth(int column, int pixels) {
 void ItemGridControl::gridSetColumnDecimals(int column, int decimals) {
     if (column < 0)
         return;
-    columns_[column].decimals = std::clamp(decimals, 0, maxDecimals);
+    const int places = std::clamp(decimals, 0, maxDecimals);
+    const ColumnSetup* setup = setupOf(column);
+    if (setup == nullptr || setup->decimals != places)
+        model_->writeSourceRows(); // their cells change as written ones do
+    columns_[column].decimals = places;
     reformatColumn(column);
 }
 

@@ -2,7 +2,8 @@
 // The item grid of document and query windows: a table view over its own cell
 // model, which holds texts and the numbers they read as (kept from a number written,
 // or parsed once from a text), so that long result lists fill and sum in time linear
-// in their rows and only visible cells are drawn.
+// in their rows and only visible cells are drawn. A result list's rows may instead
+// stay with the list (gridShowRows): their cells are made only when asked for.
 // Rows and columns count from 0; row 0 is the header row (an ordinary cell row, as
 // the windows write their own captions into it).
 //
@@ -31,6 +32,7 @@
 #include <QVariant>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -45,6 +47,7 @@ inline constexpr int alignRight = 3;
 inline constexpr int colourGrey = 12632256; // 0xBBGGRR of light grey
 inline constexpr int colourWhite = 16777215;
 
+class GridRowSource;
 class ItemGridModel;
 
 class ItemGridControl : public QTableView {
@@ -75,7 +78,8 @@ public:
     int gridCursorColumn() const; // from 0
     // Ends a pending cell edit, storing what was typed (edit-ended fires for it).
     void gridCommitEdit();
-    // The text shown; empty outside the grid or in a covered merged cell.
+    // The text shown; empty outside the grid or in a covered merged cell. Safe from
+    // several threads at once while the grid does not change.
     QString gridGetCell(int row, int column) const;
     // Numbers become text (with the column's decimals in a number column); texts are
     // kept as given, a number text in a number column is formatted. Formulas and sums
@@ -121,6 +125,18 @@ public:
     // Live sum of column over rows first..last into (totalRow, column). One sum per
     // column: a new setting replaces the old.
     void gridSetColumnSum(int column, int firstRow, int lastRow, int totalRow);
+    // Rows firstRow (from 1) on show the source's rows from its row 0, as far as the
+    // grid has rows: each cell as gridSetCell would write the source's value into
+    // an item row, with the source's colour and alignment, but made only when it is
+    // drawn, read, printed or summed. A write to such a row or a change of its look
+    // first writes the row's cells into the grid; so does a change of the columns'
+    // count, kinds or decimals for every such row. The grid holds the source while a
+    // row shows it: gridClear, a new source or the rows' removal let it go.
+    void gridShowRows(int firstRow, std::shared_ptr<const GridRowSource> source);
+    // Test hook: from now on gridShowRows writes the source's rows at once, cell by
+    // cell (gridSetCell, gridSetBackColour, gridSetAlignment), as lists were filled
+    // before they were shown on demand. Returns the setting before.
+    static bool writeShownRowsAtOnce(bool atOnce);
     // Recomputes every formula and sum.
     void gridRecalculate();
     // Program writes are recalculated too; while suspended they are not (nor does
@@ -168,6 +184,7 @@ protected:
 
 private:
     friend class ItemGridDelegate;
+    friend class ItemGridModel;
     using Cell = std::pair<int, int>; // row, column
 
     struct ColumnSetup {
@@ -199,11 +216,19 @@ private:
     bool isWritable(int row, int column) const;
     const ColumnSetup* setupOf(int column) const;
     bool isNumberColumn(int column) const;
+    // What gridSetCell stores for the value, and the number the cell reads as (the
+    // same, without making the text where it need not).
+    CellText formatValue(int row, int column, const QVariant& value) const;
+    std::optional<double> numberOfValue(int row, int column, const QVariant& value) const;
     CellText formatForCell(int row, int column, const QString& text) const;
     CellText formatNumber(int column, double value) const;
+    bool formatsNumberTexts(int row, int column) const;
+    bool hasColumnDecimals(int column) const;
+    int placesOf(int column) const;
     // Stores a text as shown and recalculates what depends on the cell.
     void storeCellText(int row, int column, const CellText& cell);
     void storeTypedText(int row, int column, const QString& text);
+    void writeRowsAtOnce(int firstRow, const GridRowSource& source);
     void writeComputed(int row, int column, const CellText& cell);
     std::optional<CellText> computeFormula(const Formula& formula, int row) const;
     CellText computeSum(const ColumnSum& sum) const;

@@ -7,33 +7,43 @@
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <utility>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace platform {
 
 namespace {
 
-constexpr int greyedLastColumn = 8;
+constexpr int greyedLastColumn = greyedColumns - 1;
 const QString totalCaption = QStringLiteral("合计");
+// From this many rows a closed list gives the freed heap back to the system.
+constexpr int longListRows = 10000;
+
+// glibc keeps freed small blocks for the process; a long list leaves many.
+void returnFreedHeap() {
+#if defined(__GLIBC__)
+    ::malloc_trim(0);
+#endif
+}
 
 // Widths of cell texts in one font, cheap on long lists: each character's advance
 // is measured once and a text is estimated as the sum of its characters; only the
 // few widest estimates of a column are measured whole (kerning and shaping move a
-// text's width by a pixel or so).
+// text's width by a pixel or so). The one font metrics measure for every thread,
+// one at a time; each thread keeps the advances it has asked for (TextEstimates).
 class TextWidths {
 public:
-    explicit TextWidths(const QFont& font) : metrics_(font), advances_(0x10000, -1.0) {}
+    static constexpr std::size_t unitCount = 0x10000; // UTF-16 units
 
-    double estimate(const QString& text) {
-        double width = 0;
-        for (const QChar character : text)
-            width += advance(character);
-        return width;
-    }
-    double measure(const QString& text) const { return metrics_.horizontalAdvance(text); }
+    explicit TextWidths(const QFont& font) : metrics_(font), advances_(unitCount, -1.0) {}
 
-private:
-    double advance(QChar character) {
+    double advance(QChar character) const {
+        const std::lock_guard lock(measuring_);
         double& known = advances_[character.unicode()];
         if (known < 0) {
             // Half a surrogate pair has no advance of its own: reckon it wide, so
@@ -43,9 +53,37 @@ private:
         }
         return known;
     }
+    double measure(const QString& text) const {
+        const std::lock_guard lock(measuring_);
+        return metrics_.horizontalAdvance(text);
+    }
 
+private:
     QFontMetricsF metrics_;
-    std::vector<double> advances_; // by UTF-16 unit; negative: not measured yet
+    mutable std::vector<double> advances_; // negative: not measured yet
+    mutable std::mutex measuring_;
+};
+
+// One thread's estimates of texts' widths.
+class TextEstimates {
+public:
+    explicit TextEstimates(const TextWidths& widths)
+        : widths_(widths), advances_(TextWidths::unitCount, -1.0) {}
+
+    double estimate(const QString& text) {
+        double width = 0;
+        for (const QChar character : text) {
+            double& known = advances_[character.unicode()];
+            if (known < 0)
+                known = widths_.advance(character);
+            width += known;
+        }
+        return width;
+    }
+
+private:
+    const TextWidths& widths_;
+    std::vector<double> advances_; // negative: not asked for yet
 };
 
 // The few distinct texts of a column with the widest estimates.
@@ -64,6 +102,11 @@ public:
         if (texts_.size() > kept)
             texts_.pop_back();
     }
+    // Offers the texts kept by another, in its order (widest first, then as met).
+    void offerAll(const WidestTexts& other) {
+        for (const auto& [estimate, text] : other.texts_)
+            offer(text, estimate);
+    }
     double measuredWidth(const TextWidths& widths) const {
         double widest = 0;
         for (const auto& [estimate, text] : texts_)
@@ -75,6 +118,56 @@ private:
     static constexpr std::size_t kept = 3;
     std::vector<std::pair<double, QString>> texts_; // widest estimate first
 };
+
+using ColumnsWidest = std::vector<WidestTexts>;
+
+// The widest texts of each column in rows first … last − 1.
+ColumnsWidest widestTextsOf(const ItemGridControl& grid, const TextWidths& widths, int first,
+                            int last) {
+    TextEstimates estimates(widths);
+    const int columns = grid.gridColumnCount();
+    ColumnsWidest widest(static_cast<std::size_t>(columns));
+    for (int row = first; row < last; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const QString text = grid.gridGetCell(row, column);
+            if (!text.isEmpty())
+                widest[static_cast<std::size_t>(column)].offer(text, estimates.estimate(text));
+        }
+    }
+    return widest;
+}
+
+// Cells worth a thread of their own.
+constexpr int cellsPerSlice = 50000;
+constexpr unsigned mostSlices = 8;
+
+// The widest texts of each column of the grid. A long list is read in slices side
+// by side; the widest texts of the slices, offered in row order, are those one pass
+// over the whole list keeps.
+ColumnsWidest widestTexts(const ItemGridControl& grid, const TextWidths& widths) {
+    const int rows = grid.gridRowCount();
+    const int cells = rows * std::max(grid.gridColumnCount(), 1);
+    const int slices = static_cast<int>(
+        std::clamp(std::min(unsigned(cells / cellsPerSlice), std::thread::hardware_concurrency()),
+                   1u, mostSlices));
+    std::vector<ColumnsWidest> found(static_cast<std::size_t>(slices));
+    const auto read = [&](int slice) {
+        found[static_cast<std::size_t>(slice)] =
+            widestTextsOf(grid, widths, rows * slice / slices, rows * (slice + 1) / slices);
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (int slice = 1; slice < slices; ++slice)
+            helpers.emplace_back(read, slice);
+        read(0);
+    }
+    ColumnsWidest widest = std::move(found.front());
+    for (std::size_t slice = 1; slice < found.size(); ++slice) {
+        for (std::size_t column = 0; column < widest.size(); ++column)
+            widest[column].offerAll(found[slice][column]);
+    }
+    return widest;
+}
 
 void growToHold(ItemGridControl& grid, int lastDataRow) {
     grid.gridSetRowCount(std::max(grid.gridRowCount(), lastDataRow + 2));
@@ -103,6 +196,14 @@ ResultGridControl::ResultGridControl(QWidget* parent) : ItemGridControl(parent) 
             [this](const QModelIndex&, int first, int) {
                 minimumWidths_.erase(minimumWidths_.lower_bound(first), minimumWidths_.end());
             });
+}
+
+ResultGridControl::~ResultGridControl() {
+    const bool longList = gridRowCount() >= longListRows;
+    gridClear();
+    gridSetRowCount(0);
+    if (longList)
+        returnFreedHeap();
 }
 
 ResultGridControl::NewList::NewList(ResultGridControl& grid) : grid_(grid) {
@@ -148,15 +249,8 @@ void ResultGridControl::endList() {
 // column are measured whole.
 void ResultGridControl::fitColumnsToTexts() {
     const int columns = gridColumnCount();
-    TextWidths widths(font());
-    std::vector<WidestTexts> widest(static_cast<std::size_t>(columns));
-    for (int row = 0; row < gridRowCount(); ++row) {
-        for (int column = 0; column < columns; ++column) {
-            const QString text = gridGetCell(row, column);
-            if (!text.isEmpty())
-                widest[static_cast<std::size_t>(column)].offer(text, widths.estimate(text));
-        }
-    }
+    const TextWidths widths(font());
+    const ColumnsWidest widest = widestTexts(*this, widths);
     fitting_ = true;
     for (int column = 0; column < columns; ++column) {
         const double textWidth = widest[static_cast<std::size_t>(column)].measuredWidth(widths);
@@ -183,21 +277,35 @@ void addResultRow(ItemGridControl& grid, int row, const ResultRow& cells, int su
     writeTotalRow(grid, row, sumColumn);
 }
 
-int fillResultRows(ResultGridControl& grid, const std::vector<ResultRow>& rows,
+int fillResultRows(ResultGridControl& grid, std::shared_ptr<const GridRowSource> rows,
                    std::optional<int> sumColumn) {
     const ResultGridControl::NewList list(grid);
-    if (rows.empty())
+    const int lastRow = rows ? rows->rowCount() : 0;
+    if (lastRow == 0)
         return 0;
-    const int lastRow = static_cast<int>(rows.size());
     if (sumColumn)
         growToHold(grid, lastRow);
     else
         grid.gridSetRowCount(std::max(grid.gridRowCount(), lastRow + 1));
-    for (int row = 1; row <= lastRow; ++row)
-        writeCells(grid, row, rows[static_cast<std::size_t>(row - 1)]);
+    grid.gridShowRows(1, std::move(rows));
     if (sumColumn)
         writeTotalRow(grid, lastRow, *sumColumn);
     return lastRow + 1;
+}
+
+int fillResultRows(ResultGridControl& grid, std::vector<ResultRow> rows,
+                   std::optional<int> sumColumn) {
+    std::size_t columns = 0;
+    for (const ResultRow& row : rows)
+        columns = std::max(columns, row.cells.size());
+    ListColumns<ResultRow> byPosition{{},
+                                      [](const ResultRow& row) { return greyWhen(row.greyed); }};
+    for (std::size_t column = 0; column < columns; ++column) {
+        byPosition.cells.push_back([column](const ResultRow& row) {
+            return column < row.cells.size() ? row.cells[column] : QVariant();
+        });
+    }
+    return fillResultRows(grid, std::move(rows), std::move(byPosition), sumColumn);
 }
 
 bool removeResultRow(ItemGridControl& grid, int row, int totalRow, int sumColumn) {

@@ -36,6 +36,20 @@ QString withoutTrailingZeros(QString text) {
     return text;
 }
 
+// The digits QString::number(value, 'f', places) gives, at a fraction of its cost
+// (long lists format many): within the amounts' bound a value rounded to its places
+// lies next to one decimal of that many places, which both write exactly.
+QString fixedDigits(double rounded, int places) {
+    if (isAmountInRange(rounded)) {
+        std::array<char, 32> digits;
+        const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(),
+                                                rounded, std::chars_format::fixed, places);
+        if (error == std::errc())
+            return QString::fromLatin1(digits.data(), end - digits.data());
+    }
+    return QString::number(rounded, 'f', places);
+}
+
 std::optional<QDateTime>& fixedNow() {
     static std::optional<QDateTime> value;
     return value;
@@ -46,8 +60,12 @@ std::optional<QDateTime>& fixedNow() {
 double toNumber(const QVariant& value) {
     const auto type = value.typeId();
     if (type == QMetaType::QString || type == QMetaType::QByteArray) {
+        const QString text = value.toString();
+        const QStringView trimmed = QStringView(text).trimmed();
+        if (const std::optional<double> decimal = readDecimalDigits(trimmed))
+            return std::isfinite(*decimal) ? *decimal : 0.0;
         bool ok = false;
-        const double number = value.toString().trimmed().toDouble(&ok);
+        const double number = trimmed.toDouble(&ok);
         return ok && std::isfinite(number) ? number : 0.0;
     }
     if (!value.isValid() || value.isNull() || !value.canConvert<double>())
@@ -64,7 +82,7 @@ QString toText(double value) {
 // The figure rounds by the same rule as the money words, so the two always agree.
 QString toText(double value, int decimals) {
     const int places = std::clamp(decimals, 0, maxDecimals);
-    return withoutNegativeZero(QString::number(roundAmount(value, places), 'f', places));
+    return withoutNegativeZero(fixedDigits(roundAmount(value, places), places));
 }
 
 QString toText(const QDateTime& value) {

@@ -20,7 +20,6 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <array>
 #include <optional>
 
 namespace purchasing {
@@ -36,6 +35,18 @@ const QStringList& listHeaders() {
                                      QStringLiteral("合计金额"),   QStringLiteral("经手人"),
                                      QStringLiteral("状态"),       QStringLiteral("编码")};
     return headers;
+}
+
+platform::ListColumns<data::PurchaseSummary> purchaseColumns() {
+    using Summary = const data::PurchaseSummary&;
+    return {{[](Summary p) -> QVariant { return p.number; },
+             [](Summary p) -> QVariant { return p.supplierName; },
+             [](Summary p) -> QVariant { return p.date; },
+             [](Summary p) -> QVariant { return p.arrivalDate; },
+             [](Summary p) -> QVariant { return p.total; },
+             [](Summary p) -> QVariant { return p.operatorName; },
+             [](Summary p) -> QVariant { return p.state; },
+             [](Summary p) -> QVariant { return QString::number(p.recordNo); }}};
 }
 
 // Whole days from a stored date text to the end day (nullopt for an unreadable
@@ -121,22 +132,13 @@ void PurchaseListWindow::runPurchaseQuery() {
     const QString supplier = supplierCombo_->filterText(platform::FilterComboBox::Rule::pickedItem);
     const bool bySupplier = !supplier.isEmpty();
     DayDistance distance(lastDay);
-    const std::vector<data::PurchaseSummary> kept =
+    std::vector<data::PurchaseSummary> kept =
         data::listPurchases([&](const QString& date, const QString& name) {
             const std::optional<int> days = distance.from(date);
             return days && *days >= 0 && *days <= span && (!bySupplier || name == supplier);
         });
     grid_->gridSetRowCount(std::max(listedRows, static_cast<int>(kept.size())) + 1);
-    int row = 0;
-    for (const data::PurchaseSummary& p : kept) {
-        ++row;
-        const std::array<QVariant, 8> cells{
-            p.number, p.supplierName, p.date,  p.arrivalDate,
-            p.total,  p.operatorName, p.state, QString::number(p.recordNo)};
-        for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
-            grid_->gridSetCell(row, column, cells[static_cast<size_t>(column)]);
-        }
-    }
+    grid_->gridShowRows(1, platform::listedRows(std::move(kept), purchaseColumns()));
 }
 
 void PurchaseListWindow::openPurchaseDetail(int row) {

@@ -30,10 +30,15 @@ const data::ReturnProfile& profile() {
     return data::currentProfile().returns;
 }
 
-platform::ResultRow resultRowOf(const data::ReturnListing& listing) {
-    return {{QString::number(listing.number, 'f', 0), listing.date, listing.customerName,
-             listing.phone, listing.total, listing.treatment},
-            listing.voided};
+platform::ListColumns<data::ReturnListing> returnColumns() {
+    using Listing = const data::ReturnListing&;
+    return {{[](Listing r) -> QVariant { return QString::number(r.number, 'f', 0); },
+             [](Listing r) -> QVariant { return r.date; },
+             [](Listing r) -> QVariant { return r.customerName; },
+             [](Listing r) -> QVariant { return r.phone; },
+             [](Listing r) -> QVariant { return r.total; },
+             [](Listing r) -> QVariant { return r.treatment; }},
+            [](Listing r) { return platform::greyWhen(r.voided); }};
 }
 
 } // namespace
@@ -99,13 +104,7 @@ void ReturnQueryWindow::runReturnQuery() {
     filter.firstDay = platform::getDateValue(*firstDayBox_).date();
     filter.lastDay = platform::getDateValue(*lastDayBox_).date();
     filter.customerName = customerCombo_->filterText(platform::FilterComboBox::Rule::pickedItem);
-    const std::vector<data::ReturnListing> found = selectReturns(filter);
-    std::vector<platform::ResultRow> rows;
-    rows.reserve(found.size());
-    for (const data::ReturnListing& listing : found) {
-        rows.push_back(resultRowOf(listing));
-    }
-    platform::fillResultRows(*grid_, rows, totalColumn);
+    platform::fillResultRows(*grid_, selectReturns(filter), returnColumns(), totalColumn);
 }
 
 void ReturnQueryWindow::fillCustomerCombo() {

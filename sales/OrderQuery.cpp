@@ -14,16 +14,23 @@ bool isItemField(const data::OrderRecord& order, int itemNo) {
     return layout == nullptr || itemNo <= layout->itemRows;
 }
 
+data::OrderFilter orderFilter(const OrderQueryFilter& filter) {
+    return {data::DayRange(filter.firstDay, filter.lastDay), filter.skipVoided,
+            filter.statementMode, filter.customerName};
+}
+
 } // namespace
 
 std::vector<FoundOrder> selectOrders(const OrderQueryFilter& filter) {
     std::vector<FoundOrder> found;
-    const data::OrderFilter kept{data::DayRange(filter.firstDay, filter.lastDay), filter.skipVoided,
-                                 filter.statementMode, filter.customerName};
-    data::forEachOrder(kept, [&](int recordNo, data::OrderRecord&& order) {
+    data::forEachOrder(orderFilter(filter), [&](int recordNo, data::OrderRecord&& order) {
         found.push_back({recordNo, std::move(order)});
     });
     return found;
+}
+
+std::vector<data::OrderSummary> selectOrderSummaries(const OrderQueryFilter& filter) {
+    return data::listOrderSummaries(orderFilter(filter));
 }
 
 QStringList statementItems(const data::OrderRecord& order) {

@@ -26,6 +26,8 @@ struct FoundOrder {
 
 // The 订单 records the filter keeps, in record order.
 std::vector<FoundOrder> selectOrders(const OrderQueryFilter& filter);
+// The same orders as the order list shows them, read without their items.
+std::vector<data::OrderSummary> selectOrderSummaries(const OrderQueryFilter& filter);
 
 // The item texts of an order that hold goods, in field order: empty items and empty
 // grid rows (a leading run of eight backslashes) are left out, and so is the stored

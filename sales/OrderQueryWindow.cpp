@@ -71,6 +71,47 @@ void applyLayout(platform::ItemGridControl& grid, const ResultGridLayout& layout
     grid.gridSetColumnDecimals(layout.numberColumn, resultDecimals);
 }
 
+// One item of a statement: its order and the stored item text.
+struct StatementLine {
+    int recordNo = 0;
+    double number = 0;
+    QString date;
+    QString item;
+    bool voided = false;
+};
+
+QString recordNoText(int recordNo) {
+    return QString::number(recordNo);
+}
+
+platform::ListColumns<data::OrderSummary> orderColumns() {
+    using Order = const data::OrderSummary&;
+    return {{[](Order o) -> QVariant { return data::orderNumberText(o.number); },
+             [](Order o) -> QVariant { return o.date; },
+             [](Order o) -> QVariant { return o.customerName; },
+             [](Order o) -> QVariant { return o.phone; },
+             [](Order o) -> QVariant { return o.total; },
+             [](Order o) -> QVariant { return o.vatInvoice; },
+             [](Order o) -> QVariant { return o.settlement; },
+             [](Order o) -> QVariant { return recordNoText(o.recordNo); }},
+            [](Order o) { return platform::greyWhen(o.voided); }};
+}
+
+// Cells of the item text 0 … 2 and 4 … 8 (the stock unit count, cell 3, is not shown).
+platform::ListColumns<StatementLine> statementColumns() {
+    using Line = const StatementLine&;
+    platform::ListColumns<StatementLine> columns{
+        {[](Line l) -> QVariant { return data::orderNumberText(l.number); },
+         [](Line l) -> QVariant { return l.date; }},
+        [](Line l) { return platform::greyWhen(l.voided); }};
+    for (const int cell : {0, 1, 2, 4, 5, 6, 7, 8}) {
+        columns.cells.push_back(
+            [cell](Line l) -> QVariant { return data::itemCell(l.item, cell).toString(); });
+    }
+    columns.cells.push_back([](Line l) -> QVariant { return recordNoText(l.recordNo); });
+    return columns;
+}
+
 QStringList statementCaptions() {
     const data::Settings& settings = data::program().currentSettings;
     return {settings.productNameCaption, settings.modelCaption, settings.specCaption,
@@ -194,38 +235,23 @@ void OrderQueryWindow::runOrderQuery() {
     const OrderQueryFilter filter{
         platform::getDateValue(*firstDayBox_).date(), platform::getDateValue(*lastDayBox_).date(),
         platform::isChecked(*skipVoidedBox_), isStatementMode(), customerFilter()};
-    const std::vector<FoundOrder> orders = selectOrders(filter);
-    std::vector<platform::ResultRow> rows;
-    rows.reserve(orders.size());
-    for (const FoundOrder& found : orders) {
-        if (!filter.statementMode) {
-            addOrderQueryRow(rows, found);
-            continue;
-        }
-        for (const QString& item : statementItems(found.order)) {
-            addStatementRow(rows, item, found);
-        }
+    const int totalRow = filter.statementMode ? fillStatement(filter) : fillOrders(filter);
+    orderQueryRowCount_ = std::max(totalRow, 1);
+}
+
+int OrderQueryWindow::fillOrders(const OrderQueryFilter& filter) {
+    return platform::fillResultRows(*grid_, selectOrderSummaries(filter), orderColumns(),
+                                    sumColumn());
+}
+
+int OrderQueryWindow::fillStatement(const OrderQueryFilter& filter) {
+    std::vector<StatementLine> lines;
+    for (const FoundOrder& found : selectOrders(filter)) {
+        for (const QString& item : statementItems(found.order))
+            lines.push_back({found.recordNo, found.order.number, found.order.date, item,
+                             found.order.isVoided()});
     }
-    platform::fillResultRows(*grid_, rows, sumColumn());
-    orderQueryRowCount_ = static_cast<int>(rows.size()) + 1;
-}
-
-void OrderQueryWindow::addOrderQueryRow(std::vector<platform::ResultRow>& rows,
-                                        const FoundOrder& found) {
-    const data::OrderRecord& order = found.order;
-    rows.push_back(
-        {{data::orderNumberText(order.number), order.date, order.customerName, order.phone,
-          order.total, order.vatInvoice, order.settlement, QString::number(found.recordNo)},
-         order.isVoided()});
-}
-
-void OrderQueryWindow::addStatementRow(std::vector<platform::ResultRow>& rows,
-                                       const QString& itemText, const FoundOrder& found) {
-    const QStringList cells = data::itemCells(itemText);
-    rows.push_back(
-        {{data::orderNumberText(found.order.number), found.order.date, cells[0], cells[1], cells[2],
-          cells[4], cells[5], cells[6], cells[7], cells[8], QString::number(found.recordNo)},
-         found.order.isVoided()});
+    return platform::fillResultRows(*grid_, std::move(lines), statementColumns(), sumColumn());
 }
 
 bool OrderQueryWindow::deleteQueryRow(int keyCode) {

@@ -65,11 +65,10 @@ private:
     void buildControls();
     void connectHandlers();
     void layoutForMode();
-    // Add the result row of a kept order, or of one item of its statement, to the
-    // rows the query fills the grid with at once.
-    static void addOrderQueryRow(std::vector<platform::ResultRow>& rows, const FoundOrder& found);
-    static void addStatementRow(std::vector<platform::ResultRow>& rows, const QString& itemText,
-                                const FoundOrder& found);
+    // List the kept orders, or the items of their statements, from row 1 with the
+    // "合计" row under them; the row of "合计", 0 for none.
+    int fillOrders(const OrderQueryFilter& filter);
+    int fillStatement(const OrderQueryFilter& filter);
     bool isStatementMode() const;
     int sumColumn() const;
     int recordNoColumn() const;

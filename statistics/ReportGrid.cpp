@@ -54,20 +54,13 @@ int grownRowCount(const data::ReportLayout& layout, int startRows, int rowsWritt
 }
 
 void fillReportGrid(platform::ItemGridControl& grid, const data::ReportLayout& layout,
-                    const std::vector<ReportRow>& rows) {
-    if (rows.empty())
-        return;
+                    const ReportRows& rows) {
     const int lastRow = int(rows.size());
-    const int lastColumn = int(layout.columns.size()) - 1;
+    if (lastRow == 0)
+        return;
     const platform::ItemGridControl::BulkUpdate bulk(grid);
     grid.gridSetRowCount(grownRowCount(layout, grid.gridRowCount(), lastRow));
-    for (int row = 1; row <= lastRow; ++row) {
-        const ReportRow& cells = rows[std::size_t(row - 1)];
-        for (int column = 0; column < int(cells.cells.size()); ++column)
-            grid.gridSetCell(row, column, cells.cells[column]);
-        if (cells.colour >= 0)
-            grid.gridSetBackColour(row, 0, row, lastColumn, cells.colour);
-    }
+    grid.gridShowRows(1, rows.rows);
     writeTotals(grid, layout, lastRow);
 }
 

@@ -1,13 +1,11 @@
 #pragma once
 // The statistics grid of one report kind: its layout (columns, widths, headers,
-// number columns, start rows) and the rows written into it, with the grid grown as
+// number columns, start rows) and the rows shown in it, with the grid grown as
 // row by row writing grows it, the column totals under the last row, the "合计"
 // label where the kind has one, and the row colours.
 
 #include "data/StatisticsProfile.h"
 #include "statistics/StatisticsReports.h"
-
-#include <vector>
 
 namespace platform {
 class ItemGridControl;
@@ -22,9 +20,10 @@ void layoutReportGrid(platform::ItemGridControl& grid, const data::ReportLayout&
 // Rows of a grid that held startRows when rowsWritten rows were written from row 1.
 int grownRowCount(const data::ReportLayout& layout, int startRows, int rowsWritten);
 
-// Writes the rows from row 1 in time linear in their number: the grid grows once,
-// the totals are set and summed once. Nothing is written for no rows.
+// Shows the rows from row 1 in time linear in their number: the grid grows once,
+// the cells are made when shown, the totals are set and summed once. Nothing is
+// written for no rows.
 void fillReportGrid(platform::ItemGridControl& grid, const data::ReportLayout& layout,
-                    const std::vector<ReportRow>& rows);
+                    const ReportRows& rows);
 
 } // namespace statistics

@@ -9,32 +9,41 @@
 #include "data/PurchaseRecord.h"
 #include "data/RawMaterialRecord.h"
 #include "data/RecordScan.h"
+#include "data/Records.h"
 #include "data/StockMovementRow.h"
 #include "platform/Amounts.h"
+#include "platform/ResultGrid.h"
 #include "platform/TextServices.h"
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <vector>
 
 namespace statistics {
 
 namespace {
 
-const QString itemSeparator = QStringLiteral("\\");
 const QString emptyRowPrefix = QStringLiteral("\\\\\\\\\\\\\\\\");
 const QString storedTotalWord = QStringLiteral("合计");
+// A coloured report row is coloured over every column of its grid.
+constexpr int everyColumn = std::numeric_limits<int>::max();
 
-using Rows = std::vector<ReportRow>;
+template <class Item> using Columns = platform::ListColumns<Item>;
+
+template <class Item> ReportRows reportRows(std::vector<Item> items, Columns<Item> columns) {
+    return {platform::listedRows(std::move(items), std::move(columns))};
+}
 
 // The text of a stored number; empty for a number not stored.
 QString numberText(const std::optional<double>& value) {
     return value ? platform::toText(*value) : QString();
 }
 
-// The parts of an item line: split at the backslashes, at most `count` parts,
-// missing ones empty.
-QStringList itemParts(const QString& itemText, int count) {
-    QStringList parts = platform::splitText(itemText, itemSeparator, count);
-    while (parts.size() < count)
-        parts << QString();
-    return parts;
+// Part `index` (from 0) of an item line split at its backslashes; empty when the
+// line has fewer parts.
+QString itemPart(const QString& itemText, int index) {
+    return data::itemCell(itemText, index).toString();
 }
 
 // True for an item text that holds no goods: empty, an empty grid row (eight
@@ -60,16 +69,24 @@ data::DatedFilter datedFilter(const ReportQuery& query) {
 
 // The orders the order kinds keep: dated in the range, not voided, of the
 // customer (empty: every customer).
+data::OrderFilter keptOrders(const ReportQuery& query, const QString& customer) {
+    return {data::DayRange(query.firstDay, query.lastDay), true, false, customer};
+}
+
 void forEachKeptOrder(const ReportQuery& query, const QString& customer,
-                      const std::function<void(data::OrderRecord&&)>& visit) {
-    const data::OrderFilter filter{data::DayRange(query.firstDay, query.lastDay), true, false,
-                                   customer};
-    data::forEachOrder(filter, [&](int, data::OrderRecord&& order) { visit(std::move(order)); });
+                      const std::function<void(data::OrderItems&&)>& visit) {
+    data::forEachOrderItems(keptOrders(query, customer),
+                            [&](int, data::OrderItems&& order) { visit(std::move(order)); });
+}
+
+// The same orders of the filter text's customer, without their items.
+std::vector<data::OrderSummary> keptOrderSummaries(const ReportQuery& query) {
+    return data::listOrderSummaries(keptOrders(query, query.filterText));
 }
 
 // The item texts the order item kinds read: the edition's item rows of an order.
-QStringList orderItemRows(const data::OrderRecord& order) {
-    return order.items.mid(0, data::currentProfile().statistics.itemRowsPerOrder);
+QStringList orderItemRows(const QStringList& items) {
+    return items.mid(0, data::currentProfile().statistics.itemRowsPerOrder);
 }
 
 // ---- 成品库存统计表 ----
@@ -87,48 +104,78 @@ int stockColour(double stock) {
     return colour;
 }
 
-void addProductStockReportRow(Rows& rows, const data::ProductRecord& product) {
-    const double value =
-        product.unitsPerPiece * product.stock * platform::toNumber(product.costPrice);
-    QStringList cells{product.colour, product.name, product.sizeSpec, product.unit};
-    cells << platform::toText(product.stock) << platform::toText(product.unitsPerPiece)
-          << product.costPrice << platform::toText(value);
-    rows.push_back({std::move(cells), stockColour(product.stock)});
+// A product with the colour of its stock as the reminders stood when listed.
+struct StockedProduct {
+    data::ProductRecord product;
+    int colour = -1;
+};
+
+Columns<StockedProduct> productStockColumns() {
+    using Stocked = const StockedProduct&;
+    return {{[](Stocked s) -> QVariant { return s.product.colour; },
+             [](Stocked s) -> QVariant { return s.product.name; },
+             [](Stocked s) -> QVariant { return s.product.sizeSpec; },
+             [](Stocked s) -> QVariant { return s.product.unit; },
+             [](Stocked s) -> QVariant { return platform::toText(s.product.stock); },
+             [](Stocked s) -> QVariant { return platform::toText(s.product.unitsPerPiece); },
+             [](Stocked s) -> QVariant { return s.product.costPrice; },
+             [](Stocked s) -> QVariant {
+                 const data::ProductRecord& p = s.product;
+                 return platform::toText(p.unitsPerPiece * p.stock *
+                                         platform::toNumber(p.costPrice));
+             }},
+            [](Stocked s) { return s.colour; },
+            everyColumn};
 }
 
-Rows productStockRows(const ReportQuery& query) {
-    Rows rows;
+// The products visit keeps, in record order.
+ReportRows productStockRowsWhere(const std::function<bool(const data::ProductRecord&)>& keep) {
+    std::vector<StockedProduct> products;
     data::forEachProduct([&](int, data::ProductRecord&& product) {
-        if (query.colour.isEmpty() || product.colour == query.colour)
-            addProductStockReportRow(rows, product);
+        if (keep(product)) {
+            const int colour = stockColour(product.stock);
+            products.push_back({std::move(product), colour});
+        }
     });
-    return rows;
+    return reportRows(std::move(products), productStockColumns());
+}
+
+ReportRows productStockRows(const ReportQuery& query) {
+    return productStockRowsWhere([&query](const data::ProductRecord& product) {
+        return query.colour.isEmpty() || product.colour == query.colour;
+    });
 }
 
 // ---- 原材料库存统计表 ----
 
-Rows materialStockRows(const ReportQuery&) {
-    Rows rows;
-    data::forEachRawMaterial([&](int, data::RawMaterialRecord&& material) {
-        rows.push_back({{material.name, material.sizeSpec, material.colour, material.unit,
-                         platform::toText(material.quantity), material.remark}});
-    });
-    return rows;
+ReportRows materialStockRows(const ReportQuery&) {
+    using Material = const data::RawMaterialRecord&;
+    std::vector<data::RawMaterialRecord> materials;
+    data::forEachRawMaterial(
+        [&](int, data::RawMaterialRecord&& material) { materials.push_back(std::move(material)); });
+    return reportRows(std::move(materials),
+                      Columns<data::RawMaterialRecord>{
+                          {[](Material m) -> QVariant { return m.name; },
+                           [](Material m) -> QVariant { return m.sizeSpec; },
+                           [](Material m) -> QVariant { return m.colour; },
+                           [](Material m) -> QVariant { return m.unit; },
+                           [](Material m) -> QVariant { return platform::toText(m.quantity); },
+                           [](Material m) -> QVariant { return m.remark; }}});
 }
 
 // ---- 销货单金额统计表 ----
 
-void addSalesAmountReportRow(Rows& rows, const data::OrderRecord& order) {
-    rows.push_back(
-        {{data::orderNumberText(order.number), order.date, order.customerName, order.phone,
-          order.address, platform::toText(order.total), order.operatorName}});
-}
-
-Rows salesAmountRows(const ReportQuery& query) {
-    Rows rows;
-    forEachKeptOrder(query, query.filterText,
-                     [&](data::OrderRecord&& order) { addSalesAmountReportRow(rows, order); });
-    return rows;
+ReportRows salesAmountRows(const ReportQuery& query) {
+    using Order = const data::OrderSummary&;
+    return reportRows(keptOrderSummaries(query),
+                      Columns<data::OrderSummary>{
+                          {[](Order o) -> QVariant { return data::orderNumberText(o.number); },
+                           [](Order o) -> QVariant { return o.date; },
+                           [](Order o) -> QVariant { return o.customerName; },
+                           [](Order o) -> QVariant { return o.phone; },
+                           [](Order o) -> QVariant { return o.address; },
+                           [](Order o) -> QVariant { return platform::toText(o.total); },
+                           [](Order o) -> QVariant { return o.operatorName; }}});
 }
 
 // ---- 成品出入库库存统计表, 原料出入库库存统计表 ----
@@ -140,100 +187,144 @@ struct MoveCells {
     std::optional<double> out, in;
     double stock = 0;
     QString date, user, direction, reason;
+    int recordNo = 0;
 };
 
-void addMoveReportRow(Rows& rows, const MoveCells& move, int recordNo) {
-    rows.push_back({{move.key1, move.key2, move.key3, move.unit, numberText(move.out),
-                     numberText(move.in), platform::toText(move.stock), move.date, move.user,
-                     move.direction, move.reason, QString::number(recordNo)}});
+ReportRows moveRows(std::vector<MoveCells> moves) {
+    using Move = const MoveCells&;
+    return reportRows(
+        std::move(moves),
+        Columns<MoveCells>{
+            {[](Move m) -> QVariant { return m.key1; }, [](Move m) -> QVariant { return m.key2; },
+             [](Move m) -> QVariant { return m.key3; }, [](Move m) -> QVariant { return m.unit; },
+             [](Move m) -> QVariant { return numberText(m.out); },
+             [](Move m) -> QVariant { return numberText(m.in); },
+             [](Move m) -> QVariant { return platform::toText(m.stock); },
+             [](Move m) -> QVariant { return m.date; }, [](Move m) -> QVariant { return m.user; },
+             [](Move m) -> QVariant { return m.direction; },
+             [](Move m) -> QVariant { return m.reason; },
+             [](Move m) -> QVariant { return QString::number(m.recordNo); }}});
 }
 
-Rows productMoveRows(const ReportQuery& query) {
-    Rows rows;
+ReportRows productMoveRows(const ReportQuery& query) {
+    std::vector<MoveCells> moves;
     data::forEachStockMovement(datedFilter(query), [&](int recordNo, data::StockMovementRow&& m) {
-        addMoveReportRow(rows,
-                         {m.colour, m.name, m.sizeSpec, m.unit, m.outQuantity, m.inQuantity,
-                          m.stock, m.date, m.user, m.direction, m.reason},
-                         recordNo);
+        moves.push_back({std::move(m.colour), std::move(m.name), std::move(m.sizeSpec),
+                         std::move(m.unit), m.outQuantity, m.inQuantity, m.stock, std::move(m.date),
+                         std::move(m.user), std::move(m.direction), std::move(m.reason), recordNo});
     });
-    return rows;
+    return moveRows(std::move(moves));
 }
 
-Rows materialMoveRows(const ReportQuery& query) {
-    Rows rows;
+ReportRows materialMoveRows(const ReportQuery& query) {
+    std::vector<MoveCells> moves;
     data::forEachMaterialMove(datedFilter(query), [&](int recordNo, data::MaterialMoveRecord&& m) {
-        addMoveReportRow(rows,
-                         {m.name, m.model, m.colour, m.unit, m.quantityOut, m.quantityIn,
-                          m.remaining, m.date, m.operatorName, m.direction, m.reason},
-                         recordNo);
+        moves.push_back({std::move(m.name), std::move(m.model), std::move(m.colour),
+                         std::move(m.unit), m.quantityOut, m.quantityIn, m.remaining,
+                         std::move(m.date), std::move(m.operatorName), std::move(m.direction),
+                         std::move(m.reason), recordNo});
     });
-    return rows;
+    return moveRows(std::move(moves));
 }
 
 // ---- the item kinds: 销售数量金额统计, 原材料采购数量金额统计, 销售毛利统计 ----
 
-void addSalesQuantityReportRow(Rows& rows, const QString& itemText, const QString& customer,
-                               const QString& date) {
-    QStringList cells{customer, date};
-    cells << itemParts(itemText, 8) << QString();
-    rows.push_back({std::move(cells)});
+// One goods line of an order or a purchase, with the name and date of its record
+// (shared by the record's lines).
+struct ItemLine {
+    QString party;
+    QString date;
+    QString item;
+};
+
+// The party, the date, then the first `parts` parts of the item line.
+Columns<ItemLine> partyItemColumns(int parts) {
+    using Line = const ItemLine&;
+    Columns<ItemLine> columns{
+        {[](Line l) -> QVariant { return l.party; }, [](Line l) -> QVariant { return l.date; }}};
+    for (int part = 0; part < parts; ++part)
+        columns.cells.push_back([part](Line l) -> QVariant { return itemPart(l.item, part); });
+    return columns;
 }
 
-Rows salesQuantityRows(const ReportQuery& query) {
-    Rows rows;
-    forEachKeptOrder(query, query.filterText, [&](data::OrderRecord&& order) {
-        for (const QString& line : goodsLines(orderItemRows(order)))
-            addSalesQuantityReportRow(rows, line, order.customerName, order.date);
+ReportRows salesQuantityRows(const ReportQuery& query) {
+    std::vector<ItemLine> lines;
+    forEachKeptOrder(query, query.filterText, [&](data::OrderItems&& order) {
+        for (const QString& line : goodsLines(orderItemRows(order.items)))
+            lines.push_back({order.customerName, order.date, line});
     });
-    return rows;
+    Columns<ItemLine> columns = partyItemColumns(8);
+    columns.cells.push_back([](const ItemLine&) -> QVariant { return QString(); });
+    return reportRows(std::move(lines), std::move(columns));
 }
 
-void addMaterialPurchaseReportRow(Rows& rows, const QString& itemText, const QString& supplier,
-                                  const QString& date) {
-    QStringList cells{supplier, date};
-    cells << itemParts(itemText, 7);
-    rows.push_back({std::move(cells)});
-}
-
-Rows materialPurchaseRows(const ReportQuery& query) {
-    Rows rows;
-    data::forEachPurchase(datedFilter(query), [&](int, data::PurchaseRecord&& purchase) {
+ReportRows materialPurchaseRows(const ReportQuery& query) {
+    std::vector<ItemLine> lines;
+    data::forEachPurchaseItems(datedFilter(query), [&](int, data::PurchaseItems&& purchase) {
         for (const QString& line : goodsLines(purchase.items))
-            addMaterialPurchaseReportRow(rows, line, purchase.supplierName, purchase.date);
+            lines.push_back({purchase.supplierName, purchase.date, line});
     });
-    return rows;
+    return reportRows(std::move(lines), partyItemColumns(7));
+}
+
+// A goods line of an order with its gross profit, worked out once.
+struct ProfitLine {
+    QString item;
+    double profit = 0;
+};
+
+// The number an item part reads as (platform::toNumber of its text), without
+// copying the part where it is plain digits.
+double partNumber(const QString& itemText, int index) {
+    const QStringView part = data::itemCell(itemText, index);
+    if (const std::optional<double> digits = platform::readDecimalDigits(part.trimmed()))
+        return std::isfinite(*digits) ? *digits : 0.0;
+    return platform::toNumber(part.toString());
 }
 
 // 毛利润 = 总数量 × (单价 − 成本): parts 6, 7 and the cost after the ninth cell; an
 // empty part counts as 0.
-void addGrossProfitReportRow(Rows& rows, const QString& itemText) {
-    const QStringList parts = itemParts(itemText, 10);
-    const double profit = platform::toNumber(parts[5]) *
-                          (platform::toNumber(parts[6]) - platform::toNumber(parts[9]));
-    QStringList cells = parts.mid(0, 8);
-    cells << parts[9] << platform::toText(profit) << QString();
-    rows.push_back({std::move(cells)});
+double grossProfit(const QString& itemText) {
+    return partNumber(itemText, 5) * (partNumber(itemText, 6) - partNumber(itemText, 9));
+}
+
+// Parts 1 … 8, the cost, the gross profit, an empty remark.
+Columns<ProfitLine> grossProfitColumns() {
+    using Line = const ProfitLine&;
+    Columns<ProfitLine> columns;
+    for (int part = 0; part < 8; ++part)
+        columns.cells.push_back([part](Line l) -> QVariant { return itemPart(l.item, part); });
+    columns.cells.push_back([](Line l) -> QVariant { return itemPart(l.item, 9); });
+    columns.cells.push_back([](Line l) -> QVariant { return platform::toText(l.profit); });
+    columns.cells.push_back([](Line) -> QVariant { return QString(); });
+    return columns;
 }
 
 // The filter text picks item lines that contain it, of every customer.
-Rows grossProfitRows(const ReportQuery& query) {
-    Rows rows;
-    forEachKeptOrder(query, QString(), [&](data::OrderRecord&& order) {
-        for (const QString& line : goodsLines(orderItemRows(order), query.filterText))
-            addGrossProfitReportRow(rows, line);
+ReportRows grossProfitRows(const ReportQuery& query) {
+    std::vector<ProfitLine> lines;
+    forEachKeptOrder(query, QString(), [&](data::OrderItems&& order) {
+        for (const QString& line : goodsLines(orderItemRows(order.items), query.filterText))
+            lines.push_back({line, grossProfit(line)});
     });
-    return rows;
+    return reportRows(std::move(lines), grossProfitColumns());
 }
 
 // ---- 销售合同统计 ----
 
-Rows contractRows(const ReportQuery& query) {
-    Rows rows;
+ReportRows contractRows(const ReportQuery& query) {
+    using Contract = const data::ContractRecord&;
+    std::vector<data::ContractRecord> contracts;
     data::forEachContract(datedFilter(query), [&](int, data::ContractRecord&& contract) {
-        rows.push_back({{contract.customerName, contract.signedOn, contract.deliveredOn,
-                         contract.customerPhone, numberText(contract.total)}});
+        contracts.push_back(std::move(contract));
     });
-    return rows;
+    return reportRows(std::move(contracts),
+                      Columns<data::ContractRecord>{
+                          {[](Contract c) -> QVariant { return c.customerName; },
+                           [](Contract c) -> QVariant { return c.signedOn; },
+                           [](Contract c) -> QVariant { return c.deliveredOn; },
+                           [](Contract c) -> QVariant { return c.customerPhone; },
+                           [](Contract c) -> QVariant { return numberText(c.total); }}});
 }
 
 } // namespace
@@ -255,11 +346,11 @@ void ReportBuilders::replace(data::ReportKind kind, ReportBuilder builder) {
     builders_[kind] = std::move(builder);
 }
 
-std::vector<ReportRow> ReportBuilders::build(const ReportQuery& query) const {
+ReportRows ReportBuilders::build(const ReportQuery& query) const {
     return builders_.at(query.kind)(query);
 }
 
-std::vector<ReportRow> buildReport(const ReportQuery& query) {
+ReportRows buildReport(const ReportQuery& query) {
     return ReportBuilders().build(query);
 }
 

@@ -6,21 +6,25 @@
 // here writes to a table.
 
 #include "data/StatisticsProfile.h"
+#include "platform/GridRowSource.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace statistics {
 
-// One report row: the cell texts from column 0 and its background (0xBBGGRR;
-// -1 for none).
-struct ReportRow {
-    QStringList cells;
-    int colour = -1;
+// The rows of a report: for each row what it shows, kept from the records it was
+// built from (an item line's text, not its cells); the grid makes a row's cell
+// texts, from column 0, and its background only when they are shown.
+struct ReportRows {
+    std::shared_ptr<const platform::GridRowSource> rows;
+    std::size_t size() const { return rows ? std::size_t(rows->rowCount()) : 0; }
 };
 
 struct ReportQuery {
@@ -35,7 +39,7 @@ struct ReportQuery {
 
 // The rows of a report kind, in record order (item kinds: order by order, line by
 // line).
-using ReportBuilder = std::function<std::vector<ReportRow>(const ReportQuery& query)>;
+using ReportBuilder = std::function<ReportRows(const ReportQuery& query)>;
 
 // The builder of every report kind: edition 2.2's, until an edition replaces
 // single kinds with its own.
@@ -45,14 +49,14 @@ public:
     // From now on the kind's rows come from builder.
     void replace(data::ReportKind kind, ReportBuilder builder);
     // The rows of the query's kind.
-    std::vector<ReportRow> build(const ReportQuery& query) const;
+    ReportRows build(const ReportQuery& query) const;
 
 private:
     std::map<data::ReportKind, ReportBuilder> builders_;
 };
 
 // The rows of the report by edition 2.2's builders.
-std::vector<ReportRow> buildReport(const ReportQuery& query);
+ReportRows buildReport(const ReportQuery& query);
 
 // The items a kind puts into the filter combo: its fixed items, or one field of
 // every record of its table, in record order, repeats kept.

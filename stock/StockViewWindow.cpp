@@ -33,6 +33,27 @@ QString headerOf(const data::StockViewColumn& column) {
     return column.caption ? data::program().currentSettings.*column.caption : column.header;
 }
 
+// The kind's word in column 0, the record's cells from column 1, its record number
+// in the layout's record-number column (over a cell that would reach that far).
+platform::ListColumns<data::StockListRow> stockColumns(const data::StockViewLayout& layout) {
+    using Listed = const data::StockListRow&;
+    platform::ListColumns<data::StockListRow> columns;
+    const QString kindWord = layout.kindWord;
+    columns.cells.push_back([kindWord](Listed) -> QVariant { return kindWord; });
+    for (int column = 1; column < int(layout.columns.size()); ++column) {
+        if (column == layout.recordNoColumn) {
+            columns.cells.push_back(
+                [](Listed listed) -> QVariant { return QString::number(listed.recordNo); });
+            continue;
+        }
+        const int cell = column - 1;
+        columns.cells.push_back([cell](Listed listed) -> QVariant {
+            return cell < listed.cells.size() ? QVariant(listed.cells.at(cell)) : QVariant();
+        });
+    }
+    return columns;
+}
+
 } // namespace
 
 StockViewWindow::StockViewWindow(QWidget* parent) : platform::DocumentWindow(parent) {
@@ -130,19 +151,10 @@ void StockViewWindow::listStock() {
     }
     const platform::ResultGridControl::NewList list(*grid_);
     layoutStockGrid(*layout);
-    const std::vector<data::StockListRow> rows =
-        data::listStockRecords(*layout, searchBox_->text());
+    std::vector<data::StockListRow> rows = data::listStockRecords(*layout, searchBox_->text());
     // The grid keeps its 24 rows and grows by one row per record past them.
     grid_->gridSetRowCount(std::max(grid_->gridRowCount(), int(rows.size()) + 1));
-    const int recordNoColumn = layout->recordNoColumn;
-    for (int row = 1; row <= int(rows.size()); ++row) {
-        const data::StockListRow& listed = rows[size_t(row - 1)];
-        grid_->gridSetCell(row, 0, layout->kindWord);
-        for (int cell = 0; cell < listed.cells.size(); ++cell) {
-            grid_->gridSetCell(row, cell + 1, listed.cells.at(cell));
-        }
-        grid_->gridSetCell(row, recordNoColumn, QString::number(listed.recordNo));
-    }
+    grid_->gridShowRows(1, platform::listedRows(std::move(rows), stockColumns(*layout)));
 }
 
 QString StockViewWindow::rowKey(const data::StockViewLayout& layout, int row) const {

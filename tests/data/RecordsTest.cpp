@@ -5,6 +5,7 @@
 #include "postings/DocumentNumbers.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -33,6 +34,30 @@ TEST(ItemText, ReadingDropsWhatFollowsTheLastBackslash) {
     EXPECT_EQ(parseItemText(QStringLiteral("no separator")), QStringList());
     // A backslash typed into a cell splits it when read back.
     EXPECT_EQ(parseItemText(buildItemText({"a\\b", "c"})), (QStringList{"a", "b", "c"}));
+}
+
+// One cell read alone is the cell splitting the whole text gives (the lists read
+// cells one at a time when they are shown).
+TEST(ItemText, ACellReadAloneIsTheCellOfTheSplitText) {
+    const QStringList texts{QString(),
+                            QStringLiteral("no separator"),
+                            QStringLiteral("黑\\男鞋\\42\\12\\3\\36\\80\\2880\\\\55\\"),
+                            QString(10, QLatin1Char('\\')),
+                            QStringLiteral("a\\\\b"),
+                            QStringLiteral("a\\b\\tail"),
+                            QStringLiteral("\\lead")};
+    for (const QString& text : texts) {
+        const QStringList cells = data::itemCells(text);
+        const QStringList parts = text.split(QLatin1Char('\\'));
+        for (int index = 0; index < 12; ++index) {
+            SCOPED_TRACE(text.toStdString() + " cell " + std::to_string(index));
+            const QString cell = data::itemCell(text, index).toString();
+            EXPECT_EQ(cell, parts.value(index));
+            if (index < cells.size()) {
+                EXPECT_EQ(cell, cells.at(index));
+            }
+        }
+    }
 }
 
 TEST(DocumentDate, MonthUnpaddedDayInTwoDigits) {

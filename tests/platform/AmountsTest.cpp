@@ -1,8 +1,13 @@
 #include "platform/Amounts.h"
 
+#include <QRegularExpression>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
+#include <random>
 #include <vector>
 
 namespace {
@@ -72,6 +77,55 @@ TEST(AmountsTest, ParseDecimalTakesOnlyFiniteDecimalsWithinTheBound) {
     }
     EXPECT_EQ(parseDecimal("1e5"), std::nullopt);
     EXPECT_EQ(parseDecimal("123456789012", 1e15), 123456789012.0);
+}
+
+// The quick reading must give the very double Qt's own reading gives, or sums and
+// formatted cells would move by an ulp; any other text is no plain decimal.
+TEST(AmountsTest, DecimalDigitsReadAsQtReadsThem) {
+    std::vector<QString> texts = {"0",
+                                  "-0",
+                                  "+7",
+                                  ".5",
+                                  "5.",
+                                  "-.25",
+                                  "0.1",
+                                  "0.3",
+                                  "1.005",
+                                  "2.675",
+                                  "1e5",
+                                  " 1",
+                                  "1,5",
+                                  "",
+                                  "+",
+                                  "-",
+                                  ".",
+                                  "1.2.3",
+                                  "0x10",
+                                  "１２",
+                                  QString(60, '7') + ".5",
+                                  QString(70, '9'),
+                                  "0." + QString(80, '3')};
+    std::mt19937_64 random(20240105);
+    const auto digits = [&](int most) {
+        return QString::number(random() % static_cast<std::uint64_t>(std::pow(10, most)));
+    };
+    for (int i = 0; i < 20000; ++i) {
+        texts.push_back((random() % 2 ? "-" : "") + digits(1 + int(random() % 12)) + "." +
+                        QString(int(random() % 3), '0') + digits(1 + int(random() % 9)));
+    }
+    const QRegularExpression plainDecimal(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        const std::optional<double> read = readDecimalDigits(text);
+        if (!plainDecimal.match(text).hasMatch()) {
+            EXPECT_EQ(read, std::nullopt);
+            continue;
+        }
+        bool ok = false;
+        const double byQt = text.toDouble(&ok);
+        ASSERT_TRUE(ok && read.has_value());
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*read), std::bit_cast<std::uint64_t>(byQt));
+    }
 }
 
 TEST(AmountsTest, BoundIsOneInclusiveMagnitude) {

@@ -5,7 +5,9 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace platform;
 
@@ -162,4 +164,152 @@ TEST(ResultGridTest, ANewListDropsTheCursorAndShowsTheTopWhenItsOuterListEnds) {
     // A list is for reading: typing changes no cell.
     grid.gridTypeCell(1, 0, QStringLiteral("x"));
     EXPECT_EQ(grid.gridGetCell(1, 0), QStringLiteral("1"));
+}
+
+namespace {
+
+// Values of every kind a list hands the grid: texts, numbers, texts of numbers,
+// out of the amount bound, empty; every third row greyed, column 1 right-aligned.
+struct MixedRow {
+    QVariant text, amount, figure;
+};
+
+const std::vector<MixedRow>& mixedRows() {
+    static const std::vector<MixedRow> rows = [] {
+        const QVariantList amounts{1.005,         2.675,      0.1 + 0.2,      -0.0,
+                                   1e12,          -1.0049999, QVariant(),     QString("1.005"),
+                                   "  3 ",        "abc",      "1e5",          "",
+                                   QString("-0"), 7,          qint64(1) << 40};
+        std::vector<MixedRow> made;
+        for (int i = 0; i < 45; ++i) {
+            const QVariant amount = amounts[i % amounts.size()];
+            made.push_back({QStringLiteral("第%1行").arg(i), amount, amount});
+        }
+        return made;
+    }();
+    return rows;
+}
+
+ListColumns<MixedRow> mixedColumns() {
+    return {{[](const MixedRow& r) { return r.text; }, [](const MixedRow& r) { return r.amount; },
+             [](const MixedRow& r) { return r.figure; }},
+            [](const MixedRow& r) { return greyWhen(r.text.toString().endsWith('0')); },
+            greyedColumns,
+            {0, alignRight}};
+}
+
+// Column 1 a number column with 2 decimals and its sum, column 2 one without decimals.
+void layOutMixed(ItemGridControl& grid) {
+    grid.gridSetRowCount(50);
+    grid.gridSetColumnCount(3);
+    grid.gridSetColumnKind(1, columnKindNumber);
+    grid.gridSetColumnDecimals(1, 2);
+    grid.gridSetColumnKind(2, columnKindNumber);
+    grid.gridSetCell(0, 1, QStringLiteral("金额"));
+}
+
+QStringList looks(const ItemGridControl& grid) {
+    QStringList cells = shown(grid);
+    for (int row = 0; row < grid.gridRowCount(); ++row) {
+        for (int column = 0; column < grid.gridColumnCount(); ++column)
+            cells << QString::number(grid.gridAlignmentFlags(row, column));
+    }
+    return cells;
+}
+
+// Restores the grids' way of showing rows however a test ends.
+class RowsWrittenAtOnce {
+public:
+    RowsWrittenAtOnce() : before_(ItemGridControl::writeShownRowsAtOnce(true)) {}
+    ~RowsWrittenAtOnce() { ItemGridControl::writeShownRowsAtOnce(before_); }
+    RowsWrittenAtOnce(const RowsWrittenAtOnce&) = delete;
+    RowsWrittenAtOnce& operator=(const RowsWrittenAtOnce&) = delete;
+
+private:
+    bool before_;
+};
+
+// A change made to both grids after the rows were shown.
+using GridChange = std::function<void(ItemGridControl&)>;
+
+} // namespace
+
+TEST(ResultGridTest, RowsShownOnDemandReadAsRowsWrittenAtOnceBeforeAndAfterChanges) {
+    const std::vector<std::pair<const char*, GridChange>> changes{
+        {"none", [](ItemGridControl&) {}},
+        {"a row deleted", [](ItemGridControl& grid) { grid.gridDeleteRow(3); }},
+        {"a cell written", [](ItemGridControl& grid) { grid.gridSetCell(4, 1, 12.345); }},
+        {"a row coloured", [](ItemGridControl& grid) { grid.gridSetBackColour(5, 0, 5, 2, 255); }},
+        {"decimals changed", [](ItemGridControl& grid) { grid.gridSetColumnDecimals(1, 1); }},
+        {"kind changed", [](ItemGridControl& grid) { grid.gridSetColumnKind(1, columnKindText); }},
+        {"columns cut and added",
+         [](ItemGridControl& grid) {
+             grid.gridSetColumnCount(2);
+             grid.gridSetColumnCount(3);
+         }},
+        {"rows cut", [](ItemGridControl& grid) { grid.gridSetRowCount(20); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        const auto fill = [&](ItemGridControl& grid) {
+            layOutMixed(grid);
+            const ItemGridControl::BulkUpdate bulk(grid);
+            grid.gridShowRows(1, listedRows(mixedRows(), mixedColumns()));
+            grid.gridSetColumnSum(1, 1, 45, 46);
+        };
+        ItemGridControl onDemand;
+        fill(onDemand);
+        ItemGridControl atOnce;
+        {
+            const RowsWrittenAtOnce writing;
+            fill(atOnce);
+        }
+        EXPECT_EQ(looks(onDemand), looks(atOnce));
+        change(onDemand);
+        change(atOnce);
+        EXPECT_EQ(looks(onDemand), looks(atOnce));
+        onDemand.gridRecalculate();
+        atOnce.gridRecalculate();
+        EXPECT_EQ(looks(onDemand), looks(atOnce));
+    }
+}
+
+TEST(ResultGridTest, AGridLetsItsRowSourceGoOnceNoRowShowsIt) {
+    const int before = GridRowSource::sourcesAlive();
+    const std::vector<std::pair<const char*, GridChange>> endings{
+        {"cleared", [](ItemGridControl& grid) { grid.gridClear(); }},
+        {"rows cut", [](ItemGridControl& grid) { grid.gridSetRowCount(1); }},
+        {"every row written",
+         [](ItemGridControl& grid) {
+             for (int row = 1; row <= 45; ++row)
+                 grid.gridSetCell(row, 0, QStringLiteral("改"));
+         }},
+        {"every row deleted",
+         [](ItemGridControl& grid) {
+             for (int row = 1; row <= 45; ++row)
+                 grid.gridDeleteRow(1);
+         }},
+        {"another source shown",
+         [](ItemGridControl& grid) {
+             const QString lastRow = grid.gridGetCell(45, 0);
+             grid.gridShowRows(1, listedRows(std::vector<MixedRow>{}, mixedColumns()));
+             EXPECT_EQ(grid.gridGetCell(45, 0), lastRow) << "the rows keep what they showed";
+         }},
+    };
+    for (const auto& [name, ending] : endings) {
+        SCOPED_TRACE(name);
+        ItemGridControl grid;
+        layOutMixed(grid);
+        grid.gridShowRows(1, listedRows(mixedRows(), mixedColumns()));
+        EXPECT_EQ(GridRowSource::sourcesAlive(), before + 1);
+        ending(grid);
+        EXPECT_EQ(GridRowSource::sourcesAlive(), before);
+    }
+    {
+        ResultGridControl grid;
+        layOutMixed(grid);
+        fillResultRows(grid, listedRows(mixedRows(), mixedColumns()), 1);
+        EXPECT_EQ(GridRowSource::sourcesAlive(), before + 1);
+    }
+    EXPECT_EQ(GridRowSource::sourcesAlive(), before) << "a grid closed";
 }

@@ -1,7 +1,12 @@
 #include "platform/TextServices.h"
 
+#include "platform/Amounts.h"
+
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -115,6 +120,52 @@ TEST(TextServicesTest, FixedDecimalsAreClampedToSix) {
     EXPECT_EQ(toText(1.2345678, 9), u"1.234568"_s);
     EXPECT_EQ(toText(3.7, -1), u"4"_s);
     EXPECT_EQ(toText(-0.001, 2), u"0.00"_s);
+}
+
+// The quick figures are the very texts Qt's own formatting of the rounded value
+// gives, over the amounts' range and beyond it, at every number of places.
+TEST(TextServicesTest, FiguresAreWhatQtWritesForTheRoundedValue) {
+    const auto byQt = [](double value, int places) {
+        QString text = QString::number(roundAmount(value, places), 'f', places);
+        const auto noFigure = [](QChar c) { return c < '1' || c > '9'; };
+        if (text.startsWith('-') && std::all_of(text.cbegin(), text.cend(), noFigure))
+            text.remove(0, 1);
+        return text;
+    };
+    std::vector<double> values{0,
+                               -0.0,
+                               0.005,
+                               -0.005,
+                               1.005,
+                               2.675,
+                               0.125,
+                               1e9,
+                               -1e9,
+                               1e9 + 1,
+                               4.5e15,
+                               1e300,
+                               0.1 + 0.2,
+                               123456.789,
+                               -1e-7,
+                               0.0000005,
+                               999999999.9999995};
+    std::mt19937_64 random(20240105);
+    std::uniform_real_distribution<double> amounts(-2e9, 2e9);
+    std::uniform_int_distribution<int> cents(-100000000, 100000000);
+    for (int i = 0; i < 5000; ++i) {
+        values.push_back(amounts(random));
+        values.push_back(cents(random) / 1000.0);
+        values.push_back(cents(random) / 200.0);
+    }
+    values.push_back(std::numeric_limits<double>::infinity());
+    values.push_back(std::numeric_limits<double>::quiet_NaN());
+    for (const double value : values) {
+        for (int places = 0; places <= 6; ++places) {
+            SCOPED_TRACE(QString::number(value, 'g', 17).toStdString() + " places " +
+                         std::to_string(places));
+            ASSERT_EQ(toText(value, places), byQt(value, places));
+        }
+    }
 }
 
 TEST(TextServicesTest, ToNumberReadsNumbersAndTextsAndGivesZeroOtherwise) {

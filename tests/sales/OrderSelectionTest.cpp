@@ -23,7 +23,8 @@ bool isWithinDays(const QString& date, const QDate& firstDay, const QDate& lastD
 }
 
 // The selection as it was made first: every order read whole, its date read as a
-// date-time, then the filter.
+// date-time, then the filter. The order list's summaries and the item reports'
+// goods are those orders' fields.
 std::vector<FoundOrder> selectByReadingEveryOrder(const OrderQueryFilter& filter) {
     std::vector<FoundOrder> found;
     platform::selectTable(data::alias::orders);
@@ -40,6 +41,19 @@ std::vector<FoundOrder> selectByReadingEveryOrder(const OrderQueryFilter& filter
             found.push_back({recordNo, order});
     }
     return found;
+}
+
+// The order as the order list shows it: the fields read whole, less the items.
+void expectSummaryOf(const data::OrderSummary& listed, const FoundOrder& found) {
+    const data::OrderRecord& order = found.order;
+    EXPECT_EQ(listed.recordNo, found.recordNo);
+    EXPECT_EQ(listed.number, order.number);
+    EXPECT_EQ(QStringList({listed.customerName, listed.phone, listed.address, listed.date,
+                           listed.operatorName, listed.vatInvoice, listed.settlement}),
+              QStringList({order.customerName, order.phone, order.address, order.date,
+                           order.operatorName, order.vatInvoice, order.settlement}));
+    EXPECT_EQ(listed.total, order.total);
+    EXPECT_EQ(listed.voided, order.isVoided());
 }
 
 // Dates as stored, and the odd ones a damaged or hand-edited record may carry.
@@ -79,6 +93,10 @@ protected:
                                            {"订货日期", pick(dateTexts)},
                                            {"订单状态", pick(states)},
                                            {"结算情况", pick(settlements)},
+                                           {"联系电话", QString::number(13900000000LL + serial)},
+                                           {"地址", pick(names) + QStringLiteral("鞋店")},
+                                           {"经手人", pick(names)},
+                                           {"增值票", pick({"已开税票", "未开税票", ""})},
                                            {"项目1", "黑\\皮鞋\\40\\1\\2\\2\\10\\20\\\\6\\"}};
         platform::selectTable(data::alias::orders);
         platform::PositionalValues values;
@@ -111,11 +129,28 @@ TEST_F(OrderSelectionTest, KeepsExactlyWhatReadingEveryOrderWholeKeeps) {
                              " " + customer.toStdString() + " mode " + std::to_string(mode));
                 const std::vector<FoundOrder> expected = selectByReadingEveryOrder(filter);
                 const std::vector<FoundOrder> found = sales::selectOrders(filter);
+                const std::vector<data::OrderSummary> listed = sales::selectOrderSummaries(filter);
+                std::vector<FoundOrder> goods;
+                data::forEachOrderItems({data::DayRange(first, last), filter.skipVoided,
+                                         filter.statementMode, customer},
+                                        [&](int recordNo, data::OrderItems&& order) {
+                                            data::OrderRecord read;
+                                            read.customerName = order.customerName;
+                                            read.date = order.date;
+                                            read.items = order.items;
+                                            goods.push_back({recordNo, read});
+                                        });
                 ASSERT_EQ(found.size(), expected.size());
+                ASSERT_EQ(listed.size(), expected.size());
+                ASSERT_EQ(goods.size(), expected.size());
                 for (std::size_t i = 0; i < found.size(); ++i) {
                     EXPECT_EQ(found[i].recordNo, expected[i].recordNo);
                     EXPECT_EQ(found[i].order.date, expected[i].order.date);
                     EXPECT_EQ(found[i].order.number, expected[i].order.number);
+                    expectSummaryOf(listed[i], expected[i]);
+                    EXPECT_EQ(goods[i].recordNo, expected[i].recordNo);
+                    EXPECT_EQ(goods[i].order.customerName, expected[i].order.customerName);
+                    EXPECT_EQ(goods[i].order.items, expected[i].order.items);
                 }
             }
         }
