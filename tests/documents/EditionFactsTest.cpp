@@ -20,8 +20,14 @@ class OwnSalesAmountStatisticsWindow : public statistics::StatisticsWindow {
 public:
     explicit OwnSalesAmountStatisticsWindow(QWidget* parent = nullptr) : StatisticsWindow(parent) {
         builders_.replace(data::ReportKind::salesAmount, [](const statistics::ReportQuery& query) {
-            return std::vector<statistics::ReportRow>{
-                {{QStringLiteral("本版"), query.firstDay.toString(Qt::ISODate)}}};
+            using Line = const QStringList&;
+            platform::ListColumns<QStringList> columns{
+                {[](Line l) -> QVariant { return l.at(0); },
+                 [](Line l) -> QVariant { return l.at(1); }}};
+            return statistics::ReportRows{platform::listedRows(
+                std::vector<QStringList>{
+                    {QStringLiteral("本版"), query.firstDay.toString(Qt::ISODate)}},
+                std::move(columns))};
         });
     }
 };
