@@ -223,6 +223,11 @@ public:
                 unbind(row);
             rows_.resize(static_cast<std::size_t>(count));
             sourceRows_.resize(static_cast<std::size_t>(count));
+            // A long list cut back to a short one hands its row storage back.
+            if (rows_.capacity() > 2 * rows_.size()) {
+                rows_.shrink_to_fit();
+                sourceRows_.shrink_to_fit();
+            }
             endRemoveRows();
         }
         letSourceGoWhenUnused();

@@ -1,10 +1,12 @@
 #include "platform/ResultGrid.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -24,11 +26,18 @@ const QString totalCaption = QStringLiteral("合计");
 // From this many rows a closed list gives the freed heap back to the system.
 constexpr int longListRows = 10000;
 
-// glibc keeps freed small blocks for the process; a long list leaves many.
+// glibc keeps freed small blocks for the process; a long list leaves many. What
+// the grid held is given back at once, what its view and window held once they are
+// gone too.
 void returnFreedHeap() {
 #if defined(__GLIBC__)
     ::malloc_trim(0);
 #endif
+}
+
+void returnFreedHeapNowAndLater() {
+    returnFreedHeap();
+    QTimer::singleShot(0, QCoreApplication::instance(), returnFreedHeap);
 }
 
 // Widths of cell texts in one font, cheap on long lists: each character's advance
@@ -203,7 +212,7 @@ ResultGridControl::~ResultGridControl() {
     gridClear();
     gridSetRowCount(0);
     if (longList)
-        returnFreedHeap();
+        returnFreedHeapNowAndLater();
 }
 
 ResultGridControl::NewList::NewList(ResultGridControl& grid) : grid_(grid) {
