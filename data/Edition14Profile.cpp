@@ -119,6 +119,14 @@ EditionTexts edition14Texts(EditionTexts texts) {
     return texts;
 }
 
+PieceDetailGeometry edition14PieceDetail() {
+    return {
+        QSize(243, 497),
+        QRect(8, 8, 216, 449),
+        {{QStringLiteral("记录"), 50}, {QStringLiteral("编号"), 50}, {QStringLiteral("重量"), 95}},
+        32};
+}
+
 EditionProfile makeEdition14Profile() {
     EditionProfile profile = edition22Profile();
     profile.edition = QStringLiteral("1.4");
@@ -136,6 +144,7 @@ EditionProfile makeEdition14Profile() {
     profile.backupFiles.removeAll(QStringLiteral("shezhi"));
     profile.backupOnExit = false;
     profile.itemGrid = edition14ItemGrid(profile.itemGrid);
+    profile.pieceDetail = edition14PieceDetail();
     profile.printMaps = edition14PrintCellMaps(profile.printMaps);
     profile.texts = edition14Texts(profile.texts);
     return profile;

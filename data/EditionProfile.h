@@ -17,6 +17,7 @@
 #include "data/Tables.h"
 #include "platform/Message.h"
 
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -97,6 +98,20 @@ struct ItemGridGeometry {
     std::vector<PaperLayout> paperLayouts;
 };
 
+// The piece detail of an order line (editions that keep one): the window, its grid
+// and the grid's columns (caption, width); rows 1 … pieceSlots hold the pieces,
+// the last two of them the count and the total weight.
+struct PieceDetailGeometry {
+    struct Column {
+        QString caption;
+        int width = 0;
+    };
+    QSize windowSize;
+    QRect gridRect;
+    std::vector<Column> columns;
+    int pieceSlots = 0;
+};
+
 // Texts that differ by edition, by key.
 struct EditionTexts {
     QString programName; // the program of the edition, as its installations name it
@@ -127,6 +142,7 @@ struct EditionProfile {
     PurchaseProfile purchase;
     StockProfile stock;
     ItemGridGeometry itemGrid;
+    PieceDetailGeometry pieceDetail; // no columns: the edition has no piece detail
     PrintCellMaps printMaps;
     EditionTexts texts;
     StatisticsProfile statistics;
