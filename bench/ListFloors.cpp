@@ -219,6 +219,8 @@ using FloorMaker = std::function<std::unique_ptr<ListFloor>()>;
 const std::map<std::string, FloorMaker>& floorMakers() {
     static const std::map<std::string, FloorMaker> makers{
         {"OrderQuery/AllYears", [] { return allRows(data::alias::orders, orderQueryFields); }},
+        {"OrderQuery/Edition14AllYears",
+         [] { return allRows(data::alias::orders, orderQueryFields); }},
         {"PurchaseListWindow/AllYears",
          [] {
              return allRows(data::alias::purchases, {"rowid", "采购单编号", "供方名称", "单据日期",

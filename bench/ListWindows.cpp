@@ -4,6 +4,7 @@
 #include "ShopData.h"
 #include "accounts/LedgerQueryWindow.h"
 #include "data/EditionProfile.h"
+#include "edition14/OrderQueryWindow.h"
 #include "platform/TextServices.h"
 #include "platform/WindowRegistry.h"
 #include "platform/WindowSeam.h"
@@ -64,8 +65,9 @@ void pickNamedCombo(QDialog& window, const char* name, const QString& text) {
     pickComboItem(*combo, text);
 }
 
+template <class Window = sales::OrderQueryWindow>
 ListWindowKind orderQuery(const char* name, const QDate& first, const QDate& last) {
-    return {name, made<sales::OrderQueryWindow>(), [first, last](QDialog& window) {
+    return {name, made<Window>(), [first, last](QDialog& window) {
                 window.findChild<QDateEdit*>(QStringLiteral("启日期框"))->setDate(first);
                 window.findChild<QDateEdit*>(QStringLiteral("止日期框"))->setDate(last);
             }};
@@ -86,6 +88,9 @@ std::vector<ListWindowKind> makeKinds() {
                    QDate(worked.year(), worked.month(), worked.daysInMonth())),
         orderQuery("OrderQuery/Year", QDate(worked.year(), 1, 1), QDate(worked.year(), 12, 31)),
         orderQuery("OrderQuery/AllYears", widestFirstDay, widestLastDay),
+        // Edition 1.4's order query lists through its 2.2 routine on the shop's orders.
+        orderQuery<edition14::OrderQueryWindow>("OrderQuery/Edition14AllYears", widestFirstDay,
+                                                widestLastDay),
         {"PurchaseListWindow/AllYears", registered(purchasing::purchaseListAction), setWidestDays},
         {"ReturnQueryWindow/AllYears", registered(returns::returnQueryAction), setWidestDays},
         ledger("LedgerQueryWindow/Receivables", "应收账款"),
