@@ -79,14 +79,6 @@ protected:
         window.reset();
     }
 
-    QStringList stock() {
-        QStringList values;
-        for (int recordNo = 1; recordNo <= count(data::alias::products); ++recordNo) {
-            values << record(data::alias::products, recordNo).at(5);
-        }
-        return values;
-    }
-
     std::unique_ptr<QDialog> openDetail(int recordNo) {
         data::program().orderDetailRecordNo = recordNo;
         return platform::makeRegisteredWindow(sales::orderDetailAction, nullptr);

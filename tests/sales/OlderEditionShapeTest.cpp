@@ -56,14 +56,6 @@ protected:
         window.reset();
     }
 
-    QStringList stock() {
-        QStringList values;
-        for (int recordNo = 1; recordNo <= count(data::alias::products); ++recordNo) {
-            values << record(data::alias::products, recordNo).at(5);
-        }
-        return values;
-    }
-
     std::unique_ptr<sales::OrderDetailWindow> openDetail(int recordNo) {
         data::program().orderDetailRecordNo = recordNo;
         return platform::createWindow<sales::OrderDetailWindow>();

@@ -101,6 +101,14 @@ protected:
         return testing_support::storedRecord(alias, recordNo);
     }
     static int count(const QString& alias) { return testing_support::storedCount(alias); }
+    // The stock (数量) of every product, in record order.
+    static QStringList stock() {
+        QStringList values;
+        for (int recordNo = 1; recordNo <= count(data::alias::products); ++recordNo) {
+            values << record(data::alias::products, recordNo).at(5);
+        }
+        return values;
+    }
 
     std::unique_ptr<sales::SalesSlipWindow> window;
 };

@@ -39,14 +39,6 @@ protected:
         edit("优惠金额编辑框").setText(QStringLiteral("60"));
     }
 
-    QStringList stock() {
-        QStringList values;
-        for (int i = 1; i <= count(data::alias::products); ++i) {
-            values << record(data::alias::products, i).at(5);
-        }
-        return values;
-    }
-
     QString saleRow(const QStringList& cells) { return data::buildItemText(cells); }
     QString emptyRow() { return QString(10, QLatin1Char('\\')); }
 
