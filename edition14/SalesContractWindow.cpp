@@ -382,8 +382,7 @@ void SalesContractWindow::resetContract() {
     {
         const QSignalBlocker partyBlocker(partyCombo_);
         const QSignalBlocker customerBlocker(customerCombo_);
-        partyCombo_->setCurrentIndex(-1);
-        platform::setComboText(*partyCombo_, QString());
+        platform::setComboText(*partyCombo_, QString()); // and no item chosen
         platform::setComboText(*customerCombo_, QString());
     }
     suggestionList_->hide();
