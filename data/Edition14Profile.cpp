@@ -145,6 +145,8 @@ EditionProfile makeEdition14Profile() {
     profile.backupOnExit = false;
     profile.itemGrid = edition14ItemGrid(profile.itemGrid);
     profile.pieceDetail = edition14PieceDetail();
+    profile.contractGrid = olderContractGrid();
+    profile.contractPrint = olderContractPrintMap();
     profile.printMaps = edition14PrintCellMaps(profile.printMaps);
     profile.texts = edition14Texts(profile.texts);
     return profile;

@@ -6,6 +6,7 @@
 #include "edition14/CustomerMaintenanceWindow.h"
 #include "edition14/OrderDetailWindow.h"
 #include "edition14/OrderQueryWindow.h"
+#include "edition14/SalesContractWindow.h"
 #include "edition14/SalesSlipWindow.h"
 #include "edition14/UserSettingsWindow.h"
 #include "platform/WindowRegistry.h"
@@ -25,6 +26,8 @@ void registerEdition14Windows() {
     platform::registerWindow(data::action::orderQuery, platform::windowFactory<OrderQueryWindow>());
     platform::registerWindow(sales::orderDetailAction,
                              platform::windowFactory<OrderDetailWindow>());
+    platform::registerWindow(QStringLiteral("销售合同"),
+                             platform::windowFactory<SalesContractWindow>());
 }
 
 } // namespace edition14
