@@ -66,8 +66,8 @@ public:
     using RowHandler = std::function<void(sqlite3_stmt*, CopiedRows&)>;
 
     SelectFloor(const QString& alias, const QString& sql, RowHandler handler)
-        : db_(openPlain(filePath(shop().sover(), layoutOf(alias)))), select_(prepare(db_, sql)),
-          handler_(std::move(handler)) {}
+        : db_(openPlain(filePath(currentShop().sover(), layoutOf(alias)))),
+          select_(prepare(db_, sql)), handler_(std::move(handler)) {}
     ~SelectFloor() override {
         sqlite3_finalize(select_);
         sqlite3_close(db_);
@@ -169,6 +169,44 @@ void splitItem(std::string_view item, int count, std::vector<std::string_view>& 
     }
 }
 
+std::string_view columnText(sqlite3_stmt* select, int c) {
+    return {reinterpret_cast<const char*>(sqlite3_column_text(select, c)),
+            size_t(sqlite3_column_bytes(select, c))};
+}
+
+// The customer statement of a day range over every customer: each item that holds
+// goods among the first itemRows of the unsettled orders that are not voided, with
+// its order's number and date, its cells 0–2 and 4–8 and the record number.
+std::unique_ptr<ListFloor> statementWithin(const QDate& first, const QDate& last, int itemRows) {
+    const int from = dayKey(first), to = dayKey(last);
+    QStringList fields{"rowid", "订单编号", "订货日期"};
+    for (int n = 1; n <= itemRows; ++n)
+        fields << QStringLiteral("项目%1").arg(n);
+    const QString sql =
+        QStringLiteral("SELECT %1 FROM records WHERE \"结算情况\" = '未结算' AND %2 ORDER BY rowid")
+            .arg(quotedFields(fields), notVoided);
+    return std::make_unique<SelectFloor>(
+        data::alias::orders, sql,
+        [from, to, itemRows, cells = std::vector<std::string_view>()](sqlite3_stmt* select,
+                                                                      CopiedRows& rows) mutable {
+            const int day = dayKey(sqlite3_column_text(select, 2), sqlite3_column_bytes(select, 2));
+            if (day < from || day > to)
+                return;
+            for (int item = 3; item < 3 + itemRows; ++item) {
+                const std::string_view text = columnText(select, item);
+                if (!holdsGoods(text))
+                    continue;
+                rows.column(select, 1);
+                rows.column(select, 2);
+                splitItem(text, 9, cells);
+                for (const int cell : {0, 1, 2, 4, 5, 6, 7, 8})
+                    rows.text(cells[size_t(cell)]);
+                rows.column(select, 0);
+                rows.endRow();
+            }
+        });
+}
+
 double numberOf(std::string_view text) {
     char buffer[64];
     const size_t size = std::min(text.size(), sizeof buffer - 1);
@@ -191,9 +229,7 @@ std::unique_ptr<ListFloor> itemReport(const QString& alias, const QStringList& h
         [headCount, cells, withProfit,
          parts = std::vector<std::string_view>()](sqlite3_stmt* select, CopiedRows& rows) mutable {
             for (int item = headCount; item < headCount + 12; ++item) {
-                const std::string_view text(
-                    reinterpret_cast<const char*>(sqlite3_column_text(select, item)),
-                    size_t(sqlite3_column_bytes(select, item)));
+                const std::string_view text = columnText(select, item);
                 if (!holdsGoods(text))
                     continue;
                 for (int c = 0; c < headCount; ++c)
@@ -220,6 +256,8 @@ const std::map<std::string, FloorMaker>& floorMakers() {
     static const std::map<std::string, FloorMaker> makers{
         {"OrderQuery/AllYears", [] { return allRows(data::alias::orders, orderQueryFields); }},
         {"OrderQuery/Edition14AllYears",
+         [] { return allRows(data::alias::orders, orderQueryFields); }},
+        {"Edition14/OrderQuery/AllYears",
          [] { return allRows(data::alias::orders, orderQueryFields); }},
         {"PurchaseListWindow/AllYears",
          [] {
@@ -292,8 +330,15 @@ const std::map<std::string, FloorMaker>& floorMakers() {
     return makers;
 }
 
-std::unique_ptr<ListFloor> orderQueryFloor(const std::string& name) {
+// The order query's floors of a day, a month and a year, and the older editions'
+// statement of a year (their names after the edition's "Edition14/").
+std::unique_ptr<ListFloor> orderQueryFloor(std::string name) {
     const QDate worked = platform::toDateTime(ShopNames::date(shopYears() * 365 / 2)).date();
+    if (name.starts_with("Edition"))
+        name = name.substr(name.find('/') + 1);
+    if (name == "Statement/Year")
+        return statementWithin(QDate(worked.year(), 1, 1), QDate(worked.year(), 12, 31),
+                               shopShape().orderItemRows);
     if (name == "OrderQuery/Day")
         return ordersWithin(worked, worked);
     if (name == "OrderQuery/Month")

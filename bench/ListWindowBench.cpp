@@ -37,11 +37,11 @@ int listedRows(QDialog& window, const ListWindowKind& kind) {
 }
 
 void listWindow(benchmark::State& state, const std::string& name) {
-    openShop();
+    const ListWindowKind& kind = listWindowKind(name);
+    openShop(kind.edition);
     // The stock bounds the stock report colours its rows by.
     data::program().currentSettings.productStockHigh = 400;
     data::program().currentSettings.productStockLow = 20;
-    const ListWindowKind& kind = listWindowKind(name);
     ShownListWindow shown(kind);
     const std::unique_ptr<ListFloor> floor = listFloor(name);
     int rows = 0;

@@ -65,12 +65,28 @@ void pickNamedCombo(QDialog& window, const char* name, const QString& text) {
     pickComboItem(*combo, text);
 }
 
+void setDays(QDialog& window, const QDate& first, const QDate& last) {
+    window.findChild<QDateEdit*>(QStringLiteral("启日期框"))->setDate(first);
+    window.findChild<QDateEdit*>(QStringLiteral("止日期框"))->setDate(last);
+}
+
 template <class Window = sales::OrderQueryWindow>
 ListWindowKind orderQuery(const char* name, const QDate& first, const QDate& last) {
-    return {name, made<Window>(), [first, last](QDialog& window) {
-                window.findChild<QDateEdit*>(QStringLiteral("启日期框"))->setDate(first);
-                window.findChild<QDateEdit*>(QStringLiteral("止日期框"))->setDate(last);
-            }};
+    return {name, made<Window>(), [first, last](QDialog& window) { setDays(window, first, last); }};
+}
+
+// Edition 1.4's order query on its own installation; in statement mode (对账单选择框
+// ticked, the customer box left empty) it lists the items of every unsettled order.
+ListWindowKind edition14OrderQuery(const char* name, const QDate& first, const QDate& last,
+                                   bool statement = false) {
+    ListWindowKind kind{
+        name, made<edition14::OrderQueryWindow>(), [first, last, statement](QDialog& window) {
+            if (statement)
+                window.findChild<QAbstractButton*>(QStringLiteral("对账单选择框"))->click();
+            setDays(window, first, last);
+        }};
+    kind.edition = edition14;
+    return kind;
 }
 
 ListWindowKind ledger(const char* name, const char* kind) {
@@ -100,6 +116,12 @@ std::vector<ListWindowKind> makeKinds() {
          [](QDialog& window) { pickNamedCombo(window, "分类组合框", QStringLiteral("成品")); },
          QStringLiteral("查询按钮"), QStringLiteral("订单高级表格")},
     };
+    const QDate yearStart(worked.year(), 1, 1), yearEnd(worked.year(), 12, 31);
+    kinds.push_back(edition14OrderQuery("Edition14/OrderQuery/Day", worked, worked));
+    kinds.push_back(edition14OrderQuery("Edition14/OrderQuery/Year", yearStart, yearEnd));
+    kinds.push_back(
+        edition14OrderQuery("Edition14/OrderQuery/AllYears", widestFirstDay, widestLastDay));
+    kinds.push_back(edition14OrderQuery("Edition14/Statement/Year", yearStart, yearEnd, true));
     for (const QString& report : data::currentProfile().statistics.offeredKinds) {
         const data::ReportKind reportKind = data::findReportLayout(report)->kind;
         kinds.push_back(

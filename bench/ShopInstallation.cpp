@@ -11,21 +11,15 @@
 #include "platform/RecordDatabase.h"
 #include "platform/TextServices.h"
 
-#include <QTemporaryDir>
+#include <map>
+#include <memory>
 
 namespace bench {
 
 namespace {
 
-QTemporaryDir& folder() {
-    static QTemporaryDir directory;
-    if (!directory.isValid())
-        die("no temporary folder");
-    return directory;
-}
-
 bool allTablesOpen() {
-    for (const data::TableLayout& layout : data::edition22Tables())
+    for (const data::TableLayout& layout : shopTables())
         if (!platform::isTableOpen(layout.alias))
             return false;
     return true;
@@ -33,8 +27,11 @@ bool allTablesOpen() {
 
 } // namespace
 
-ShopInstallation::ShopInstallation() {
+ShopInstallation::ShopInstallation(const QString& edition) {
+    if (!folder_.isValid())
+        die("no temporary folder");
     data::InstallationRequest request;
+    request.edition = edition;
     request.directory = directory();
     request.adminName = adminName;
     request.adminPassword = shopAdminPassword;
@@ -50,21 +47,35 @@ ShopInstallation::~ShopInstallation() {
 }
 
 QString ShopInstallation::directory() const {
-    return folder().path();
+    return folder_.path();
 }
 
 QString ShopInstallation::sover() const {
     return directory() + QStringLiteral("/sover");
 }
 
-ShopInstallation& shop() {
-    static ShopInstallation installation;
-    platform::setRunDirectory(installation.directory());
-    return installation;
+ShopInstallation& shop(const QString& edition) {
+    static std::map<QString, std::unique_ptr<ShopInstallation>> installations;
+    if (shopShape().edition != edition) {
+        platform::closeAllTables();
+        data::resetProgram();
+        useShopEdition(edition);
+    }
+    std::unique_ptr<ShopInstallation>& installation = installations[edition];
+    if (!installation) {
+        generateShopData();
+        installation = std::make_unique<ShopInstallation>(edition);
+    }
+    platform::setRunDirectory(installation->directory());
+    return *installation;
 }
 
-ShopInstallation& openShop() {
-    ShopInstallation& installation = shop();
+ShopInstallation& currentShop() {
+    return shop(shopShape().edition);
+}
+
+ShopInstallation& openShop(const QString& edition) {
+    ShopInstallation& installation = shop(edition);
     platform::setCurrentDateTimeForTests(QDateTime(QDate(2024, 6, 1), QTime(10, 30)));
     static bool boxesScripted = false;
     if (!boxesScripted) {
