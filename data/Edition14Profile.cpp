@@ -146,6 +146,7 @@ EditionProfile makeEdition14Profile() {
     profile.itemGrid = edition14ItemGrid(profile.itemGrid);
     profile.pieceDetail = edition14PieceDetail();
     profile.printMaps = edition14PrintCellMaps(profile.printMaps);
+    profile.returns = edition14ReturnProfile(profile.returns);
     profile.texts = edition14Texts(profile.texts);
     return profile;
 }
