@@ -51,7 +51,9 @@ std::vector<ListEntry> collectProductColours(ListRule rule);
 std::vector<ListEntry> collectProductNames(const QString& colour);
 
 // The product key of a grid sits in columns first, first + 1 and first + 2 (0 in
-// the item grids; a grid with a column before its key names its own first).
+// the item grids; a grid with a column before its key names its own first). The
+// forms without it read the key from column 0 and fit where a (grid, row) routine
+// is wanted.
 // Drop-down list of key column first: every distinct 产品颜色 (the row is not read).
 void fillProductColourList(platform::ItemGridControl& grid, int row,
                            ListRule rule = ListRule::exact, int firstKeyColumn = 0);
