@@ -7,6 +7,7 @@
 #include "edition14/OrderDetailWindow.h"
 #include "edition14/OrderQueryWindow.h"
 #include "edition14/SalesSlipWindow.h"
+#include "edition14/StatisticsWindow.h"
 #include "edition14/UserSettingsWindow.h"
 #include "platform/WindowRegistry.h"
 #include "sales/SalesActions.h"
@@ -25,6 +26,8 @@ void registerEdition14Windows() {
     platform::registerWindow(data::action::orderQuery, platform::windowFactory<OrderQueryWindow>());
     platform::registerWindow(sales::orderDetailAction,
                              platform::windowFactory<OrderDetailWindow>());
+    app::registerDocumentWindow(QStringLiteral("统计表"),
+                                platform::windowFactory<StatisticsWindow>());
 }
 
 } // namespace edition14
