@@ -52,7 +52,7 @@ struct ReportLayout {
     // and one more when a reaches secondRowAt (0: never).
     int growFrom = 0;
     int secondRowAt = 0;
-    bool stockColours = false; // grey above, green at or below the stock reminders
+    bool stockColours = false; // rows coloured by the stock colour bands
     ReportFilterList filter;
 };
 
