@@ -8,6 +8,7 @@
 #include "edition14/OrderQueryWindow.h"
 #include "edition14/SalesContractWindow.h"
 #include "edition14/SalesSlipWindow.h"
+#include "edition14/StatisticsWindow.h"
 #include "edition14/UserSettingsWindow.h"
 #include "platform/WindowRegistry.h"
 #include "sales/SalesActions.h"
@@ -28,6 +29,8 @@ void registerEdition14Windows() {
                              platform::windowFactory<OrderDetailWindow>());
     platform::registerWindow(QStringLiteral("销售合同"),
                              platform::windowFactory<SalesContractWindow>());
+    app::registerDocumentWindow(QStringLiteral("统计表"),
+                                platform::windowFactory<StatisticsWindow>());
 }
 
 } // namespace edition14
