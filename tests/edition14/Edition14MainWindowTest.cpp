@@ -170,7 +170,8 @@ TEST_F(Edition14MainWindowTest, TheToolbarAndTheRoleRuleByWindow) {
 
 TEST_F(Edition14MainWindowTest, TheSalesMoneyAndUsersWindowsOpenAndTheOthersAreNotThereYet) {
     edition14::registerEdition14Windows();
-    // clang-format off: one window a line
+    // One window a line, so that each window is added on a line of its own.
+    // clang-format off
     const std::map<int, QString> shared{
         {1, QStringLiteral("销售单窗口")},
         {3, QStringLiteral("销货单窗口")},
