@@ -8,7 +8,9 @@
 #include "edition14/OrderQueryWindow.h"
 #include "edition14/ReturnDetailWindow.h"
 #include "edition14/ReturnSlipWindow.h"
+#include "edition14/SalesContractWindow.h"
 #include "edition14/SalesSlipWindow.h"
+#include "edition14/StatisticsWindow.h"
 #include "edition14/UserSettingsWindow.h"
 #include "platform/WindowRegistry.h"
 #include "returns/ReturnActions.h"
@@ -29,6 +31,10 @@ void registerEdition14Windows() {
     platform::registerWindow(data::action::orderQuery, platform::windowFactory<OrderQueryWindow>());
     platform::registerWindow(sales::orderDetailAction,
                              platform::windowFactory<OrderDetailWindow>());
+    platform::registerWindow(QStringLiteral("销售合同"),
+                             platform::windowFactory<SalesContractWindow>());
+    app::registerDocumentWindow(QStringLiteral("统计表"),
+                                platform::windowFactory<StatisticsWindow>());
     platform::registerWindow(data::action::returnSlip, platform::windowFactory<ReturnSlipWindow>());
     platform::registerWindow(returns::returnQueryAction,
                              platform::windowFactory<returns::ReturnQueryWindow>());
