@@ -7,10 +7,12 @@
 #include "platform/TextServices.h"
 
 #include <QDate>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <string_view>
 #include <vector>
 
@@ -142,9 +144,9 @@ std::unique_ptr<ListFloor> ordersWithin(const QDate& first, const QDate& last) {
         });
 }
 
-QStringList numbered(const QString& stem) {
+QStringList numbered(const QString& stem, int count = 12) {
     QStringList fields;
-    for (int n = 1; n <= 12; ++n)
+    for (int n = 1; n <= count; ++n)
         fields << stem + QString::number(n);
     return fields;
 }
@@ -217,26 +219,41 @@ double numberOf(std::string_view text) {
 
 // An item report: the head columns (before the items) copied with every item line
 // that holds goods, split into `cells`; the gross profit computes its profit.
+// The item fields an item report reads (stem1 … stemN) and the cells of each line
+// it shows, in order.
+struct ItemLines {
+    QString stem;
+    int fields;
+    std::vector<int> cells;
+};
+
+std::vector<int> firstCells(int count) {
+    std::vector<int> cells(size_t(count), 0);
+    std::iota(cells.begin(), cells.end(), 0);
+    return cells;
+}
+
 std::unique_ptr<ListFloor> itemReport(const QString& alias, const QStringList& head,
-                                      const QString& itemStem, int cells, const QString& where,
+                                      const ItemLines& lines, const QString& where,
                                       bool withProfit = false) {
     const int headCount = int(head.size());
     const QString sql = QStringLiteral("SELECT %1 FROM records%2 ORDER BY rowid")
-                            .arg(quotedFields(head + numbered(itemStem)),
+                            .arg(quotedFields(head + numbered(lines.stem, lines.fields)),
                                  where.isEmpty() ? QString() : " WHERE " + where);
+    const int split = *std::max_element(lines.cells.begin(), lines.cells.end()) + 1;
     return std::make_unique<SelectFloor>(
         alias, sql,
-        [headCount, cells, withProfit,
+        [headCount, lines, split, withProfit,
          parts = std::vector<std::string_view>()](sqlite3_stmt* select, CopiedRows& rows) mutable {
-            for (int item = headCount; item < headCount + 12; ++item) {
+            for (int item = headCount; item < headCount + lines.fields; ++item) {
                 const std::string_view text = columnText(select, item);
                 if (!holdsGoods(text))
                     continue;
                 for (int c = 0; c < headCount; ++c)
                     rows.column(select, c);
-                splitItem(text, cells, parts);
-                for (const std::string_view part : parts)
-                    rows.text(part);
+                splitItem(text, split, parts);
+                for (const int cell : lines.cells)
+                    rows.text(parts[size_t(cell)]);
                 if (withProfit)
                     rows.number(numberOf(parts[5]) * (numberOf(parts[6]) - numberOf(parts[9])));
                 rows.endRow();
@@ -244,6 +261,8 @@ std::unique_ptr<ListFloor> itemReport(const QString& alias, const QStringList& h
         });
 }
 
+const QStringList returnQueryFields{"订单编号",   "订货日期", "姓名",    "联系电话",
+                                    "订单总价格", "退货处理", "订单状态"};
 const QStringList moveFields{"产品颜色", "产品名称", "规格型号", "单位",   "出库数量", "入库数量",
                              "库存",     "日期",     "经手人",   "出入库", "备注",     "rowid"};
 const QStringList materialMoveFields{"原料名称", "原料型号", "颜色",     "单位",
@@ -259,16 +278,53 @@ const std::map<std::string, FloorMaker>& floorMakers() {
          [] { return allRows(data::alias::orders, orderQueryFields); }},
         {"Edition14/OrderQuery/AllYears",
          [] { return allRows(data::alias::orders, orderQueryFields); }},
+        {"Edition14/ReturnQuery/AllYears",
+         [] { return allRows(data::alias::returns, returnQueryFields); }},
+        // Edition 1.4's statistics kinds in the order it offers them.
+        {"Edition14/Statistics/Kind1",
+         [] {
+             return allRows(data::alias::products,
+                            {"产品颜色", "产品名称", "规格型号", "单位", "数量", "备注"});
+         }},
+        {"Edition14/Statistics/Kind2",
+         [] {
+             return allRows(data::alias::materials,
+                            {"原料名称", "规格型号", "单位", "数量", "备注"});
+         }},
+        {"Edition14/Statistics/Kind3",
+         [] {
+             return allRows(data::alias::orders, {"订单编号", "订货日期", "姓名", "联系电话",
+                                                  "地址", "订单总价格", "经手人"});
+         }},
+        {"Edition14/Statistics/Kind4", [] { return allRows(data::alias::stockMoves, moveFields); }},
+        {"Edition14/Statistics/Kind5",
+         [] {
+             return allRows(data::alias::materialMoves,
+                            {"原料名称", "原料型号", "单位", "出库数量", "入库数量", "剩余数量",
+                             "记录日期", "经手人", "出入库", "备注"});
+         }},
+        {"Edition14/Statistics/Kind6",
+         [] {
+             return itemReport(data::alias::orders, {"姓名", "订货日期"},
+                               {QStringLiteral("项目"), 6, {1, 2, 6, 7}}, {});
+         }},
+        {"Edition14/Statistics/Kind7",
+         [] {
+             return itemReport(data::alias::purchases, {"供方名称", "单据日期"},
+                               {QStringLiteral("产品"), 6, {1, 2, 3, 5, 6}}, {});
+         }},
+        {"Edition14/Statistics/Kind8",
+         [] {
+             return allRows(data::alias::contracts,
+                            {"需方名称", "签订时间", "交货时间", "需方电话", "总价格"});
+         }},
         {"PurchaseListWindow/AllYears",
          [] {
              return allRows(data::alias::purchases, {"rowid", "采购单编号", "供方名称", "单据日期",
                                                      "到货日期", "合计", "经手人", "状态"});
          }},
         {"ReturnQueryWindow/AllYears",
-         [] {
-             return allRows(data::alias::returns, {"订单编号", "订货日期", "姓名", "联系电话",
-                                                   "订单总价格", "退货处理", "订单状态"});
-         }},
+         [] { return allRows(data::alias::returns, returnQueryFields); }},
         {"LedgerQueryWindow/Receivables",
          [] {
              return allRows(data::alias::receivables,
@@ -313,18 +369,18 @@ const std::map<std::string, FloorMaker>& floorMakers() {
          [] { return allRows(data::alias::materialMoves, materialMoveFields); }},
         {"StatisticsWindow/销售数量金额统计",
          [] {
-             return itemReport(data::alias::orders, {"姓名", "订货日期"}, QStringLiteral("项目"), 8,
-                               notVoided);
+             return itemReport(data::alias::orders, {"姓名", "订货日期"},
+                               {QStringLiteral("项目"), 12, firstCells(8)}, notVoided);
          }},
         {"StatisticsWindow/原材料采购数量金额统计",
          [] {
              return itemReport(data::alias::purchases, {"供方名称", "单据日期"},
-                               QStringLiteral("产品"), 7, {});
+                               {QStringLiteral("产品"), 12, firstCells(7)}, {});
          }},
         {"StatisticsWindow/销售毛利统计",
          [] {
-             return itemReport(data::alias::orders, {}, QStringLiteral("项目"), 10, notVoided,
-                               true);
+             return itemReport(data::alias::orders, {},
+                               {QStringLiteral("项目"), 12, firstCells(10)}, notVoided, true);
          }},
     };
     return makers;

@@ -5,6 +5,8 @@
 #include "accounts/LedgerQueryWindow.h"
 #include "data/EditionProfile.h"
 #include "edition14/OrderQueryWindow.h"
+#include "edition14/StatisticsReports.h"
+#include "edition14/StatisticsWindow.h"
 #include "platform/TextServices.h"
 #include "platform/WindowRegistry.h"
 #include "platform/WindowSeam.h"
@@ -89,6 +91,31 @@ ListWindowKind edition14OrderQuery(const char* name, const QDate& first, const Q
     return kind;
 }
 
+// A report of the statistics window of an edition over all days, every filter
+// box empty; its rows counted by the edition's builders.
+template <class Window>
+ListWindowKind statisticsKind(std::string name, const QString& report, const QString& edition,
+                              std::function<statistics::ReportBuilders()> builders) {
+    ListWindowKind kind{
+        std::move(name),
+        made<Window>(),
+        [report](QDialog& window) {
+            pickNamedCombo(window, "搜索条件组合框", report);
+            // The kind fills the filter box with its list, the first
+            // item showing: emptied, as for every customer.
+            window.findChild<QComboBox*>(QStringLiteral("客户组合框"))->setEditText(QString());
+            setWidestDays(window);
+        },
+        QStringLiteral("开始查询按钮"),
+        QStringLiteral("高级表格1"),
+        [report, builders] {
+            const data::ReportKind reportKind = data::findReportLayout(report)->kind;
+            return int(builders().build({reportKind, widestFirstDay, widestLastDay, {}}).size());
+        }};
+    kind.edition = edition;
+    return kind;
+}
+
 ListWindowKind ledger(const char* name, const char* kind) {
     return {name, made<accounts::LedgerQueryWindow>(), [kind](QDialog& window) {
                 setWidestDays(window);
@@ -122,23 +149,22 @@ std::vector<ListWindowKind> makeKinds() {
     kinds.push_back(
         edition14OrderQuery("Edition14/OrderQuery/AllYears", widestFirstDay, widestLastDay));
     kinds.push_back(edition14OrderQuery("Edition14/Statement/Year", yearStart, yearEnd, true));
-    for (const QString& report : data::currentProfile().statistics.offeredKinds) {
-        const data::ReportKind reportKind = data::findReportLayout(report)->kind;
-        kinds.push_back(
-            {"StatisticsWindow/" + report.toStdString(), made<statistics::StatisticsWindow>(),
-             [report](QDialog& window) {
-                 pickNamedCombo(window, "搜索条件组合框", report);
-                 // The kind fills the filter box with its list, the first
-                 // item showing: emptied, as for every customer.
-                 window.findChild<QComboBox*>(QStringLiteral("客户组合框"))->setEditText(QString());
-                 setWidestDays(window);
-             },
-             QStringLiteral("开始查询按钮"), QStringLiteral("高级表格1"),
-             [reportKind] {
-                 return int(statistics::buildReport({reportKind, widestFirstDay, widestLastDay, {}})
-                                .size());
-             }});
-    }
+    ListWindowKind returnQuery{"Edition14/ReturnQuery/AllYears",
+                               registered(returns::returnQueryAction), setWidestDays};
+    returnQuery.edition = edition14;
+    kinds.push_back(std::move(returnQuery));
+    for (const QString& report : data::edition22Profile().statistics.offeredKinds)
+        kinds.push_back(statisticsKind<statistics::StatisticsWindow>(
+            "StatisticsWindow/" + report.toStdString(), report, edition22,
+            [] { return statistics::ReportBuilders(); }));
+    const QStringList edition14Kinds = data::edition14Profile().statistics.offeredKinds;
+    for (int k = 0; k < edition14Kinds.size(); ++k)
+        kinds.push_back(statisticsKind<edition14::StatisticsWindow>(
+            "Edition14/Statistics/Kind" + std::to_string(k + 1), edition14Kinds[k], edition14, [] {
+                statistics::ReportBuilders builders;
+                edition14::useEdition14ReportBuilders(builders);
+                return builders;
+            }));
     return kinds;
 }
 
