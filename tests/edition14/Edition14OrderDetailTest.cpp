@@ -192,6 +192,38 @@ TEST_F(Edition14OrderDetailTest, VoidAndSettlementAreRefusedAfterSettledOrVoided
     EXPECT_TRUE(posted() == settled);
 }
 
+// A customer no longer found by the order's name and phone: neither void nor
+// settlement writes anything, and the box says why.
+TEST_F(Edition14OrderDetailTest, WithoutItsCustomerAnOrderIsNeitherVoidedNorSettled) {
+    std::unique_ptr<QDialog> detail = storedSaleOpened();
+    platform::selectTable(data::alias::customers);
+    platform::gotoRecord(1);
+    platform::PositionalValues values(7, platform::omitted);
+    values.at(1) = QStringLiteral("13900000000"); // the customer's phone changed since
+    ASSERT_EQ(platform::writeRecordPositional(values), 1);
+    const auto before = posted();
+    detailOf(detail).voidOrder();
+    detailOf(detail).settleOrder();
+    EXPECT_TRUE(posted() == before);
+    EXPECT_EQ(
+        messages(),
+        QStringList(2, QStringLiteral("未找到该订单的客户（客户名称和联系电话），未作任何更改")));
+}
+
+// Every row is restocked, empty ones too: an empty row matches a product whose three
+// key fields are empty, and books its (no) pieces back with a movement row.
+TEST_F(Edition14OrderDetailTest, AVoidRestocksTheEmptyRowsIntoAProductOfTheEmptyKey) {
+    givenProduct("", "", "", 1, 5);
+    std::unique_ptr<QDialog> detail = storedSaleOpened();
+    const int movesBefore = count(data::alias::stockMoves);
+    detailOf(detail).voidOrder();
+    // Rows 3 to 6 are empty: four movement rows for the product of the empty key.
+    EXPECT_EQ(count(data::alias::stockMoves), movesBefore + 3 + 4);
+    EXPECT_EQ(record(data::alias::products, 1).at(5), QStringLiteral("5"));
+    EXPECT_EQ(record(data::alias::stockMoves, count(data::alias::stockMoves)).mid(10, 2),
+              (QStringList{QStringLiteral("入库"), QStringLiteral("退货入库")}));
+}
+
 // The action follows the order the window shows, found again by its number when the
 // handed-over record number no longer carries it.
 TEST_F(Edition14OrderDetailTest, AStaleHandOverNumberFindsTheOrderAgainByItsNumber) {

@@ -323,6 +323,27 @@ TEST_F(Edition14SalesSlipTest, WithCustomerPriceTickedAPickedContractFillsTheSli
     EXPECT_TRUE(messages().isEmpty());
 }
 
+// Picking a stored customer empties the grid, fills the address and the phone, and
+// locks the choice for this slip; a name of no customer changes nothing more.
+TEST_F(Edition14SalesSlipTest, APickedCustomerFillsTheSlipAndLocksTheChoice) {
+    givenSoldProducts();
+    openRegisteredSlip();
+    typeRow(1, {"", "红", "40", "", "2"});
+    QComboBox& combo = customerCombo();
+    combo.showPopup();
+    combo.hidePopup();
+    ASSERT_EQ(combo.itemText(0), name);
+    combo.setCurrentIndex(0);
+    emit combo.activated(0);
+    EXPECT_EQ(grid().gridGetCell(1, 1), QString());
+    EXPECT_EQ(grid().gridGetCell(0, 0), QStringLiteral("货号"));
+    EXPECT_EQ(edit("单位名称编辑框").text(), QStringLiteral("旧地址"));
+    EXPECT_EQ(edit("联系电话编辑框").text(), phone);
+    EXPECT_FALSE(combo.isEnabled());
+    toolbar().clickButton(1); // a new slip frees it again
+    EXPECT_TRUE(combo.isEnabled());
+}
+
 // The total cell is the item sum less the discount whenever either changes; Enter
 // twice deducts once; the discount is stored as typed and a new slip starts without.
 TEST_F(Edition14SalesSlipTest, TheDiscountIsDeductedOnceAndStoredAsTyped) {
