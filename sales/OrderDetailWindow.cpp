@@ -148,6 +148,10 @@ void OrderDetailWindow::arrangeControls() {
     if (geometry.detailGridRect.isEmpty()) {
         layout->addWidget(grid_);
     } else {
+        // The boxes close up to stay clear of the grid's fixed place below them.
+        constexpr int closeRows = 2;
+        head->setVerticalSpacing(closeRows);
+        side->setVerticalSpacing(closeRows);
         layout->addStretch();
         grid_->setGeometry(geometry.detailGridRect);
     }

@@ -8,6 +8,7 @@
 #include "tests/edition14/Edition14SlipFixture.h"
 #include "tests/sales/OrderFixture.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <algorithm>
 
@@ -61,6 +62,12 @@ TEST_F(Edition14OrderDetailTest, TheWindowAndItsGridSitWhereTheProfilePutsThem) 
     EXPECT_EQ(detail->size(), QSize(826, 413));
     auto& grid = *detail->findChild<platform::ItemGridControl*>(QStringLiteral("订单高级表格"));
     EXPECT_EQ(grid.geometry(), QRect(4, 173, 807, 202));
+    detail->show(); // laid out: the boxes stay clear of the grid
+    QApplication::processEvents();
+    EXPECT_EQ(grid.geometry(), QRect(4, 173, 807, 202));
+    for (const QLineEdit* box : detail->findChildren<QLineEdit*>()) {
+        EXPECT_LT(box->geometry().bottom(), 173) << box->objectName().toStdString();
+    }
     EXPECT_EQ(grid.gridRowCount(), 8);
     EXPECT_EQ(grid.gridGetCell(1, 1), QStringLiteral("红"));
     EXPECT_EQ(grid.gridGetCell(7, 0), QStringLiteral("合计（大写）：壹仟贰佰伍拾元整"));
