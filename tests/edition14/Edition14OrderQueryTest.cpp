@@ -358,4 +358,24 @@ TEST_F(Edition14OrderQueryTest, ARowRemovedWithF10IsNeitherPrintedNorMarked) {
     EXPECT_EQ(printed.front().cellText(4, 1), QStringLiteral("合计："));
 }
 
+// An order settled in its detail after the statement listed it stays settled when
+// the statement is printed: a check-off would let it be settled a second time.
+TEST_F(Edition14OrderQueryTest, AnOrderSettledSinceTheQueryIsNotCheckedOffByThePrint) {
+    addRecord(data::alias::products, {"A1", "红", "40", 6.0, QStringLiteral("双"), 20.0});
+    givenOrder({.number = numberOn(5, 1), .total = 120, .items = {soldRow("红", "40")}});
+    givenOrder({.number = numberOn(5, 2), .total = 120, .items = {soldRow("黑", "41")}});
+    statementMode();
+    platform::setComboText(customers(), name);
+    query();
+    onModal = [](QDialog& detail) {
+        detail.findChild<platform::EventToolbar*>(QStringLiteral("工具条1"))->clickButton(7);
+        return 0;
+    };
+    rows().gridDoubleClickCell(1, 2); // settles order 1 from its detail
+    onModal = nullptr;
+    ASSERT_EQ(settlements(), (QStringList{QStringLiteral("已结算"), QStringLiteral("未结算")}));
+    printButton().click();
+    EXPECT_EQ(settlements(), (QStringList{QStringLiteral("已结算"), QStringLiteral("已核对")}));
+}
+
 } // namespace
