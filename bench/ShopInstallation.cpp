@@ -25,6 +25,11 @@ bool allTablesOpen() {
     return true;
 }
 
+std::map<QString, std::unique_ptr<ShopInstallation>>& installations() {
+    static std::map<QString, std::unique_ptr<ShopInstallation>> made;
+    return made;
+}
+
 } // namespace
 
 ShopInstallation::ShopInstallation(const QString& edition) {
@@ -42,9 +47,7 @@ ShopInstallation::ShopInstallation(const QString& edition) {
     copyShopTables(sover(), shopDataAliases());
 }
 
-ShopInstallation::~ShopInstallation() {
-    platform::closeAllTables();
-}
+ShopInstallation::~ShopInstallation() = default;
 
 QString ShopInstallation::directory() const {
     return folder_.path();
@@ -55,13 +58,12 @@ QString ShopInstallation::sover() const {
 }
 
 ShopInstallation& shop(const QString& edition) {
-    static std::map<QString, std::unique_ptr<ShopInstallation>> installations;
     if (shopShape().edition != edition) {
         platform::closeAllTables();
         data::resetProgram();
         useShopEdition(edition);
     }
-    std::unique_ptr<ShopInstallation>& installation = installations[edition];
+    std::unique_ptr<ShopInstallation>& installation = installations()[edition];
     if (!installation) {
         generateShopData();
         installation = std::make_unique<ShopInstallation>(edition);
@@ -93,6 +95,11 @@ ShopInstallation& openShop(const QString& edition) {
     if (!allTablesOpen())
         dieWithRecordError("cannot open the shop's tables");
     return installation;
+}
+
+void closeShops() {
+    platform::closeAllTables();
+    installations().clear();
 }
 
 } // namespace bench

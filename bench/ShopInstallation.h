@@ -40,5 +40,8 @@ ShopInstallation& currentShop();
 // closed), the settings loaded, the administrator logged in, the clock at
 // 2024-06-01 10:30 and scripted message boxes.
 ShopInstallation& openShop(const QString& edition = edition22);
+// Closes every table and removes every installation: the end of the run, while
+// the record database is still there.
+void closeShops();
 
 } // namespace bench
