@@ -45,10 +45,25 @@ StockProfile edition22StockProfile() {
     StockProfile profile;
     profile.productView = productView();
     profile.materialView = materialView();
+    profile.materialKeyCaptions = {&Settings::materialNameCaption, &Settings::materialSpecCaption,
+                                   &Settings::materialModelCaption};
     profile.materialGridHeaders = {QStringLiteral("单位"), QStringLiteral("数量"),
                                    QStringLiteral("仓库"), QStringLiteral("日期"),
                                    QStringLiteral("备注")};
     profile.materialWarehouse = QStringLiteral("原材料库");
+    const QString otherReason = QStringLiteral("其他出库");
+    profile.otherMoveKinds = {
+        {QStringLiteral("原材料库出库"),
+         StockGoods::materials,
+         {QStringLiteral("出库"), otherReason},
+         false,
+         profile.materialWarehouse},
+        {QStringLiteral("原材料库入库"),
+         StockGoods::materials,
+         {QStringLiteral("入库"), otherReason},
+         false,
+         profile.materialWarehouse},
+    };
     return profile;
 }
 
