@@ -4,12 +4,15 @@
 #include "app/DocumentWindows.h"
 #include "data/EditionProfile.h"
 #include "edition14/CustomerMaintenanceWindow.h"
+#include "edition14/MaterialStockWindow.h"
 #include "edition14/OrderDetailWindow.h"
 #include "edition14/OrderQueryWindow.h"
+#include "edition14/ProductStockInWindow.h"
 #include "edition14/SalesSlipWindow.h"
 #include "edition14/UserSettingsWindow.h"
 #include "platform/WindowRegistry.h"
 #include "sales/SalesActions.h"
+#include "stock/StockActions.h"
 
 namespace edition14 {
 
@@ -25,6 +28,10 @@ void registerEdition14Windows() {
     platform::registerWindow(data::action::orderQuery, platform::windowFactory<OrderQueryWindow>());
     platform::registerWindow(sales::orderDetailAction,
                              platform::windowFactory<OrderDetailWindow>());
+    platform::registerWindow(stock::materialStockAction,
+                             platform::windowFactory<MaterialStockWindow>());
+    platform::registerWindow(stock::productStockInAction,
+                             platform::windowFactory<ProductStockInWindow>());
 }
 
 } // namespace edition14
