@@ -32,6 +32,8 @@ void useOlderStockEntry(StockProfile& profile) {
         olderMove("成品库出库", products, "出库", "成品库"),
         olderMove("成品库入库", products, "入库", "成品库"),
     };
+    profile.unknownRowsText = QStringLiteral("第%1行的原料/产品在库中不存在，请检查");
+    profile.moveFailedText = QStringLiteral("原料/产品出入库保存失败，请重新操作");
     profile.stockInCaptions = {QStringLiteral("货    号："), QStringLiteral("颜    色："),
                                QStringLiteral("尺    码："), QStringLiteral("单件数量："),
                                QStringLiteral("单    位："), QStringLiteral("件    数："),

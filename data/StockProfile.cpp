@@ -51,6 +51,8 @@ StockProfile edition22StockProfile() {
                                    QStringLiteral("仓库"), QStringLiteral("日期"),
                                    QStringLiteral("备注")};
     profile.materialWarehouse = QStringLiteral("原材料库");
+    profile.unknownRowsText = QStringLiteral("第%1行的原料在库中不存在，请检查");
+    profile.moveFailedText = QStringLiteral("原料出入库保存失败，请重新操作");
     const QString otherReason = QStringLiteral("其他出库");
     profile.otherMoveKinds = {
         {QStringLiteral("原材料库出库"),

@@ -70,8 +70,10 @@ struct StockProfile {
     QStringList materialGridHeaders;
     QString materialWarehouse; // written into 仓库 of the issue grid when a quantity is typed
     std::vector<OtherMoveKind> otherMoveKinds; // in item order
-    StockInCaptions stockInCaptions;           // empty in an edition that takes the settings'
-    QString stockInUnit;                       // the unit the stock-in starts with, if fixed
+    QString unknownRowsText; // "第%1行的…在库中不存在，请检查", %1 the rows joined by "、"
+    QString moveFailedText;          // a raw-material window booking whose write was refused
+    StockInCaptions stockInCaptions; // empty in an edition that takes the settings'
+    QString stockInUnit;             // the unit the stock-in starts with, if fixed
 };
 
 StockProfile edition22StockProfile();

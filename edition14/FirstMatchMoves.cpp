@@ -65,7 +65,7 @@ FirstMatchOutcome postFirstMatchMoves(const std::vector<stock::MaterialMoveRow>&
     const postings::EntryFault fault =
         postings::EntryCheck().numberTexts(quantities).date(date).fault();
     if (fault != postings::EntryFault::none) {
-        return {postings::failureOf<FirstMatchResult>(fault), {}, {}};
+        return {postings::failureOf<stock::MaterialMoveResult>(fault), {}, {}};
     }
     const std::vector<std::vector<int>> stored = recordsOfKeys(keys, move.goods);
     FirstMatchOutcome outcome;
@@ -84,11 +84,11 @@ FirstMatchOutcome postFirstMatchMoves(const std::vector<stock::MaterialMoveRow>&
     platform::Posting posting;
     for (const MatchedRow& row : matched) {
         if (!bookRow(row, move, date, user)) {
-            return {FirstMatchResult::writeFailed, {}, {}};
+            return {stock::MaterialMoveResult::writeFailed, {}, {}};
         }
     }
     if (!posting.commit()) {
-        return {FirstMatchResult::writeFailed, {}, {}};
+        return {stock::MaterialMoveResult::writeFailed, {}, {}};
     }
     return outcome;
 }

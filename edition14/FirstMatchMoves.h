@@ -20,15 +20,11 @@ struct FirstMatchMove {
     bool remarkFromRow = false; // each movement row's 备注 is the row's 备注 cell
 };
 
-enum class FirstMatchResult {
-    booked,      // the rows of bookedRows are stored (there may be none)
-    badNumber,   // a quantity is no number: nothing written
-    badDate,     // the date names no day: nothing written
-    writeFailed, // a write was refused: nothing written
-};
-
 struct FirstMatchOutcome {
-    FirstMatchResult result = FirstMatchResult::booked;
+    // booked: the rows of bookedRows are stored (there may be none); badNumber,
+    // badDate, writeFailed: nothing written. Never unknownMaterial: those rows are
+    // in unknownRows.
+    stock::MaterialMoveResult result = stock::MaterialMoveResult::booked;
     std::vector<int> bookedRows;  // grid rows stored
     std::vector<int> unknownRows; // grid rows whose key no record carries
 };

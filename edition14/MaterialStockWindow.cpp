@@ -5,10 +5,8 @@
 #include "data/Program.h"
 #include "documents/ItemGridHelpers.h"
 #include "documents/ProductLists.h"
-#include "platform/Dialogs.h"
 #include "platform/ItemGridControl.h"
 #include "platform/Windows.h"
-#include "postings/EntryChecks.h"
 #include "postings/MaterialStockLeg.h"
 
 #include <QLabel>
@@ -17,18 +15,6 @@
 namespace edition14 {
 
 namespace {
-
-const QString caption = QStringLiteral("Quarn自动化系统");
-
-// "第2、5行的原料/产品在库中不存在，请检查"
-QString unknownRowsText(const std::vector<int>& rows) {
-    QStringList numbers;
-    for (const int row : rows) {
-        numbers << QString::number(row);
-    }
-    return QStringLiteral("第%1行的原料/产品在库中不存在，请检查")
-        .arg(numbers.join(QStringLiteral("、")));
-}
 
 void emptyRow(platform::ItemGridControl& grid, int row) {
     for (int column = 0; column < grid.gridColumnCount(); ++column) {
@@ -88,26 +74,15 @@ void MaterialStockWindow::bookOtherStockMove() {
 void MaterialStockWindow::bookFirstMatches(const EntryGroup& group, const FirstMatchMove& move) {
     const FirstMatchOutcome outcome = postFirstMatchMoves(
         gridRows(group), move, group.dateBox->text(), data::program().currentUser);
-    switch (outcome.result) {
-    case FirstMatchResult::booked:
-        for (const int row : outcome.bookedRows) {
-            emptyRow(*group.grid, row);
-        }
-        if (!outcome.unknownRows.empty()) {
-            platform::messageBox(unknownRowsText(outcome.unknownRows), platform::boxWarning,
-                                 caption);
-        }
+    if (outcome.result != stock::MaterialMoveResult::booked) {
+        showMoveRefusal(outcome.result);
         return;
-    case FirstMatchResult::writeFailed:
-        platform::messageBox(QStringLiteral("原料/产品出入库保存失败，请重新操作"),
-                             platform::boxStop, caption);
-        return;
-    case FirstMatchResult::badNumber:
-        platform::showMessage(postings::entryFaultMessage(postings::EntryFault::badNumber));
-        return;
-    case FirstMatchResult::badDate:
-        platform::showMessage(postings::entryFaultMessage(postings::EntryFault::badDate));
-        return;
+    }
+    for (const int row : outcome.bookedRows) {
+        emptyRow(*group.grid, row);
+    }
+    if (!outcome.unknownRows.empty()) {
+        showUnknownRows(outcome.unknownRows);
     }
 }
 

@@ -58,10 +58,6 @@ std::array<QString, 3> rowKey(const platform::ItemGridControl& grid, int row) {
             keys > 2 ? grid.gridGetCell(row, 2) : QString()};
 }
 
-QString unknownMaterialText(int gridRow) {
-    return QStringLiteral("第%1行的原料在库中不存在，请检查").arg(gridRow);
-}
-
 // No width is laid down for these grids; the date column at least holds a whole
 // date, so two rows' dates never look alike.
 void fitDateColumn(platform::ItemGridControl& grid) {
@@ -253,11 +249,32 @@ void MaterialStockWindow::bookGrid(const EntryGroup& group,
         setMaterialGridHeaders(grid);
         return;
     case MaterialMoveResult::unknownMaterial:
-        platform::messageBox(unknownMaterialText(outcome.gridRow), platform::boxWarning, caption);
+        showUnknownRows({outcome.gridRow});
         return;
     case MaterialMoveResult::writeFailed:
-        platform::messageBox(QStringLiteral("原料出入库保存失败，请重新操作"), platform::boxStop,
-                             caption);
+    case MaterialMoveResult::badNumber:
+    case MaterialMoveResult::badDate:
+        showMoveRefusal(outcome.result);
+        return;
+    }
+}
+
+void MaterialStockWindow::showUnknownRows(const std::vector<int>& rows) {
+    QStringList numbers;
+    for (const int row : rows) {
+        numbers << QString::number(row);
+    }
+    platform::messageBox(stockProfile().unknownRowsText.arg(numbers.join(QStringLiteral("、"))),
+                         platform::boxWarning, caption);
+}
+
+void MaterialStockWindow::showMoveRefusal(MaterialMoveResult result) {
+    switch (result) {
+    case MaterialMoveResult::booked:
+    case MaterialMoveResult::unknownMaterial:
+        return;
+    case MaterialMoveResult::writeFailed:
+        platform::messageBox(stockProfile().moveFailedText, platform::boxStop, caption);
         return;
     case MaterialMoveResult::badNumber:
         platform::showMessage(postings::entryFaultMessage(postings::EntryFault::badNumber));

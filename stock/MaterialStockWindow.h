@@ -86,6 +86,11 @@ protected:
     const data::OtherMoveKind* chosenOtherKind() const;
     // Item rows 1 … of the grid as the bookings read them.
     std::vector<MaterialMoveRow> gridRows(const EntryGroup& group) const;
+    // The warning naming the grid rows whose key no record carries.
+    static void showUnknownRows(const std::vector<int>& rows);
+    // The message of a booking that stored nothing: a refused write, a quantity
+    // that is no number or a date that names no day.
+    static void showMoveRefusal(MaterialMoveResult result);
 
 private:
     void buildControls();

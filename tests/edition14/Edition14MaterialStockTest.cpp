@@ -4,13 +4,12 @@
 // the rows no record carries, every record checked against the older layouts.
 
 #include "data/Tables.h"
-#include "edition14/Edition14Windows.h"
 #include "edition14/MaterialStockWindow.h"
-#include "fixture/Fixture.h"
 #include "fixture/StockBuilders.h"
 #include "platform/ItemGridControl.h"
 #include "platform/TextServices.h"
 #include "stock/StockActions.h"
+#include "tests/edition14/Edition14WindowTest.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -27,30 +26,16 @@ const QString caption = QStringLiteral("Quarn自动化系统");
 const QString issueDate = QStringLiteral("2024年03月04日");
 const QString otherDate = QStringLiteral("2024年03月01日");
 
-class Edition14MaterialStockTest : public testing_support::InstallationTest {
+class Edition14MaterialStockTest
+    : public edition14_tests::Edition14WindowTest<edition14::MaterialStockWindow> {
 protected:
-    QString edition() const override { return QStringLiteral("1.4"); }
     void SetUp() override {
         InstallationTest::SetUp();
         platform::setCurrentDateTimeForTests(QDateTime(QDate(2024, 3, 5), QTime(8, 0)));
     }
-    void TearDown() override {
-        window.reset();
-        platform::clearRegisteredWindows();
-        platform::setCurrentDateTimeForTests(QDateTime());
-        InstallationTest::TearDown();
-    }
 
     // The window "原料管理" opens.
-    void open() {
-        edition14::registerEdition14Windows();
-        std::unique_ptr<QDialog> opened =
-            platform::makeRegisteredWindow(stock::materialStockAction, nullptr);
-        auto* found = dynamic_cast<edition14::MaterialStockWindow*>(opened.get());
-        ASSERT_NE(found, nullptr);
-        opened.release();
-        window.reset(found);
-    }
+    void open() { openByAction(stock::materialStockAction); }
     // 原料 in the older layout: 原料名称, 规格型号, 单位, 数量.
     void givenMaterial(const char* name, const char* sizeSpec, const char* unit, double stock) {
         addRecord(data::alias::materials, {QString::fromUtf8(name), QString::fromUtf8(sizeSpec),
@@ -102,8 +87,6 @@ protected:
         }
         return cells;
     }
-
-    std::unique_ptr<edition14::MaterialStockWindow> window;
 };
 
 TEST_F(Edition14MaterialStockTest, OpensWithTheFixedHeadersAndTheFourKinds) {
