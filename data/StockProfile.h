@@ -40,7 +40,9 @@ struct OtherMoveKind {
     QString word;
     StockGoods goods = StockGoods::materials;
     StockMovementKind movement;
-    bool remarkFromRow = false; // 备注 is the row's 备注 cell, not movement.reason
+    // 备注 is the row's 备注 cell, not movement.reason (the older editions' kinds,
+    // booked by their own routine).
+    bool remarkFromRow = false;
     QString warehouse;
 };
 
