@@ -333,16 +333,22 @@ BENCHMARK_CAPTURE(recallPrice, edition14NeverSold, neverSoldKey, false, edition1
 
 namespace {
 
+constexpr int savesPerRun = 10;
+
 // The slip saves of each edition, named after it (2.2's without a prefix).
 const bool slipSavesRegistered = [] {
     for (const auto& [prefix, slip] :
          {std::pair{"", &edition22Slip}, std::pair{"Edition14/", &edition14Slip}}) {
+        // Each save waits for the last one's backup, outside the timing: a fixed
+        // number of saves keeps the run short.
         benchmark::RegisterBenchmark((std::string(prefix) + "SaveSlip/Posting").c_str(),
                                      saveSlipPosting, *slip)
-            ->Unit(benchmark::kMillisecond);
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(savesPerRun);
         benchmark::RegisterBenchmark((std::string(prefix) + "SaveSlip/ClickToReady").c_str(),
                                      saveSlipClickToReady, *slip)
-            ->Unit(benchmark::kMillisecond);
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(savesPerRun);
     }
     return true;
 }();
