@@ -147,6 +147,7 @@ EditionProfile makeEdition14Profile() {
     profile.pieceDetail = edition14PieceDetail();
     profile.printMaps = edition14PrintCellMaps(profile.printMaps);
     profile.texts = edition14Texts(profile.texts);
+    profile.stock = edition14StockViews(profile.stock);
     return profile;
 }
 

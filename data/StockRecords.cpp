@@ -5,7 +5,6 @@
 #include "platform/RecordDatabase.h"
 #include "platform/TextServices.h"
 
-#include <map>
 #include <string>
 
 namespace data {
@@ -66,20 +65,6 @@ bool selectRecordWithKey(const data::StockViewLayout& layout, int recordNo,
     return selectRecord(layout, recordNo) && currentKey(layout) == expectedKey;
 }
 
-// The box each field of a table is written from, in field order; nullopt: the
-// field keeps its value (a product's 销售价格).
-using BoxOrder = std::vector<std::optional<StockEditBox>>;
-
-const BoxOrder& boxOrderOf(const QString& alias) {
-    static const std::map<QString, BoxOrder> orders{
-        {data::alias::products,
-         {colourBox, nameBox, specBox, unitsPerPieceBox, unitBox, quantityBox, productCodeBox,
-          std::nullopt, costPriceBox}},
-        {data::alias::materials, {colourBox, nameBox, specBox, unitBox, quantityBox}},
-    };
-    return orders.at(alias);
-}
-
 bool isFieldOfType(const data::TableLayout* table, std::size_t position, platform::FieldType type) {
     return table && position < table->fields.size() && table->fields[position].type == type;
 }
@@ -92,16 +77,30 @@ bool isTextField(const data::TableLayout* table, int position) {
     return position >= 0 && isFieldOfType(table, std::size_t(position), platform::FieldType::Text);
 }
 
-platform::PositionalValues valuesOf(const QString& alias, const StockEditBoxes& boxes) {
-    const BoxOrder& order = boxOrderOf(alias);
+// The edit field of the table's field; nullptr: the field keeps its value.
+const StockEditField* editFieldOf(const data::StockViewLayout& layout, const QString& field) {
+    for (const StockEditField& edited : layout.editFields) {
+        if (edited.field == field) {
+            return &edited;
+        }
+    }
+    return nullptr;
+}
+
+// The record's values in field order: the edited fields from their boxes, the
+// others omitted.
+platform::PositionalValues valuesOf(const data::StockViewLayout& layout,
+                                    const StockEditBoxes& boxes) {
+    const data::TableLayout* table = data::findTableLayout(layout.alias);
     platform::PositionalValues values;
-    for (std::size_t position = 0; position < order.size(); ++position) {
-        if (!order[position]) {
+    for (std::size_t position = 0; table && position < table->fields.size(); ++position) {
+        const StockEditField* edited = editFieldOf(layout, table->fields[position].name);
+        if (!edited) {
             values.emplace_back(platform::omitted);
             continue;
         }
-        const QString& text = boxes[*order[position]];
-        values.emplace_back(isNumberField(data::findTableLayout(alias), position)
+        const QString& text = boxes[edited->box];
+        values.emplace_back(isNumberField(table, position)
                                 ? platform::PositionalValue(platform::toNumber(text))
                                 : platform::PositionalValue(text));
     }
@@ -165,6 +164,32 @@ std::vector<StockListRow> listStockRecords(const data::StockViewLayout& layout,
     return rows;
 }
 
+int listedCellOfColumn(const data::StockViewLayout& layout, int column) {
+    if (column < 0 || column >= int(layout.columns.size()) ||
+        layout.columns[size_t(column)].field.isEmpty()) {
+        return -1;
+    }
+    int cell = 0;
+    for (int before = 0; before < column; ++before) {
+        cell += layout.columns[size_t(before)].field.isEmpty() ? 0 : 1;
+    }
+    return cell;
+}
+
+QString listedStockKey(const data::StockViewLayout& layout, const StockListRow& row) {
+    QString key;
+    for (const QString& field : layout.keyFields) {
+        for (int column = 0; column < int(layout.columns.size()); ++column) {
+            const int cell = listedCellOfColumn(layout, column);
+            if (layout.columns[size_t(column)].field == field && cell < row.cells.size()) {
+                key += row.cells.at(cell);
+                break;
+            }
+        }
+    }
+    return key;
+}
+
 std::optional<QString> stockRecordKey(const data::StockViewLayout& layout, int recordNo) {
     if (!selectRecord(layout, recordNo)) {
         return std::nullopt;
@@ -177,14 +202,9 @@ std::optional<StockEditBoxes> loadStockEditBoxes(const data::StockViewLayout& la
     if (!selectRecord(layout, recordNo)) {
         return std::nullopt;
     }
-    const BoxOrder& order = boxOrderOf(layout.alias);
-    const QStringList fields = data::fieldNames(*data::findTableLayout(layout.alias));
     StockEditBoxes boxes;
-    for (std::size_t position = 0; position < order.size(); ++position) {
-        if (order[position]) {
-            boxes[*order[position]] =
-                fieldText(platform::readField(fields.at(qsizetype(position))));
-        }
+    for (const StockEditField& edited : layout.editFields) {
+        boxes[edited.box] = fieldText(platform::readField(edited.field));
     }
     return boxes;
 }
@@ -193,7 +213,7 @@ bool writeStockEditBoxes(const data::StockViewLayout& layout, int recordNo,
                          const QString& expectedKey, const StockEditBoxes& boxes) {
     platform::Posting posting;
     return selectRecordWithKey(layout, recordNo, expectedKey) &&
-           platform::writeRecordPositional(valuesOf(layout.alias, boxes)) == 1 && posting.commit();
+           platform::writeRecordPositional(valuesOf(layout, boxes)) == 1 && posting.commit();
 }
 
 bool deleteStockRecordAt(const data::StockViewLayout& layout, int recordNo,

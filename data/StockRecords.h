@@ -32,29 +32,24 @@ struct StockListRow {
 std::vector<StockListRow> listStockRecords(const StockViewLayout& layout,
                                            const QString& searchText);
 
+// The index in StockListRow::cells of the field the column shows; -1 for a column
+// that shows no field.
+int listedCellOfColumn(const StockViewLayout& layout, int column);
+// The joined ItemKey of a listed record, taken from its cells.
+QString listedStockKey(const StockViewLayout& layout, const StockListRow& row);
+
 // The joined ItemKey of the record; nullopt outside the table.
 std::optional<QString> stockRecordKey(const StockViewLayout& layout, int recordNo);
 
-// The nine boxes of the stock edit, by the field each shows of a product; a raw
-// material shows its 原料名称, 规格型号 and 颜色 in the first three and leaves
-// unitsPerPiece, productCode and costPrice empty.
-enum StockEditBox {
-    colourBox,
-    nameBox,
-    specBox,
-    unitsPerPieceBox,
-    quantityBox,
-    unitBox,
-    productCodeBox,
-    costPriceBox,
-    stockEditBoxCount
-};
+// The stock edit's box texts, by StockEditBox.
 using StockEditBoxes = std::array<QString, stockEditBoxCount>;
 
-// The box texts of the record; nullopt outside the table.
+// The box texts of the record, its layout's edit fields in their boxes (the other
+// boxes empty); nullopt outside the table.
 std::optional<StockEditBoxes> loadStockEditBoxes(const StockViewLayout& layout, int recordNo);
-// Rewrites the record from the boxes (a product keeps its 销售价格; numbers
-// through toNumber, so an empty box stores 0). False, with nothing written, when
+// Rewrites the layout's edit fields of the record from their boxes (the other
+// fields keep theirs, such as a 2.2 product's 销售价格; numbers through toNumber,
+// so an empty box stores 0). False, with nothing written, when
 // the record no longer carries expectedKey or the write fails.
 bool writeStockEditBoxes(const StockViewLayout& layout, int recordNo, const QString& expectedKey,
                          const StockEditBoxes& boxes);

@@ -7,9 +7,12 @@
 #include "edition14/OrderDetailWindow.h"
 #include "edition14/OrderQueryWindow.h"
 #include "edition14/SalesSlipWindow.h"
+#include "edition14/StockViewWindow.h"
 #include "edition14/UserSettingsWindow.h"
 #include "platform/WindowRegistry.h"
 #include "sales/SalesActions.h"
+#include "stock/StockActions.h"
+#include "stock/StockEditWindow.h"
 
 namespace edition14 {
 
@@ -25,6 +28,10 @@ void registerEdition14Windows() {
     platform::registerWindow(data::action::orderQuery, platform::windowFactory<OrderQueryWindow>());
     platform::registerWindow(sales::orderDetailAction,
                              platform::windowFactory<OrderDetailWindow>());
+    // The stock edit is 2.2's, run from the 1.4 profile's fields and captions.
+    platform::registerWindow(stock::stockViewAction, platform::windowFactory<StockViewWindow>());
+    platform::registerWindow(stock::stockEditAction,
+                             platform::windowFactory<stock::StockEditWindow>());
 }
 
 } // namespace edition14

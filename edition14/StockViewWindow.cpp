@@ -1,0 +1,84 @@
+#include "edition14/StockViewWindow.h"
+
+#include "data/EditionProfile.h"
+#include "platform/ListViewControl.h"
+#include "platform/Windows.h"
+#include "stock/StockEditHandOver.h"
+#include "stock/StockKindChoice.h"
+#include "stock/StockListColumns.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace edition14 {
+
+StockViewWindow::StockViewWindow(QWidget* parent) : platform::DocumentWindow(parent) {
+    setWindowTitle(QStringLiteral("查看库房"));
+    buildControls();
+    connectHandlers();
+}
+
+void StockViewWindow::buildControls() {
+    const stock::StockSearchControls search = stock::makeStockSearchControls(this);
+    kindCombo_ = search.kindCombo;
+    searchBox_ = search.searchBox;
+    queryButton_ = search.queryButton;
+    list_ = new platform::ListViewControl(this);
+    list_->setObjectName(QStringLiteral("库存超级列表框"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(search.group);
+    layout->addWidget(list_, 1);
+    resize(data::currentProfile().stock.stockViewSize);
+}
+
+void StockViewWindow::connectHandlers() {
+    platform::onKeyPressed(*searchBox_, [this](int key) { return onStockSearchKeyPressed(key); });
+    connect(queryButton_, &QPushButton::clicked, this, [this] { listStock(); });
+    connect(list_, &platform::ListViewControl::rowActivated, this,
+            [this](int row) { openStockEdit(row); });
+}
+
+void StockViewWindow::onWindowCreated() {
+    kindCombo_->setCurrentText(data::currentProfile().stock.productView.kindWord);
+}
+
+bool StockViewWindow::onStockSearchKeyPressed(int keyCode) {
+    return stock::listOnEnter(keyCode, [this] { listStock(); });
+}
+
+void StockViewWindow::listStock() {
+    if (const data::StockViewLayout* layout = stock::chosenStockLayout(*kindCombo_)) {
+        showListing(*layout, searchBox_->text());
+    }
+}
+
+void StockViewWindow::showListing(const data::StockViewLayout& layout, const QString& searchText) {
+    std::vector<platform::ListViewControl::Column> columns;
+    for (const data::StockViewColumn& column : layout.columns) {
+        columns.push_back({stock::stockColumnHeader(column), column.width});
+    }
+    list_->listViewSetColumns(columns);
+    listedLayout_ = &layout;
+    listedSearch_ = searchText;
+    listedRows_ = data::listStockRecords(layout, searchText);
+    // The list view asks for a row's cells only when it draws them.
+    list_->listViewShowRows(platform::listedRows(listedRows_, stock::stockListColumns(layout)));
+}
+
+void StockViewWindow::openStockEdit(int row) {
+    if (!listedLayout_ || row < 0 || row >= int(listedRows_.size())) {
+        return;
+    }
+    const data::StockViewLayout& layout = *listedLayout_;
+    const data::StockListRow& listed = listedRows_[std::size_t(row)];
+    if (stock::openStockEditBehindPassword(layout, listed.recordNo,
+                                           data::listedStockKey(layout, listed), this)) {
+        showListing(layout, listedSearch_);
+    }
+}
+
+} // namespace edition14
