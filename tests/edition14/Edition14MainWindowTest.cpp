@@ -174,6 +174,7 @@ TEST_F(Edition14MainWindowTest, TheSalesMoneyAndUsersWindowsOpenAndTheOthersAreN
         {3, QStringLiteral("销货单窗口")},        {5, QStringLiteral("订单查询")},
         {7, QStringLiteral("收款单编号")},        {9, QStringLiteral("付款单编号")},
         {11, QStringLiteral("资金转换窗口")},     {13, QStringLiteral("应收应付管理窗口")},
+        {21, QStringLiteral("查看库房")},
         {25, QStringLiteral("Quarn系统权限设置")}};
     app::MainWindow window;
     for (const ButtonCase& button : buttonCases()) {
