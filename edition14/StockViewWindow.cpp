@@ -43,7 +43,9 @@ void StockViewWindow::connectHandlers() {
 }
 
 void StockViewWindow::onWindowCreated() {
-    kindCombo_->setCurrentText(data::currentProfile().stock.productView.kindWord);
+    const data::StockViewLayout& products = data::currentProfile().stock.productView;
+    kindCombo_->setCurrentText(products.kindWord);
+    showColumns(products);
 }
 
 bool StockViewWindow::onStockSearchKeyPressed(int keyCode) {
@@ -56,12 +58,16 @@ void StockViewWindow::listStock() {
     }
 }
 
-void StockViewWindow::showListing(const data::StockViewLayout& layout, const QString& searchText) {
+void StockViewWindow::showColumns(const data::StockViewLayout& layout) {
     std::vector<platform::ListViewControl::Column> columns;
     for (const data::StockViewColumn& column : layout.columns) {
         columns.push_back({stock::stockColumnHeader(column), column.width});
     }
     list_->listViewSetColumns(columns);
+}
+
+void StockViewWindow::showListing(const data::StockViewLayout& layout, const QString& searchText) {
+    showColumns(layout);
     listedLayout_ = &layout;
     listedSearch_ = searchText;
     listedRows_ = data::listStockRecords(layout, searchText);

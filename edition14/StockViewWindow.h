@@ -36,7 +36,7 @@ public:
     void openStockEdit(int row);
 
 protected:
-    // The kind shown at opening is "成品"; nothing is listed yet.
+    // The kind shown at opening is "成品", under its headers; nothing is listed yet.
     void onWindowCreated() override;
 
     QComboBox* kindCombo_ = nullptr;
@@ -47,6 +47,7 @@ protected:
 private:
     void buildControls();
     void connectHandlers();
+    void showColumns(const data::StockViewLayout& layout);
     void showListing(const data::StockViewLayout& layout, const QString& searchText);
 
     // What the list shows: the kind and search text it was built for, and its rows.

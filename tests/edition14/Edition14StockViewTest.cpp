@@ -137,9 +137,10 @@ TEST_F(Edition14StockViewTest, BothKindsListUnderTheEightHeadersWithTheirRecordN
     EXPECT_EQ(window->windowTitle(), QStringLiteral("查看库房"));
     EXPECT_EQ(window->size(), QSize(664, 677));
     EXPECT_EQ(kindCombo().currentText(), QStringLiteral("成品"));
-    EXPECT_EQ(list().listViewRowCount(), 0);
     const QStringList eightHeaders{"分类:50", "品名:120",    "货号:120", "颜色:70",
                                    "码段:70", "单件数量:80", "件数:80",  "编码:50"};
+    EXPECT_EQ(headers(), eightHeaders);
+    EXPECT_EQ(list().listViewRowCount(), 0);
 
     listKind("成品");
     EXPECT_EQ(headers(), eightHeaders);

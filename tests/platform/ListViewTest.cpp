@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
@@ -93,8 +94,11 @@ TEST_F(ListViewTest, DoubleClickActivatesTheRowUnderTheMouse) {
     EXPECT_EQ(list.listViewCurrentRow(), -1);
     doubleClickRow(1);
     list.listViewActivateRow(0);
-    list.listViewActivateRow(5);                     // no such row: no event
-    EXPECT_EQ(activated, (std::vector<int>{11, 0})); // the activated row is also current
+    list.listViewActivateRow(5); // no such row: no event
+    list.setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&list, &enter);             // Enter activates the current row
+    EXPECT_EQ(activated, (std::vector<int>{11, 0, 0})); // the activated row is also current
     EXPECT_EQ(list.listViewGetCell(list.listViewCurrentRow(), 3), "3");
 }
 
