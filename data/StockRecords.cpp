@@ -35,12 +35,14 @@ std::string_view joinedKey(const platform::RecordView& record, const std::vector
     return buffer;
 }
 
+bool isNumber(const QVariant& value) {
+    const auto type = value.metaType().id();
+    return type == QMetaType::Double || type == QMetaType::Int || type == QMetaType::LongLong;
+}
+
 // A field as the windows show it: a number through the number-to-text.
 QString fieldText(const QVariant& value) {
-    const auto type = value.metaType().id();
-    return type == QMetaType::Double || type == QMetaType::Int || type == QMetaType::LongLong
-               ? platform::toText(value.toDouble())
-               : value.toString();
+    return isNumber(value) ? platform::toText(value.toDouble()) : value.toString();
 }
 
 bool selectRecord(const data::StockViewLayout& layout, int recordNo) {
@@ -127,11 +129,24 @@ const data::StockViewLayout* stockViewLayoutOfTable(const QString& alias) {
     return nullptr;
 }
 
-std::vector<StockListRow> listStockRecords(const data::StockViewLayout& layout,
-                                           const QString& searchText) {
+QVariant StockListing::cell(int row, int cell) const {
+    if (row < 0 || row >= rowCount() || cell < 0 || cell >= cellsPerRow_) {
+        return {};
+    }
+    const Cell& stored = cells_[std::size_t(row) * std::size_t(cellsPerRow_) + std::size_t(cell)];
+    if (stored.size < 0) {
+        return stored.number;
+    }
+    return QString::fromUtf8(utf8_.constData() + stored.offset, stored.size);
+}
+
+QString StockListing::cellText(int row, int cell) const {
+    return fieldText(this->cell(row, cell));
+}
+
+StockListing listStockRecords(const data::StockViewLayout& layout, const QString& searchText) {
     platform::selectTable(layout.alias);
     const std::vector<int> keyIndexes = keyFieldIndexes(layout);
-    // Texts are taken from their stored UTF-8; numbers go through the number-to-text.
     std::vector<std::pair<int, bool>> shownIndexes; // position, is a text
     const data::TableLayout* table = data::findTableLayout(layout.alias);
     for (const data::StockViewColumn& column : layout.columns) {
@@ -140,28 +155,40 @@ std::vector<StockListRow> listStockRecords(const data::StockViewLayout& layout,
             shownIndexes.emplace_back(index, isTextField(table, index));
         }
     }
+    StockListing listing;
+    listing.cellsPerRow_ = int(shownIndexes.size());
+    const auto keepText = [&listing](QByteArrayView utf8) {
+        listing.cells_.push_back({0, listing.utf8_.size(), utf8.size()});
+        listing.utf8_.append(utf8);
+    };
     const std::string search = searchText.toStdString();
     std::string key;
-    std::vector<StockListRow> rows;
     int recordNo = 0;
     // One pass over the table: the condition lists each record it is shown and
     // never stops the search.
     platform::gotoFirstRecord();
     platform::findRecord([&](const platform::RecordView& record) {
         ++recordNo;
-        if (search.empty() ||
-            joinedKey(record, keyIndexes, key).find(search) != std::string::npos) {
-            StockListRow row{recordNo, {}};
-            row.cells.reserve(qsizetype(shownIndexes.size()));
-            for (const auto& [index, isText] : shownIndexes) {
-                row.cells << (isText ? QString::fromUtf8(record.fieldUtf8(index))
-                                     : fieldText(record.field(index)));
+        if (!search.empty() &&
+            joinedKey(record, keyIndexes, key).find(search) == std::string::npos) {
+            return false;
+        }
+        listing.recordNos_.push_back(recordNo);
+        for (const auto& [index, isText] : shownIndexes) {
+            if (isText) {
+                keepText(record.fieldUtf8(index));
+                continue;
             }
-            rows.push_back(std::move(row));
+            const QVariant value = record.field(index);
+            if (isNumber(value)) {
+                listing.cells_.push_back({value.toDouble(), 0, -1});
+            } else {
+                keepText(value.toString().toUtf8());
+            }
         }
         return false;
     });
-    return rows;
+    return listing;
 }
 
 int listedCellOfColumn(const data::StockViewLayout& layout, int column) {
@@ -176,13 +203,12 @@ int listedCellOfColumn(const data::StockViewLayout& layout, int column) {
     return cell;
 }
 
-QString listedStockKey(const data::StockViewLayout& layout, const StockListRow& row) {
+QString listedStockKey(const data::StockViewLayout& layout, const StockListing& listing, int row) {
     QString key;
     for (const QString& field : layout.keyFields) {
         for (int column = 0; column < int(layout.columns.size()); ++column) {
-            const int cell = listedCellOfColumn(layout, column);
-            if (layout.columns[size_t(column)].field == field && cell < row.cells.size()) {
-                key += row.cells.at(cell);
+            if (layout.columns[size_t(column)].field == field) {
+                key += listing.cellText(row, listedCellOfColumn(layout, column));
                 break;
             }
         }

@@ -5,7 +5,7 @@
 #include "platform/Windows.h"
 #include "stock/StockEditHandOver.h"
 #include "stock/StockKindChoice.h"
-#include "stock/StockListColumns.h"
+#include "stock/StockListedRows.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -70,19 +70,19 @@ void StockViewWindow::showListing(const data::StockViewLayout& layout, const QSt
     showColumns(layout);
     listedLayout_ = &layout;
     listedSearch_ = searchText;
-    listedRows_ = data::listStockRecords(layout, searchText);
+    listed_ =
+        std::make_shared<const data::StockListing>(data::listStockRecords(layout, searchText));
     // The list view asks for a row's cells only when it draws them.
-    list_->listViewShowRows(platform::listedRows(listedRows_, stock::stockListColumns(layout)));
+    list_->listViewShowRows(stock::stockListedRows(listed_, layout));
 }
 
 void StockViewWindow::openStockEdit(int row) {
-    if (!listedLayout_ || row < 0 || row >= int(listedRows_.size())) {
+    if (!listedLayout_ || !listed_ || row < 0 || row >= listed_->rowCount()) {
         return;
     }
     const data::StockViewLayout& layout = *listedLayout_;
-    const data::StockListRow& listed = listedRows_[std::size_t(row)];
-    if (stock::openStockEditBehindPassword(layout, listed.recordNo,
-                                           data::listedStockKey(layout, listed), this)) {
+    if (stock::openStockEditBehindPassword(layout, listed_->recordNo(row),
+                                           data::listedStockKey(layout, *listed_, row), this)) {
         showListing(layout, listedSearch_);
     }
 }

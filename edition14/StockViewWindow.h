@@ -7,7 +7,7 @@
 #include "data/StockRecords.h"
 #include "platform/WindowSeam.h"
 
-#include <vector>
+#include <memory>
 
 class QComboBox;
 class QLineEdit;
@@ -53,7 +53,7 @@ private:
     // What the list shows: the kind and search text it was built for, and its rows.
     const data::StockViewLayout* listedLayout_ = nullptr;
     QString listedSearch_;
-    std::vector<data::StockListRow> listedRows_;
+    std::shared_ptr<const data::StockListing> listed_;
 };
 
 } // namespace edition14

@@ -6,7 +6,7 @@
 #include "platform/Windows.h"
 #include "stock/StockEditHandOver.h"
 #include "stock/StockKindChoice.h"
-#include "stock/StockListColumns.h"
+#include "stock/StockListedRows.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -102,10 +102,11 @@ void StockViewWindow::listStock() {
     }
     const platform::ResultGridControl::NewList list(*grid_);
     layoutStockGrid(*layout);
-    std::vector<data::StockListRow> rows = data::listStockRecords(*layout, searchBox_->text());
+    auto listing = std::make_shared<const data::StockListing>(
+        data::listStockRecords(*layout, searchBox_->text()));
     // The grid keeps its 24 rows and grows by one row per record past them.
-    grid_->gridSetRowCount(std::max(grid_->gridRowCount(), int(rows.size()) + 1));
-    grid_->gridShowRows(1, platform::listedRows(std::move(rows), stockListColumns(*layout)));
+    grid_->gridSetRowCount(std::max(grid_->gridRowCount(), listing->rowCount() + 1));
+    grid_->gridShowRows(1, stockListedRows(std::move(listing), *layout));
 }
 
 QString StockViewWindow::rowKey(const data::StockViewLayout& layout, int row) const {
