@@ -399,4 +399,42 @@ TEST_F(Edition14StockViewTest, ARawMaterialIsDeletedFromItsOwnTable) {
     EXPECT_EQ(listedColumn(1), QStringLiteral("铜丝"));
 }
 
+// A failed write of the edit or of the delete leaves the record whole and the
+// edit open, without a word.
+TEST_F(Edition14StockViewTest, AFailedWriteKeepsTheRecordAndTheEditOpen) {
+    struct Failure {
+        const char* name;
+        const char* button;
+        int failingWrite;
+    };
+    const Failure failures[] = {
+        {"rewrite", "修改按钮", 1}, {"delete mark", "删除按钮", 1}, {"purge", "删除按钮", 2}};
+    givenProduct("红", "皮鞋", "40", 10, "P-40");
+    givenProduct("黑", "凉鞋", "38", 2);
+    const QStringList before = stored(data::alias::products, 1);
+    open();
+    listKind("成品");
+    for (const Failure& failure : failures) {
+        SCOPED_TRACE(failure.name);
+        int closed = 0;
+        onEdit = [&](stock::StockEditWindow& edit) {
+            QObject::connect(&edit, &QDialog::finished, &edit, [&closed] { ++closed; });
+            editBox(edit, "数量编辑框").setText(QStringLiteral("99"));
+            boxes().answers = {platform::answerOk};
+            platform::failWriteAfter(failure.failingWrite);
+            control<QPushButton>(edit, QString::fromUtf8(failure.button)).click();
+            platform::failWriteAfter(0);
+        };
+        boxes().boxes.clear();
+        activate(0);
+        EXPECT_EQ(closed, 0);
+        EXPECT_EQ(boxes().texts(), failure.button == std::string_view("删除按钮")
+                                       ? QStringList{"您确定要删除此项，删除后将无法恢复"}
+                                       : QStringList{});
+        reopenTables();
+        EXPECT_EQ(storedCount(data::alias::products), 2);
+        EXPECT_EQ(stored(data::alias::products, 1), before);
+    }
+}
+
 } // namespace
