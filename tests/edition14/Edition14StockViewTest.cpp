@@ -437,4 +437,21 @@ TEST_F(Edition14StockViewTest, AFailedWriteKeepsTheRecordAndTheEditOpen) {
     }
 }
 
+// As in every edition: a figure that is no number is refused with a message, not
+// stored as 0.
+TEST_F(Edition14StockViewTest, AQuantityThatIsNoNumberIsRefusedAndNothingWritten) {
+    givenProduct("红", "皮鞋", "40", 10, "P-40");
+    const QStringList before = stored(data::alias::products, 1);
+    open();
+    listKind("成品");
+    onEdit = [](stock::StockEditWindow& edit) {
+        editBox(edit, "数量编辑框").setText(QStringLiteral("十"));
+        control<QPushButton>(edit, QStringLiteral("修改按钮")).click();
+    };
+    activate(0);
+    EXPECT_EQ(boxes().boxes.size(), 1u);
+    reopenTables();
+    EXPECT_EQ(stored(data::alias::products, 1), before);
+}
+
 } // namespace
