@@ -157,6 +157,10 @@ StockListing listStockRecords(const data::StockViewLayout& layout, const QString
     }
     StockListing listing;
     listing.cellsPerRow_ = int(shownIndexes.size());
+    if (searchText.isEmpty()) { // every record: its room known at once
+        listing.recordNos_.reserve(std::size_t(platform::recordCount()));
+        listing.cells_.reserve(listing.recordNos_.capacity() * shownIndexes.size());
+    }
     const auto keepText = [&listing](QByteArrayView utf8) {
         listing.cells_.push_back({0, listing.utf8_.size(), utf8.size()});
         listing.utf8_.append(utf8);
