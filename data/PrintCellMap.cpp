@@ -104,17 +104,67 @@ PrintCellMap edition14SalesMap() {
     return map;
 }
 
+// Head on row 3, the goods from grid column 1 (分类 is not printed), the total
+// in the amount row and the operator below it.
+PrintCellMap edition14ReturnMap() {
+    using enum PrintValue;
+    PrintCellMap map;
+    map.cells = {
+        head(3, 1,
+             {piece(partyName, "购货单位："), piece(partyPhone, "   电话：", PrintWhen::given)}),
+        head(3, 6, {piece(date, "日期：")}),
+        head(3, 10, {piece(number, "编号：")}),
+        foot(0, 1, {piece(totalInWords, "合计人民币（大写）：")}),
+        foot(0, 10, {piece(totalAmount, " ￥：")}),
+        foot(1, 11, {piece(operatorName)}),
+    };
+    map.itemColumns = 11;
+    map.firstItemGridColumn = 1;
+    map.gridTotalColumn = 10;
+    return map;
+}
+
+// Number, date, the four item captions of the settings, pieces, total, price, amount
+// and remark: ten columns, the record number not printed.
+StatementPrintMap statementMap() {
+    StatementPrintMap map;
+    map.captions = {&Settings::productNameCaption, &Settings::modelCaption, &Settings::specCaption,
+                    &Settings::stockUnitCaption};
+    map.captionColumn = 3;
+    for (int column = 0; column < 10; ++column) {
+        map.columns.push_back({column});
+    }
+    map.styledFigures = {6, 4, 6};
+    map.formattedTexts = {1, 5, 30};
+    return map;
+}
+
+// Number, date, 货号, 颜色*尺码, pieces, total, price and amount; no remark.
+StatementPrintMap edition14StatementMap() {
+    StatementPrintMap map;
+    map.columns = {{0}, {1}, {2}, {3, 4}, {5}, {6}, {7}, {8}};
+    map.styledFigures = {6, 3, 6};
+    map.formattedTexts = {1, 4, 30};
+    return map;
+}
+
 } // namespace
 
 PrintCellMaps edition14PrintCellMaps(const PrintCellMaps& shared) {
     PrintCellMaps maps = shared;
     maps.salesSlip = edition14SalesMap();
+    maps.returnSlip = edition14ReturnMap();
+    maps.statement = edition14StatementMap();
     return maps;
 }
 
 PrintCellMaps edition22PrintCellMaps(int purchaseItemColumns) {
-    const PrintCellMap sales = salesMap();
-    return {sales, sales, purchaseMap(purchaseItemColumns)};
+    PrintCellMaps maps;
+    maps.salesSlip = salesMap();
+    maps.returnSlip = maps.salesSlip;
+    maps.purchase = purchaseMap(purchaseItemColumns);
+    maps.statement = statementMap();
+    return maps;
 }
 
 } // namespace data

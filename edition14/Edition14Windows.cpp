@@ -6,12 +6,16 @@
 #include "edition14/CustomerMaintenanceWindow.h"
 #include "edition14/OrderDetailWindow.h"
 #include "edition14/OrderQueryWindow.h"
+#include "edition14/ReturnDetailWindow.h"
+#include "edition14/ReturnSlipWindow.h"
 #include "edition14/SalesContractWindow.h"
 #include "edition14/SalesSlipWindow.h"
 #include "edition14/StatisticsWindow.h"
 #include "edition14/StockViewWindow.h"
 #include "edition14/UserSettingsWindow.h"
 #include "platform/WindowRegistry.h"
+#include "returns/ReturnActions.h"
+#include "returns/ReturnQueryWindow.h"
 #include "sales/SalesActions.h"
 #include "stock/StockActions.h"
 #include "stock/StockEditWindow.h"
@@ -34,6 +38,11 @@ void registerEdition14Windows() {
                              platform::windowFactory<SalesContractWindow>());
     app::registerDocumentWindow(QStringLiteral("统计表"),
                                 platform::windowFactory<StatisticsWindow>());
+    platform::registerWindow(data::action::returnSlip, platform::windowFactory<ReturnSlipWindow>());
+    platform::registerWindow(returns::returnQueryAction,
+                             platform::windowFactory<returns::ReturnQueryWindow>());
+    platform::registerWindow(returns::returnDetailAction,
+                             platform::windowFactory<ReturnDetailWindow>());
     // The stock edit is 2.2's, run from the 1.4 profile's fields and captions.
     platform::registerWindow(stock::stockViewAction, platform::windowFactory<StockViewWindow>());
     platform::registerWindow(stock::stockEditAction,
