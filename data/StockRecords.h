@@ -29,6 +29,7 @@ const StockViewLayout* stockViewLayoutOfTable(const QString& alias);
 class StockListing {
 public:
     int rowCount() const { return int(recordNos_.size()); }
+    // The record number of row 0 … rowCount() − 1.
     int recordNo(int row) const { return recordNos_[std::size_t(row)]; }
     // Field cell of the row (cells count the layout's field columns in order): a
     // text or a number; an invalid value outside the row's cells.
@@ -71,8 +72,8 @@ using StockEditBoxes = std::array<QString, stockEditBoxCount>;
 std::optional<StockEditBoxes> loadStockEditBoxes(const StockViewLayout& layout, int recordNo);
 // Rewrites the layout's edit fields of the record from their boxes (the other
 // fields keep theirs, such as a 2.2 product's 销售价格; numbers through toNumber,
-// so an empty box stores 0). False, with nothing written, when
-// the record no longer carries expectedKey or the write fails.
+// so an empty box stores 0). False, with nothing written, when the record no
+// longer carries expectedKey or the write fails.
 bool writeStockEditBoxes(const StockViewLayout& layout, int recordNo, const QString& expectedKey,
                          const StockEditBoxes& boxes);
 // Deletes the record and purges the table (later records move down one number).
