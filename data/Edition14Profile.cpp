@@ -158,6 +158,7 @@ EditionProfile makeEdition14Profile() {
     profile.texts = edition14Texts(profile.texts);
     profile.statistics = edition14StatisticsProfile();
     useOlderStockEntry(profile.stock);
+    profile.stock = edition14StockViews(profile.stock);
     return profile;
 }
 

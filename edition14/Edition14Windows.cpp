@@ -13,12 +13,14 @@
 #include "edition14/SalesContractWindow.h"
 #include "edition14/SalesSlipWindow.h"
 #include "edition14/StatisticsWindow.h"
+#include "edition14/StockViewWindow.h"
 #include "edition14/UserSettingsWindow.h"
 #include "platform/WindowRegistry.h"
 #include "returns/ReturnActions.h"
 #include "returns/ReturnQueryWindow.h"
 #include "sales/SalesActions.h"
 #include "stock/StockActions.h"
+#include "stock/StockEditWindow.h"
 
 namespace edition14 {
 
@@ -47,6 +49,10 @@ void registerEdition14Windows() {
                              platform::windowFactory<MaterialStockWindow>());
     platform::registerWindow(stock::productStockInAction,
                              platform::windowFactory<ProductStockInWindow>());
+    // The stock edit is 2.2's, run from the 1.4 profile's fields and captions.
+    platform::registerWindow(stock::stockViewAction, platform::windowFactory<StockViewWindow>());
+    platform::registerWindow(stock::stockEditAction,
+                             platform::windowFactory<stock::StockEditWindow>());
 }
 
 } // namespace edition14
