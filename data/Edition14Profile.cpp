@@ -58,6 +58,7 @@ Settings edition14FixedSettings() {
     s.lowStockThreshold = QStringLiteral("20");
     s.salesPriceDecimals = 2;
     s.salesAmountDecimals = 2;
+    s.purchaseQuantityDecimals = 4;
     s.purchasePriceDecimals = 2;
     s.purchaseAmountDecimals = 2;
     s.allowNegativeStock = true;
@@ -145,6 +146,7 @@ EditionProfile makeEdition14Profile() {
     profile.backupOnExit = false;
     profile.itemGrid = edition14ItemGrid(profile.itemGrid);
     profile.pieceDetail = edition14PieceDetail();
+    profile.purchase = edition14PurchaseProfile();
     profile.printMaps = edition14PrintCellMaps(profile.printMaps);
     profile.texts = edition14Texts(profile.texts);
     return profile;

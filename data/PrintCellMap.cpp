@@ -104,17 +104,36 @@ PrintCellMap edition14SalesMap() {
     return map;
 }
 
+PrintCellMap edition14PurchaseMap(int operatorColumn) {
+    using enum PrintValue;
+    PrintCellMap map;
+    map.cells = {
+        head(3, 1, {piece(partyName, "供货单位：")}),
+        head(3, 5, {piece(date, "日期:")}),
+        head(3, 8, {piece(number, "编码：")}),
+        foot(0, 1, {piece(totalInWords, "合计人民币（大写）：")}),
+        foot(0, 7, {piece(totalAmount, " ￥：")}),
+        foot(1, operatorColumn, {piece(operatorName)}),
+    };
+    map.itemColumns = 8;
+    map.gridTotalColumn = 6;
+    return map;
+}
+
 } // namespace
 
 PrintCellMaps edition14PrintCellMaps(const PrintCellMaps& shared) {
     PrintCellMaps maps = shared;
     maps.salesSlip = edition14SalesMap();
+    maps.purchase = edition14PurchaseMap(8);
+    maps.purchaseReprint = edition14PurchaseMap(7);
     return maps;
 }
 
 PrintCellMaps edition22PrintCellMaps(int purchaseItemColumns) {
     const PrintCellMap sales = salesMap();
-    return {sales, sales, purchaseMap(purchaseItemColumns)};
+    const PrintCellMap purchase = purchaseMap(purchaseItemColumns);
+    return {sales, sales, purchase, purchase};
 }
 
 } // namespace data

@@ -62,17 +62,20 @@ struct PrintCellMap {
 
 // An edition's maps, one per kind of printed document.
 struct PrintCellMaps {
-    PrintCellMap salesSlip;  // the slip as saved and the order detail's reprint
-    PrintCellMap returnSlip; // the return slip and the return detail's reprint
-    PrintCellMap purchase;   // the purchase entry and the purchase detail's reprint
+    PrintCellMap salesSlip;       // the slip as saved and the order detail's reprint
+    PrintCellMap returnSlip;      // the return slip and the return detail's reprint
+    PrintCellMap purchase;        // the purchase entry
+    PrintCellMap purchaseReprint; // the purchase detail's reprint
 };
 
 // Edition 2.2: the sales and return documents print alike; a purchase prints
 // purchaseItemColumns goods cells and its own foot.
 PrintCellMaps edition22PrintCellMaps(int purchaseItemColumns);
 // Edition 1.4: its slip (订单打印.grd) prints party, date and number, the goods, the
-// total, the operator and the settlement, and no title, captions or foot texts;
-// the other documents print as in shared.
+// total, the operator and the settlement, and no title, captions or foot texts; its
+// purchase (采购单.grd) prints supplier, date, number, goods, total and operator,
+// the reprint's operator one column further left; the other documents print as in
+// shared.
 PrintCellMaps edition14PrintCellMaps(const PrintCellMaps& shared);
 
 } // namespace data

@@ -25,23 +25,32 @@ void fillColumn(platform::ItemGridControl& grid, int column, QString Material::*
 
 } // namespace
 
-void fillMaterialNameList(platform::ItemGridControl& grid, int /*row*/, ListRule rule) {
+void fillMaterialNameList(platform::ItemGridControl& grid, int /*row*/, ListRule rule,
+                          const MaterialColumns& columns) {
     fillColumn(
-        grid, 0, &Material::name, [](const Material&) { return true; }, rule);
+        grid, columns.name, &Material::name, [](const Material&) { return true; }, rule);
 }
 
-void fillMaterialSpecList(platform::ItemGridControl& grid, int row, ListRule rule) {
-    const QString name = grid.gridGetCell(row, 0);
+void fillMaterialSpecList(platform::ItemGridControl& grid, int row, ListRule rule,
+                          const MaterialColumns& columns) {
+    const QString name = grid.gridGetCell(row, columns.name);
     fillColumn(
-        grid, 1, &Material::sizeSpec, [&](const Material& m) { return m.name == name; }, rule);
+        grid, columns.sizeSpec, &Material::sizeSpec,
+        [&](const Material& m) { return m.name == name; }, rule);
+}
+
+void fillMaterialColourList(platform::ItemGridControl& grid, int row,
+                            const MaterialColumns& columns) {
+    const QString nameAndSpec =
+        grid.gridGetCell(row, columns.name) + grid.gridGetCell(row, columns.sizeSpec);
+    fillColumn(
+        grid, columns.colour, &Material::colour,
+        [&](const Material& m) { return m.name + m.sizeSpec == nameAndSpec; },
+        ListRule::containment);
 }
 
 void fillMaterialColourList(platform::ItemGridControl& grid, int row) {
-    const QString nameAndSpec = grid.gridGetCell(row, 0) + grid.gridGetCell(row, 1);
-    fillColumn(
-        grid, 2, &Material::colour,
-        [&](const Material& m) { return m.name + m.sizeSpec == nameAndSpec; },
-        ListRule::containment);
+    fillMaterialColourList(grid, row, MaterialColumns{});
 }
 
 } // namespace documents
