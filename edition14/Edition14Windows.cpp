@@ -6,9 +6,13 @@
 #include "edition14/CustomerMaintenanceWindow.h"
 #include "edition14/OrderDetailWindow.h"
 #include "edition14/OrderQueryWindow.h"
+#include "edition14/PurchaseEntryWindow.h"
 #include "edition14/SalesSlipWindow.h"
 #include "edition14/UserSettingsWindow.h"
 #include "platform/WindowRegistry.h"
+#include "purchasing/PurchaseActions.h"
+#include "purchasing/PurchaseDetailWindow.h"
+#include "purchasing/PurchaseListWindow.h"
 #include "sales/SalesActions.h"
 
 namespace edition14 {
@@ -25,6 +29,13 @@ void registerEdition14Windows() {
     platform::registerWindow(data::action::orderQuery, platform::windowFactory<OrderQueryWindow>());
     platform::registerWindow(sales::orderDetailAction,
                              platform::windowFactory<OrderDetailWindow>());
+    // Purchases: the list and the detail are 2.2's on the 1.4 profile.
+    platform::registerWindow(purchasing::purchaseEntryAction,
+                             platform::windowFactory<PurchaseEntryWindow>());
+    platform::registerWindow(purchasing::purchaseListAction,
+                             platform::windowFactory<purchasing::PurchaseListWindow>());
+    platform::registerWindow(purchasing::purchaseDetailAction,
+                             platform::windowFactory<purchasing::PurchaseDetailWindow>());
 }
 
 } // namespace edition14
