@@ -171,10 +171,10 @@ TEST_F(Edition14MainWindowTest, TheToolbarAndTheRoleRuleByWindow) {
 TEST_F(Edition14MainWindowTest, TheSalesMoneyAndUsersWindowsOpenAndTheOthersAreNotThereYet) {
     edition14::registerEdition14Windows();
     const std::map<int, QString> shared{
-        {3, QStringLiteral("销货单窗口")},        {5, QStringLiteral("订单查询")},
-        {7, QStringLiteral("收款单编号")},        {9, QStringLiteral("付款单编号")},
-        {11, QStringLiteral("资金转换窗口")},     {13, QStringLiteral("应收应付管理窗口")},
-        {25, QStringLiteral("Quarn系统权限设置")}};
+        {3, QStringLiteral("销货单窗口")},    {5, QStringLiteral("订单查询")},
+        {7, QStringLiteral("收款单编号")},    {9, QStringLiteral("付款单编号")},
+        {11, QStringLiteral("资金转换窗口")}, {13, QStringLiteral("应收应付管理窗口")},
+        {15, QStringLiteral("采购录入窗口")}, {25, QStringLiteral("Quarn系统权限设置")}};
     app::MainWindow window;
     for (const ButtonCase& button : buttonCases()) {
         if (button.position == 27) {

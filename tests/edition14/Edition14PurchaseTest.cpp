@@ -4,6 +4,7 @@
 // numbering and refusals; and a failed write anywhere leaving nothing posted.
 
 #include "Edition14PurchaseTestSupport.h"
+#include "fixture/PrintedCells.h"
 #include "platform/Report.h"
 
 namespace edition14_purchase_tests {
@@ -185,24 +186,18 @@ TEST_F(Edition14PurchaseTest, ARawMaterialPurchaseRaisesEveryMatchAndAddsNewMate
 
     ASSERT_EQ(printed.size(), 1u);
     const platform::PrintDataSource& print = printed.front();
-    const std::vector<std::tuple<int, int, QString>> cells{
-        {3, 1, "供货单位：" + maker},
-        {3, 5, "日期:" + purchaseDate},
-        {3, 8, "编码：" + firstNumber},
-        {5, 2, "棉布"},
-        {5, 3, "1.2米"},
-        {5, 5, "10.0000"},
-        {5, 7, "30.00"},
-        {7, 5, "2.0000"},
-        {8, 2, "胶水"},
-        {10, 2, ""},
-        {11, 1, "合计人民币（大写）：肆拾肆元伍角整"},
-        {11, 7, " ￥：44.50"},
-        {12, 8, adminName},
-    };
-    for (const auto& [row, column, text] : cells) {
-        EXPECT_EQ(print.cellText(row, column), text) << row << "," << column;
-    }
+    expectPrintedPurchase(print, maker,
+                          {{5, 2, "棉布"},
+                           {5, 3, "1.2米"},
+                           {5, 5, "10.0000"},
+                           {5, 7, "30.00"},
+                           {7, 5, "2.0000"},
+                           {8, 2, "胶水"},
+                           {10, 2, ""},
+                           {11, 1, "合计人民币（大写）：肆拾肆元伍角整"},
+                           {11, 7, " ￥：44.50"},
+                           {12, 8, adminName}});
+    testing_support::expectEveryCellHoldsItsText(print);
 
     // Cleared for the next purchase, which needs "新建" first; the kind stays.
     EXPECT_TRUE(edit("编号编辑框").text().isEmpty());

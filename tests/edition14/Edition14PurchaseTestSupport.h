@@ -11,6 +11,7 @@
 #include "fixture/Fixture.h"
 #include "fixture/PurchasingBuilders.h"
 #include "platform/ItemGridControl.h"
+#include "platform/Report.h"
 #include "platform/WindowRegistry.h"
 #include "platform/Windows.h"
 #include "purchasing/PurchaseActions.h"
@@ -19,6 +20,8 @@
 #include <QLineEdit>
 #include <memory>
 #include <stdexcept>
+#include <tuple>
+#include <vector>
 
 namespace edition14_purchase_tests {
 
@@ -31,6 +34,22 @@ inline const QString purchaseDate = QStringLiteral("2024年3月05日");
 inline const QString firstNumber = QStringLiteral("202403050001");
 inline const QString arrivalDate = QStringLiteral("2024年3月08日");
 inline const QString companyName = QStringLiteral("Zoven鞋业有限公司");
+
+// A printed cell: row, column (from 1) and its text.
+using PrintedCell = std::tuple<int, int, QString>;
+
+// The cells a purchase prints, with the head of today's first purchase from supplier
+// (supplier, date and number) before the given ones.
+inline void expectPrintedPurchase(const platform::PrintDataSource& print, const QString& supplier,
+                                  const std::vector<PrintedCell>& cells) {
+    std::vector<PrintedCell> all{{3, 1, "供货单位：" + supplier},
+                                 {3, 5, "日期:" + purchaseDate},
+                                 {3, 8, "编码：" + firstNumber}};
+    all.insert(all.end(), cells.begin(), cells.end());
+    for (const auto& [row, column, text] : all) {
+        EXPECT_EQ(print.cellText(row, column), text) << row << "," << column;
+    }
+}
 
 class Edition14PurchaseWindows : public testing_support::InstallationTest {
 protected:
