@@ -257,6 +257,17 @@ TEST_F(Edition14PurchaseTest, FinishedGoodsBookEveryProductOfTheKeyAndTheSupplie
     EXPECT_EQ(printed.front().cellText(5, 1), "红");
 }
 
+// The edition asks for no supplier: an empty name is looked up and added like any.
+TEST_F(Edition14PurchaseTest, AnEmptySupplierNameIsPostedLikeAnyOther) {
+    startPurchase(data::goodsMaterial, QString(), QString());
+    typeRow(1, {"", "棉布", "1.2米", "米", "2", "3"});
+    save();
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+    EXPECT_EQ(storedRecord(data::alias::suppliers, 1), (QStringList{"", "", "", "", "-6"}));
+    EXPECT_EQ(storedRecord(data::alias::payables, 1).mid(3, 1), QStringList{""});
+    EXPECT_EQ(storedRecord(data::alias::purchases, 1).at(4), "");
+}
+
 TEST_F(Edition14PurchaseTest, NumbersContinueTheDayAndASaveNeedsNewAndAGoodsKind) {
     open();
     window->savePurchase(); // no kind, no number
