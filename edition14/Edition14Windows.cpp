@@ -7,7 +7,9 @@
 #include "edition14/OrderDetailWindow.h"
 #include "edition14/OrderQueryWindow.h"
 #include "edition14/PurchaseEntryWindow.h"
+#include "edition14/SalesContractWindow.h"
 #include "edition14/SalesSlipWindow.h"
+#include "edition14/StatisticsWindow.h"
 #include "edition14/UserSettingsWindow.h"
 #include "platform/WindowRegistry.h"
 #include "purchasing/PurchaseActions.h"
@@ -29,6 +31,10 @@ void registerEdition14Windows() {
     platform::registerWindow(data::action::orderQuery, platform::windowFactory<OrderQueryWindow>());
     platform::registerWindow(sales::orderDetailAction,
                              platform::windowFactory<OrderDetailWindow>());
+    platform::registerWindow(QStringLiteral("销售合同"),
+                             platform::windowFactory<SalesContractWindow>());
+    app::registerDocumentWindow(QStringLiteral("统计表"),
+                                platform::windowFactory<StatisticsWindow>());
     // Purchases: the list and the detail are 2.2's on the 1.4 profile.
     platform::registerWindow(purchasing::purchaseEntryAction,
                              platform::windowFactory<PurchaseEntryWindow>());
