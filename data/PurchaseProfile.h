@@ -1,7 +1,7 @@
 #pragma once
 // What the purchase windows of an edition look like: the paper layouts with
-// their item rows, window and grid heights and print templates, and the item
-// grid's columns.
+// their item rows, window and grid heights and print templates, the item grid's
+// columns and key columns, and the boxes that differ by edition.
 
 #include "data/PaperLayout.h"
 #include "data/PurchaseRecord.h"

@@ -1,7 +1,6 @@
 #include "purchasing/PurchaseEntryWindow.h"
 
 #include "data/EditionProfile.h"
-#include "data/ProductKey.h"
 #include "data/Program.h"
 #include "data/PurchaseProfile.h"
 #include "data/PurchaseRecord.h"
@@ -38,6 +37,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace purchasing {
 
