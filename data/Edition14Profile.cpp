@@ -154,6 +154,7 @@ EditionProfile makeEdition14Profile() {
     profile.contractPrint = olderContractPrintMap();
     profile.purchase = edition14PurchaseProfile();
     profile.printMaps = edition14PrintCellMaps(profile.printMaps);
+    profile.returns = edition14ReturnProfile(profile.returns);
     profile.texts = edition14Texts(profile.texts);
     profile.statistics = edition14StatisticsProfile();
     return profile;

@@ -48,8 +48,9 @@ struct PurchaseProfile {
     // Captions of columns 0-2 whatever the goods kind; empty: the settings' captions
     // of the kind.
     QStringList keyCaptions;
-    // By goods kind: the grid columns of the item key, in key order (a product's
-    // 颜色, 名称, 规格型号; a raw material's 名称, 规格型号 and, where it has one, 颜色).
+    // By goods kind: the grid columns of the item key, side by side in key order (a
+    // product's 颜色, 名称, 规格型号; a raw material's 名称, 规格型号 and, where it
+    // has one, 颜色).
     std::map<QString, std::vector<int>> keyColumns;
     PurchaseBox paymentBox; // 付款方式: what the purchase stores as its 结算情况
     PurchasePayableDateBox payableDateBox;

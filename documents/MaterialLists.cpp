@@ -26,31 +26,25 @@ void fillColumn(platform::ItemGridControl& grid, int column, QString Material::*
 } // namespace
 
 void fillMaterialNameList(platform::ItemGridControl& grid, int /*row*/, ListRule rule,
-                          const MaterialColumns& columns) {
+                          int firstKeyColumn) {
     fillColumn(
-        grid, columns.name, &Material::name, [](const Material&) { return true; }, rule);
+        grid, firstKeyColumn, &Material::name, [](const Material&) { return true; }, rule);
 }
 
 void fillMaterialSpecList(platform::ItemGridControl& grid, int row, ListRule rule,
-                          const MaterialColumns& columns) {
-    const QString name = grid.gridGetCell(row, columns.name);
+                          int firstKeyColumn) {
+    const QString name = grid.gridGetCell(row, firstKeyColumn);
     fillColumn(
-        grid, columns.sizeSpec, &Material::sizeSpec,
+        grid, firstKeyColumn + 1, &Material::sizeSpec,
         [&](const Material& m) { return m.name == name; }, rule);
 }
 
-void fillMaterialColourList(platform::ItemGridControl& grid, int row,
-                            const MaterialColumns& columns) {
-    const QString nameAndSpec =
-        grid.gridGetCell(row, columns.name) + grid.gridGetCell(row, columns.sizeSpec);
+void fillMaterialColourList(platform::ItemGridControl& grid, int row) {
+    const QString nameAndSpec = grid.gridGetCell(row, 0) + grid.gridGetCell(row, 1);
     fillColumn(
-        grid, columns.colour, &Material::colour,
+        grid, 2, &Material::colour,
         [&](const Material& m) { return m.name + m.sizeSpec == nameAndSpec; },
         ListRule::containment);
-}
-
-void fillMaterialColourList(platform::ItemGridControl& grid, int row) {
-    fillMaterialColourList(grid, row, MaterialColumns{});
 }
 
 } // namespace documents

@@ -14,26 +14,16 @@ class ItemGridControl;
 
 namespace documents {
 
-// The grid columns of a raw material's key parts: 原料名称, 规格型号 and 颜色 (an
-// edition whose raw materials have no colour lists no colour).
-struct MaterialColumns {
-    int name = 0;
-    int sizeSpec = 1;
-    int colour = 2;
-};
-
-// The name column: 原料名称 of every record (the row is not read).
+// The name sits in column first (0 unless a grid names its own first), the
+// 规格型号 in first + 1.
+// Column first: 原料名称 of every record (the row is not read).
 void fillMaterialNameList(platform::ItemGridControl& grid, int row, ListRule rule = ListRule::none,
-                          const MaterialColumns& columns = {});
-// The 规格型号 column: 规格型号 of the records whose 原料名称 equals the row's name
-// cell.
+                          int firstKeyColumn = 0);
+// Column first + 1: 规格型号 of the records whose 原料名称 equals cell (row, first).
 void fillMaterialSpecList(platform::ItemGridControl& grid, int row, ListRule rule = ListRule::none,
-                          const MaterialColumns& columns = {});
-// The colour column: 颜色 of the records whose 原料名称 + 规格型号 equals the row's
-// name cell + 规格型号 cell, always by the containment rule.
-void fillMaterialColourList(platform::ItemGridControl& grid, int row,
-                            const MaterialColumns& columns);
-// The same on columns 0, 1 and 2.
+                          int firstKeyColumn = 0);
+// Column 2: 颜色 of the records whose 原料名称 + 规格型号 equals cell (row, 0) +
+// cell (row, 1), always by the containment rule.
 void fillMaterialColourList(platform::ItemGridControl& grid, int row);
 
 } // namespace documents

@@ -7,6 +7,8 @@
 #include "edition14/OrderDetailWindow.h"
 #include "edition14/OrderQueryWindow.h"
 #include "edition14/PurchaseEntryWindow.h"
+#include "edition14/ReturnDetailWindow.h"
+#include "edition14/ReturnSlipWindow.h"
 #include "edition14/SalesContractWindow.h"
 #include "edition14/SalesSlipWindow.h"
 #include "edition14/StatisticsWindow.h"
@@ -15,6 +17,8 @@
 #include "purchasing/PurchaseActions.h"
 #include "purchasing/PurchaseDetailWindow.h"
 #include "purchasing/PurchaseListWindow.h"
+#include "returns/ReturnActions.h"
+#include "returns/ReturnQueryWindow.h"
 #include "sales/SalesActions.h"
 
 namespace edition14 {
@@ -35,6 +39,11 @@ void registerEdition14Windows() {
                              platform::windowFactory<SalesContractWindow>());
     app::registerDocumentWindow(QStringLiteral("统计表"),
                                 platform::windowFactory<StatisticsWindow>());
+    platform::registerWindow(data::action::returnSlip, platform::windowFactory<ReturnSlipWindow>());
+    platform::registerWindow(returns::returnQueryAction,
+                             platform::windowFactory<returns::ReturnQueryWindow>());
+    platform::registerWindow(returns::returnDetailAction,
+                             platform::windowFactory<ReturnDetailWindow>());
     // Purchases: the list and the detail are 2.2's on the 1.4 profile.
     platform::registerWindow(purchasing::purchaseEntryAction,
                              platform::windowFactory<PurchaseEntryWindow>());

@@ -47,38 +47,33 @@ using documents::slipButtonSave;
 
 const QString checkCaption = QStringLiteral("Quarn自动化系统");
 
-using Filler = void (*)(platform::ItemGridControl&, int, const documents::MaterialColumns&);
 using Grid = platform::ItemGridControl;
-using Columns = documents::MaterialColumns;
+// A key column's list for grid row r, the kind's key starting in column first.
+using Filler = void (*)(Grid&, int r, int first);
 constexpr auto containment = documents::ListRule::containment;
 
 // The drop-down fillers of a goods kind's key parts, in key order; the purchase
-// grid skips repeats by the containment rule.
+// grid skips repeats by the containment rule. A raw material keyed by its colour
+// too (2.2) has its key from column 0.
 const std::vector<Filler>* fillersOf(const QString& goodsKind) {
     static const std::vector<Filler> materials{
-        [](Grid& g, int r, const Columns& c) {
-            documents::fillMaterialNameList(g, r, containment, c);
+        [](Grid& g, int r, int first) {
+            documents::fillMaterialNameList(g, r, containment, first);
         },
-        [](Grid& g, int r, const Columns& c) {
-            documents::fillMaterialSpecList(g, r, containment, c);
+        [](Grid& g, int r, int first) {
+            documents::fillMaterialSpecList(g, r, containment, first);
         },
-        [](Grid& g, int r, const Columns& c) { documents::fillMaterialColourList(g, r, c); }};
+        [](Grid& g, int r, int) { documents::fillMaterialColourList(g, r); }};
     static const std::vector<Filler> products{
-        [](Grid& g, int r, const Columns&) { documents::fillProductColourList(g, r, containment); },
-        [](Grid& g, int r, const Columns&) { documents::fillProductNameList(g, r); },
-        [](Grid& g, int r, const Columns&) { documents::fillProductSpecList(g, r); }};
+        [](Grid& g, int r, int first) {
+            documents::fillProductColourList(g, r, containment, first);
+        },
+        [](Grid& g, int r, int first) { documents::fillProductNameList(g, r, first); },
+        [](Grid& g, int r, int first) { documents::fillProductSpecList(g, r, first); }};
     if (goodsKind == data::goodsMaterial) {
         return &materials;
     }
     return goodsKind == data::goodsProduct ? &products : nullptr;
-}
-
-// Where a raw material's key parts sit: the kind's key columns in key order.
-Columns materialColumnsOf(const std::vector<int>& keyColumns) {
-    const auto at = [&keyColumns](size_t part) {
-        return part < keyColumns.size() ? keyColumns[part] : -1;
-    };
-    return {at(0), at(1), at(2)};
 }
 
 QComboBox* makeCombo(QWidget* parent, const QString& name, const QStringList& items) {
@@ -409,7 +404,7 @@ void PurchaseEntryWindow::onPurchaseCellEntered() {
         return;
     }
     grid_->gridSetColumnKind(column, platform::columnKindList);
-    (*fillers)[static_cast<size_t>(key - keys.begin())](*grid_, row, materialColumnsOf(keys));
+    (*fillers)[static_cast<size_t>(key - keys.begin())](*grid_, row, keys.front());
 }
 
 void PurchaseEntryWindow::onPurchaseCellEdited() {
