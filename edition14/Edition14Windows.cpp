@@ -4,8 +4,10 @@
 #include "app/DocumentWindows.h"
 #include "data/EditionProfile.h"
 #include "edition14/CustomerMaintenanceWindow.h"
+#include "edition14/MaterialStockWindow.h"
 #include "edition14/OrderDetailWindow.h"
 #include "edition14/OrderQueryWindow.h"
+#include "edition14/ProductStockInWindow.h"
 #include "edition14/PurchaseEntryWindow.h"
 #include "edition14/ReturnDetailWindow.h"
 #include "edition14/ReturnSlipWindow.h"
@@ -20,6 +22,7 @@
 #include "returns/ReturnActions.h"
 #include "returns/ReturnQueryWindow.h"
 #include "sales/SalesActions.h"
+#include "stock/StockActions.h"
 
 namespace edition14 {
 
@@ -51,6 +54,10 @@ void registerEdition14Windows() {
                              platform::windowFactory<purchasing::PurchaseListWindow>());
     platform::registerWindow(purchasing::purchaseDetailAction,
                              platform::windowFactory<purchasing::PurchaseDetailWindow>());
+    platform::registerWindow(stock::materialStockAction,
+                             platform::windowFactory<MaterialStockWindow>());
+    platform::registerWindow(stock::productStockInAction,
+                             platform::windowFactory<ProductStockInWindow>());
 }
 
 } // namespace edition14
