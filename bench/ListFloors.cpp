@@ -1,5 +1,6 @@
 #include "ListFloors.h"
 
+#include "ListWindows.h"
 #include "PlainSqlite.h"
 #include "ShopData.h"
 #include "ShopInstallation.h"
@@ -269,6 +270,20 @@ const QStringList materialMoveFields{"原料名称", "原料型号", "颜色",  
                                      "出库数量", "入库数量", "剩余数量", "记录日期",
                                      "经手人",   "出入库",   "备注",     "rowid"};
 
+// The products as either stock view lists them (edition 1.4's on the same profile).
+// Edition 1.4's products hold no prices.
+const QStringList edition14StockViewFields{"品名",     "产品颜色", "产品名称", "规格型号",
+                                           "单件数量", "数量",     "rowid"};
+
+// The products whose joined key holds the text.
+QString joinedKeyHolds(const QString& text) {
+    return QStringLiteral("instr(\"产品颜色\" || \"产品名称\" || \"规格型号\", '%1') > 0")
+        .arg(text);
+}
+
+const QStringList stockViewFields{"品名",     "产品颜色", "产品名称", "规格型号",
+                                  "单件数量", "数量",     "成本价格", "rowid"};
+
 using FloorMaker = std::function<std::unique_ptr<ListFloor>()>;
 
 const std::map<std::string, FloorMaker>& floorMakers() {
@@ -342,9 +357,20 @@ const std::map<std::string, FloorMaker>& floorMakers() {
                                                    "收入款项", "支出款项", "借或贷", "余额"});
          }},
         {"StockViewWindow/AllProducts",
+         [] { return allRows(data::alias::products, stockViewFields); }},
+        {"StockViewWindow/Edition14AllProducts",
+         [] { return allRows(data::alias::products, stockViewFields); }},
+        {"Edition14/StockView/Products",
+         [] { return allRows(data::alias::products, edition14StockViewFields); }},
+        {"Edition14/StockView/Search",
          [] {
-             return allRows(data::alias::products, {"品名", "产品颜色", "产品名称", "规格型号",
-                                                    "单件数量", "数量", "成本价格", "rowid"});
+             return allRows(data::alias::products, edition14StockViewFields,
+                            joinedKeyHolds(stockSearchText));
+         }},
+        {"StockViewWindow/Edition14Search",
+         [] {
+             return allRows(data::alias::products, stockViewFields,
+                            joinedKeyHolds(stockSearchText));
          }},
         {"StatisticsWindow/成品库存统计表",
          [] {

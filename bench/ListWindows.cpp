@@ -7,6 +7,7 @@
 #include "edition14/OrderQueryWindow.h"
 #include "edition14/StatisticsReports.h"
 #include "edition14/StatisticsWindow.h"
+#include "edition14/StockViewWindow.h"
 #include "platform/TextServices.h"
 #include "platform/WindowRegistry.h"
 #include "platform/WindowSeam.h"
@@ -24,6 +25,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDeadlineTimer>
+#include <QLineEdit>
 #include <QWindow>
 
 namespace bench {
@@ -116,6 +118,20 @@ ListWindowKind statisticsKind(std::string name, const QString& report, const QSt
     return kind;
 }
 
+// Edition 1.4's stock view of the products, on the installation of an edition.
+ListWindowKind edition14StockView(const char* name, const QString& search,
+                                  const QString& edition = edition22) {
+    ListWindowKind kind{
+        name, made<edition14::StockViewWindow>(),
+        [search](QDialog& window) {
+            pickNamedCombo(window, "分类组合框", QStringLiteral("成品"));
+            window.findChild<QLineEdit*>(QStringLiteral("内容编辑框"))->setText(search);
+        },
+        QStringLiteral("查询按钮"), QStringLiteral("库存超级列表框")};
+    kind.edition = edition;
+    return kind;
+}
+
 ListWindowKind ledger(const char* name, const char* kind) {
     return {name, made<accounts::LedgerQueryWindow>(), [kind](QDialog& window) {
                 setWidestDays(window);
@@ -142,6 +158,9 @@ std::vector<ListWindowKind> makeKinds() {
         {"StockViewWindow/AllProducts", made<stock::StockViewWindow>(),
          [](QDialog& window) { pickNamedCombo(window, "分类组合框", QStringLiteral("成品")); },
          QStringLiteral("查询按钮"), QStringLiteral("订单高级表格")},
+        // Edition 1.4's stock view lists the same products into its list view.
+        edition14StockView("StockViewWindow/Edition14AllProducts", QString()),
+        edition14StockView("StockViewWindow/Edition14Search", stockSearchText),
     };
     const QDate yearStart(worked.year(), 1, 1), yearEnd(worked.year(), 12, 31);
     kinds.push_back(edition14OrderQuery("Edition14/OrderQuery/Day", worked, worked));
@@ -149,6 +168,8 @@ std::vector<ListWindowKind> makeKinds() {
     kinds.push_back(
         edition14OrderQuery("Edition14/OrderQuery/AllYears", widestFirstDay, widestLastDay));
     kinds.push_back(edition14OrderQuery("Edition14/Statement/Year", yearStart, yearEnd, true));
+    kinds.push_back(edition14StockView("Edition14/StockView/Products", QString(), edition14));
+    kinds.push_back(edition14StockView("Edition14/StockView/Search", stockSearchText, edition14));
     ListWindowKind returnQuery{"Edition14/ReturnQuery/AllYears",
                                registered(returns::returnQueryAction), setWidestDays};
     returnQuery.edition = edition14;
