@@ -262,6 +262,8 @@ std::unique_ptr<ListFloor> itemReport(const QString& alias, const QStringList& h
         });
 }
 
+const QStringList purchaseListFields{"rowid",    "采购单编号", "供方名称", "单据日期",
+                                     "到货日期", "合计",       "经手人",   "状态"};
 const QStringList returnQueryFields{"订单编号",   "订货日期", "姓名",    "联系电话",
                                     "订单总价格", "退货处理", "订单状态"};
 const QStringList moveFields{"产品颜色", "产品名称", "规格型号", "单位",   "出库数量", "入库数量",
@@ -334,10 +336,9 @@ const std::map<std::string, FloorMaker>& floorMakers() {
                             {"需方名称", "签订时间", "交货时间", "需方电话", "总价格"});
          }},
         {"PurchaseListWindow/AllYears",
-         [] {
-             return allRows(data::alias::purchases, {"rowid", "采购单编号", "供方名称", "单据日期",
-                                                     "到货日期", "合计", "经手人", "状态"});
-         }},
+         [] { return allRows(data::alias::purchases, purchaseListFields); }},
+        {"Edition14/PurchaseList/AllYears",
+         [] { return allRows(data::alias::purchases, purchaseListFields); }},
         {"ReturnQueryWindow/AllYears",
          [] { return allRows(data::alias::returns, returnQueryFields); }},
         {"LedgerQueryWindow/Receivables",

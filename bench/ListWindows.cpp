@@ -170,10 +170,14 @@ std::vector<ListWindowKind> makeKinds() {
     kinds.push_back(edition14OrderQuery("Edition14/Statement/Year", yearStart, yearEnd, true));
     kinds.push_back(edition14StockView("Edition14/StockView/Products", QString(), edition14));
     kinds.push_back(edition14StockView("Edition14/StockView/Search", stockSearchText, edition14));
-    ListWindowKind returnQuery{"Edition14/ReturnQuery/AllYears",
-                               registered(returns::returnQueryAction), setWidestDays};
-    returnQuery.edition = edition14;
-    kinds.push_back(std::move(returnQuery));
+    // 2.2's return query and purchase list on edition 1.4's data.
+    for (const auto& [name, action] :
+         {std::pair{"Edition14/ReturnQuery/AllYears", &returns::returnQueryAction},
+          std::pair{"Edition14/PurchaseList/AllYears", &purchasing::purchaseListAction}}) {
+        ListWindowKind kind{name, registered(*action), setWidestDays};
+        kind.edition = edition14;
+        kinds.push_back(std::move(kind));
+    }
     for (const QString& report : data::edition22Profile().statistics.offeredKinds)
         kinds.push_back(statisticsKind<statistics::StatisticsWindow>(
             "StatisticsWindow/" + report.toStdString(), report, edition22,
