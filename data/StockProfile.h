@@ -124,12 +124,4 @@ void useOlderStockEntry(StockProfile& profile);
 // fixed captions) put into profile; the rest stays as given.
 StockProfile edition14StockViews(StockProfile profile);
 
-// The raw-material window and stock-in of the older editions: no colour in the
-// raw-material key, fixed headers and captions, and finished goods moved from the
-// other-moves grid too.
-void useOlderStockEntry(StockProfile& profile);
-// The stock view and stock edit of edition 1.4 (older 产品 and 原料, a list view,
-// fixed captions) put into profile; the rest stays as given.
-StockProfile edition14StockViews(StockProfile profile);
-
 } // namespace data
