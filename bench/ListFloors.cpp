@@ -4,6 +4,7 @@
 #include "PlainSqlite.h"
 #include "ShopData.h"
 #include "ShopInstallation.h"
+#include "data/EditionProfile.h"
 #include "data/Tables.h"
 #include "platform/TextServices.h"
 
@@ -272,17 +273,31 @@ const QStringList materialMoveFields{"原料名称", "原料型号", "颜色",  
                                      "出库数量", "入库数量", "剩余数量", "记录日期",
                                      "经手人",   "出入库",   "备注",     "rowid"};
 
-// The products as either stock view lists them (edition 1.4's on the same profile).
-// Edition 1.4's products hold no prices.
-const QStringList edition14StockViewFields{"品名",     "产品颜色", "产品名称", "规格型号",
-                                           "单件数量", "数量",     "rowid"};
-
 // The products whose joined key holds the text.
 QString joinedKeyHolds(const QString& text) {
     return QStringLiteral("instr(\"产品颜色\" || \"产品名称\" || \"规格型号\", '%1') > 0")
         .arg(text);
 }
 
+// The products as the current edition's stock view lists them: the fields of its
+// columns and the record number; those whose joined key holds the search text.
+std::unique_ptr<ListFloor> editionStockView(const QString& search = {}) {
+    QStringList fields;
+    for (const data::StockViewColumn& column : data::currentProfile().stock.productView.columns)
+        if (!column.field.isEmpty())
+            fields << column.field;
+    return allRows(data::alias::products, fields << QStringLiteral("rowid"),
+                   search.isEmpty() ? QString() : joinedKeyHolds(search));
+}
+
+// The order lines of the sales quantity kind of the older editions: the customer,
+// the date and the cells 产品名称, 规格型号, 单价, 金额 of the item rows.
+std::unique_ptr<ListFloor> olderSalesQuantity() {
+    return itemReport(data::alias::orders, {"姓名", "订货日期"},
+                      {QStringLiteral("项目"), shopShape().orderItemRows, {1, 2, 6, 7}}, {});
+}
+
+// The products as either stock view lists them (edition 1.4's on the same profile).
 const QStringList stockViewFields{"品名",     "产品颜色", "产品名称", "规格型号",
                                   "单件数量", "数量",     "成本价格", "rowid"};
 
@@ -320,11 +335,7 @@ const std::map<std::string, FloorMaker>& floorMakers() {
                             {"原料名称", "原料型号", "单位", "出库数量", "入库数量", "剩余数量",
                              "记录日期", "经手人", "出入库", "备注"});
          }},
-        {"Edition14/Statistics/Kind6",
-         [] {
-             return itemReport(data::alias::orders, {"姓名", "订货日期"},
-                               {QStringLiteral("项目"), 6, {1, 2, 6, 7}}, {});
-         }},
+        {"Edition14/Statistics/Kind6", olderSalesQuantity},
         {"Edition14/Statistics/Kind7",
          [] {
              return itemReport(data::alias::purchases, {"供方名称", "单据日期"},
@@ -361,13 +372,12 @@ const std::map<std::string, FloorMaker>& floorMakers() {
          [] { return allRows(data::alias::products, stockViewFields); }},
         {"StockViewWindow/Edition14AllProducts",
          [] { return allRows(data::alias::products, stockViewFields); }},
-        {"Edition14/StockView/Products",
-         [] { return allRows(data::alias::products, edition14StockViewFields); }},
-        {"Edition14/StockView/Search",
-         [] {
-             return allRows(data::alias::products, edition14StockViewFields,
-                            joinedKeyHolds(stockSearchText));
-         }},
+        {"Edition14/StockView/Products", [] { return editionStockView(); }},
+        {"Edition14/StockView/Search", [] { return editionStockView(stockSearchText); }},
+        {"Edition12/StockView/Products", [] { return editionStockView(); }},
+        {"Edition12/OrderQuery/AllYears",
+         [] { return allRows(data::alias::orders, orderQueryFields); }},
+        {"Edition12/Statistics/Kind6", olderSalesQuantity},
         {"StockViewWindow/Edition14Search",
          [] {
              return allRows(data::alias::products, stockViewFields,

@@ -79,17 +79,18 @@ ListWindowKind orderQuery(const char* name, const QDate& first, const QDate& las
     return {name, made<Window>(), [first, last](QDialog& window) { setDays(window, first, last); }};
 }
 
-// Edition 1.4's order query on its own installation; in statement mode (对账单选择框
-// ticked, the customer box left empty) it lists the items of every unsettled order.
+// Edition 1.4's order query on the installation of an older edition; in statement
+// mode (对账单选择框 ticked, the customer box left empty) it lists the items of every
+// unsettled order.
 ListWindowKind edition14OrderQuery(const char* name, const QDate& first, const QDate& last,
-                                   bool statement = false) {
+                                   bool statement = false, const QString& edition = edition14) {
     ListWindowKind kind{
         name, made<edition14::OrderQueryWindow>(), [first, last, statement](QDialog& window) {
             if (statement)
                 window.findChild<QAbstractButton*>(QStringLiteral("对账单选择框"))->click();
             setDays(window, first, last);
         }};
-    kind.edition = edition14;
+    kind.edition = edition;
     return kind;
 }
 
@@ -139,6 +140,28 @@ ListWindowKind ledger(const char* name, const char* kind) {
             }};
 }
 
+statistics::ReportBuilders edition14Builders() {
+    statistics::ReportBuilders builders;
+    edition14::useEdition14ReportBuilders(builders);
+    return builders;
+}
+
+// Edition 1.2 runs 1.4's windows on its own profile; measured once it is built.
+void addEdition12Kinds(std::vector<ListWindowKind>& kinds, const QDate& yearStart,
+                       const QDate& yearEnd) {
+    const data::EditionProfile* profile = data::findEditionProfile(edition12);
+    if (profile == nullptr)
+        return;
+    kinds.push_back(edition14OrderQuery("Edition12/OrderQuery/AllYears", widestFirstDay,
+                                        widestLastDay, false, edition12));
+    kinds.push_back(
+        edition14OrderQuery("Edition12/Statement/Year", yearStart, yearEnd, true, edition12));
+    kinds.push_back(edition14StockView("Edition12/StockView/Products", QString(), edition12));
+    kinds.push_back(statisticsKind<edition14::StatisticsWindow>(
+        "Edition12/Statistics/Kind6", profile->statistics.offeredKinds.value(5), edition12,
+        edition14Builders));
+}
+
 std::vector<ListWindowKind> makeKinds() {
     const QDate worked = platform::toDateTime(ShopNames::date(shopYears() * 365 / 2)).date();
     std::vector<ListWindowKind> kinds{
@@ -185,11 +208,9 @@ std::vector<ListWindowKind> makeKinds() {
     const QStringList edition14Kinds = data::edition14Profile().statistics.offeredKinds;
     for (int k = 0; k < edition14Kinds.size(); ++k)
         kinds.push_back(statisticsKind<edition14::StatisticsWindow>(
-            "Edition14/Statistics/Kind" + std::to_string(k + 1), edition14Kinds[k], edition14, [] {
-                statistics::ReportBuilders builders;
-                edition14::useEdition14ReportBuilders(builders);
-                return builders;
-            }));
+            "Edition14/Statistics/Kind" + std::to_string(k + 1), edition14Kinds[k], edition14,
+            edition14Builders));
+    addEdition12Kinds(kinds, yearStart, yearEnd);
     return kinds;
 }
 

@@ -47,7 +47,7 @@ constexpr int buttonSave = 3;
 // The sales slip of an edition: its window and the item rows of its paper.
 struct SlipEdition {
     QString edition;
-    QString paperLayout;
+    QString paperLayout; // empty: the edition's fixed one
     int itemRows;
     std::function<std::unique_ptr<sales::SalesSlipWindow>()> make;
 };
@@ -56,7 +56,11 @@ struct SlipEdition {
 const SlipEdition edition22Slip{bench::edition22, data::paperHalves, 12,
                                 [] { return platform::createWindow<sales::SalesSlipWindow>(); }};
 // 1.4's one paper of six rows.
-const SlipEdition edition14Slip{bench::edition14, data::paperThirds, 6, [] {
+const SlipEdition edition14Slip{bench::edition14, QString(), 6, [] {
+                                    return platform::createWindow<edition14::SalesSlipWindow>();
+                                }};
+// 1.2's one paper of ten rows, on 1.4's window.
+const SlipEdition edition12Slip{bench::edition12, QString(), 10, [] {
                                     return platform::createWindow<edition14::SalesSlipWindow>();
                                 }};
 
@@ -65,7 +69,8 @@ const SlipEdition edition14Slip{bench::edition14, data::paperThirds, 6, [] {
 void openSalesShop(const SlipEdition& slip) {
     openShop(slip.edition);
     data::Settings& s = data::program().currentSettings;
-    s.paperLayout = slip.paperLayout;
+    if (!slip.paperLayout.isEmpty())
+        s.paperLayout = slip.paperLayout;
     s.priceMode = data::priceFromSales;
     s.warnBelowCost = false;
     s.warnBelowStock = false;
@@ -338,7 +343,10 @@ constexpr int savesPerRun = 10;
 // The slip saves of each edition, named after it (2.2's without a prefix).
 const bool slipSavesRegistered = [] {
     for (const auto& [prefix, slip] :
-         {std::pair{"", &edition22Slip}, std::pair{"Edition14/", &edition14Slip}}) {
+         {std::pair{"", &edition22Slip}, std::pair{"Edition14/", &edition14Slip},
+          std::pair{"Edition12/", &edition12Slip}}) {
+        if (data::findEditionProfile(slip->edition) == nullptr)
+            continue; // an edition not built yet
         // Each save waits for the last one's backup, outside the timing: a fixed
         // number of saves keeps the run short.
         benchmark::RegisterBenchmark((std::string(prefix) + "SaveSlip/Posting").c_str(),
