@@ -1,0 +1,94 @@
+// Edition 1.2 as data: edition 1.4 with the ten-row slip and order detail, its own
+// slip form, products without 品名 and the check-off answered as a settlement. Taken
+// from 1.4's profile, so a change there reaches both.
+
+#include "data/OlderEditionTables.h"
+
+#include <algorithm>
+
+namespace data {
+
+namespace {
+
+constexpr int itemRows = 10;
+constexpr int totalRow = itemRows + 1;
+
+// Ten goods rows and the total row 11 on the one paper; the slip's grid and the
+// order detail's are 290 high, so all twelve rows show.
+ItemGridGeometry edition12ItemGrid(ItemGridGeometry grid) {
+    grid.centredItemColumns = {0, 7};
+    // The key columns offer their lists on every row, the total row too.
+    grid.totalRowLists = true;
+    grid.slipWindowWidth = 845;
+    grid.detailWindowWidth = 826;
+    PaperLayout& paper = grid.paperLayouts.front();
+    paper.itemRows = itemRows;
+    paper.storedRows = totalRow;
+    paper.slipWindowHeight = 532;
+    paper.slipGridHeight = 290;
+    paper.detailWindowHeight = 506;
+    paper.detailGridHeight = 290;
+    // The form's head sits one row lower than 1.4's, over the ten goods rows.
+    paper.firstItemPrintRow = 5;
+    return grid;
+}
+
+bool printsSettlement(const PrintCell& cell) {
+    return std::any_of(cell.pieces.begin(), cell.pieces.end(), [](const PrintPiece& piece) {
+        return piece.value == PrintValue::settlement;
+    });
+}
+
+// 1.2's 订单打印.grd: 1.4's cells with the head on row 3 and no settlement line.
+PrintCellMaps edition12PrintCellMaps(PrintCellMaps maps) {
+    std::vector<PrintCell>& cells = maps.salesSlip.cells;
+    std::erase_if(cells, printsSettlement);
+    for (PrintCell& cell : cells) {
+        if (cell.anchor == PrintCell::Anchor::top) {
+            ++cell.row;
+        }
+    }
+    return maps;
+}
+
+// The check-off answers with the settlement's own texts.
+EditionTexts edition12Texts(EditionTexts texts) {
+    texts.programName = QStringLiteral("manager-1.2");
+    texts.messages[QStringLiteral("checkDone")] = texts.messages.at(QStringLiteral("settleDone"));
+    texts.messages[QStringLiteral("checkFailed")] =
+        texts.messages.at(QStringLiteral("settleFailed"));
+    return texts;
+}
+
+void leaveOutProductName(std::vector<TableLayout>& tables) {
+    const auto products = std::find_if(tables.begin(), tables.end(), [](const TableLayout& table) {
+        return table.alias == alias::products;
+    });
+    leaveOutFields(*products, {QStringLiteral("品名")});
+}
+
+StatisticsProfile edition12Statistics(StatisticsProfile statistics) {
+    statistics.itemRowsPerOrder = itemRows;
+    statistics.drillsDownStock = false;
+    return statistics;
+}
+
+EditionProfile makeEdition12Profile() {
+    EditionProfile profile = edition14Profile();
+    profile.edition = QStringLiteral("1.2");
+    leaveOutProductName(profile.tables);
+    profile.itemGrid = edition12ItemGrid(profile.itemGrid);
+    profile.printMaps = edition12PrintCellMaps(profile.printMaps);
+    profile.texts = edition12Texts(profile.texts);
+    profile.statistics = edition12Statistics(profile.statistics);
+    return profile;
+}
+
+} // namespace
+
+const EditionProfile& edition12Profile() {
+    static const EditionProfile profile = makeEdition12Profile();
+    return profile;
+}
+
+} // namespace data
