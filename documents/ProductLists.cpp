@@ -77,4 +77,17 @@ void fillProductSpecList(platform::ItemGridControl& grid, int row) {
             ListRule::containment));
 }
 
+void fillAllProductNameList(platform::ItemGridControl& grid, int column) {
+    addToColumnList(grid, column,
+                    collectProductValues(
+                        nameField, [] { return true; }, ListRule::containment));
+}
+
+void fillProductSpecByNameList(platform::ItemGridControl& grid, int column,
+                               const QString& productName, ListRule rule) {
+    addToColumnList(grid, column,
+                    collectProductValues(
+                        specField, [&] { return currentText(nameField) == productName; }, rule));
+}
+
 } // namespace documents

@@ -60,4 +60,12 @@ void fillProductNameList(platform::ItemGridControl& grid, int row);
 // 产品名称 equals cell (row, 0) + cell (row, 1).
 void fillProductSpecList(platform::ItemGridControl& grid, int row);
 
+// Drop-down list of column: every 产品名称, whatever its colour, by the
+// containment rule.
+void fillAllProductNameList(platform::ItemGridControl& grid, int column);
+// Drop-down list of column: the 规格型号 of the products whose 产品名称 equals
+// productName, skipped by the rule.
+void fillProductSpecByNameList(platform::ItemGridControl& grid, int column,
+                               const QString& productName, ListRule rule);
+
 } // namespace documents
