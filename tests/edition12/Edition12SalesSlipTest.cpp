@@ -4,11 +4,15 @@
 
 #include "Edition12SlipFixture.h"
 #include "data/TableBackup.h"
+#include "fixture/QueryWindows.h"
 #include "fixture/RecordBuilders.h"
 #include "platform/Report.h"
 
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
+#include <QPushButton>
 
 namespace edition12_tests {
 namespace {
@@ -224,6 +228,32 @@ TEST_F(Edition12SalesSlipTest, AFailedWriteAnywhereLeavesNothingPosted) {
         EXPECT_EQ(count(data::alias::orders), 1);
         EXPECT_EQ(printed.size(), 1u);
     }
+}
+
+// The order query's statement and the price recall read the ten item rows of a 1.2
+// order, row 10 included, and never its total row 项目11.
+TEST_F(Edition12SalesSlipTest, TheStatementAndTheRecallReadAllTenRows) {
+    givenTenProducts();
+    storeTenRowSale();
+    std::unique_ptr<QDialog> query =
+        platform::makeRegisteredWindow(data::action::orderQuery, nullptr);
+    ASSERT_NE(query, nullptr);
+    using testing_support::controlOf;
+    controlOf<QDateEdit>(*query, "启日期框").setDate(sales_tests::slipDay.date());
+    controlOf<QDateEdit>(*query, "止日期框").setDate(sales_tests::slipDay.date());
+    controlOf<QCheckBox>(*query, "对账单选择框").click();
+    controlOf<QComboBox>(*query, "客户名称组合框").setEditText(customerName);
+    controlOf<QPushButton>(*query, "开始查询按钮").click();
+    auto& rows = controlOf<platform::ItemGridControl>(*query, "高级表格1");
+    for (int row = 1; row <= itemRows; ++row) {
+        EXPECT_EQ(rows.gridGetCell(row, 0), firstNumber) << row;
+    }
+    EXPECT_NE(rows.gridGetCell(itemRows + 1, 0), firstNumber); // no row of 项目11
+    query.reset();
+
+    openRegisteredSlip();
+    typeRow(1, {QStringLiteral("黑"), rowName(10), QStringLiteral("40"), "", QStringLiteral("3")});
+    EXPECT_EQ(grid().gridGetCell(1, 6), QStringLiteral("100.00"));
 }
 
 // With 客户单价 ticked a contract's lines fill rows 1 to 6 of the ten; an empty line
