@@ -45,7 +45,8 @@ QStringList numbered(const char* stem, int from, int to) {
 }
 
 // Captions for shoes, one paper, prices from earlier sales, the warning below 20
-// pieces, negative stock allowed and no texts under the goods.
+// pieces, negative stock allowed, the stock report's reminders and no texts under
+// the goods.
 Settings edition14FixedSettings() {
     Settings s;
     s.paperLayout = paperThirds;
@@ -61,6 +62,9 @@ Settings edition14FixedSettings() {
     s.purchasePriceDecimals = 2;
     s.purchaseAmountDecimals = 2;
     s.allowNegativeStock = true;
+    // The stock report's colours: grey above 100 pieces, blue at none.
+    s.productStockHigh = 100;
+    s.productStockLow = 0;
     return s;
 }
 
@@ -145,8 +149,11 @@ EditionProfile makeEdition14Profile() {
     profile.backupOnExit = false;
     profile.itemGrid = edition14ItemGrid(profile.itemGrid);
     profile.pieceDetail = edition14PieceDetail();
+    profile.contractGrid = olderContractGrid();
+    profile.contractPrint = olderContractPrintMap();
     profile.printMaps = edition14PrintCellMaps(profile.printMaps);
     profile.texts = edition14Texts(profile.texts);
+    profile.statistics = edition14StatisticsProfile();
     return profile;
 }
 

@@ -5,6 +5,7 @@
 // every routine reads the edition facts from here and nowhere else.
 
 #include "data/AccountsProfile.h"
+#include "data/ContractLayout.h"
 #include "data/OrderRecord.h"
 #include "data/PaperLayout.h"
 #include "data/PrintCellMap.h"
@@ -143,6 +144,9 @@ struct EditionProfile {
     StockProfile stock;
     ItemGridGeometry itemGrid;
     PieceDetailGeometry pieceDetail; // no columns: the edition has no piece detail
+    // No columns: the edition has no sales contract.
+    ContractGridGeometry contractGrid;
+    ContractPrintMap contractPrint;
     PrintCellMaps printMaps;
     EditionTexts texts;
     StatisticsProfile statistics;

@@ -84,6 +84,19 @@ int addNewProduct(const QString& colour, const QString& name, const QString& siz
     return addRecordByName(alias::products, values);
 }
 
+namespace {
+
+// Whether the two fields of the record, joined without separator, are wanted.
+bool joinedFieldsEqual(const platform::RecordView& record, int first, int second,
+                       QByteArrayView wanted) {
+    const QByteArrayView head = record.fieldUtf8(first);
+    const QByteArrayView tail = record.fieldUtf8(second);
+    return head.size() + tail.size() == wanted.size() && wanted.startsWith(head) &&
+           wanted.endsWith(tail);
+}
+
+} // namespace
+
 std::vector<int> findProductsByColourAndName(const QString& colour, const QString& name) {
     platform::selectTable(alias::products);
     const int colourField = platform::fieldIndex(QStringLiteral("产品颜色"));
@@ -95,16 +108,28 @@ std::vector<int> findProductsByColourAndName(const QString& colour, const QStrin
     platform::gotoFirstRecord();
     platform::findRecord([&](const platform::RecordView& product) {
         ++recordNo;
-        const QByteArrayView storedColour = product.fieldUtf8(colourField);
-        const QByteArrayView storedName = product.fieldUtf8(nameField);
-        if (storedColour.size() + storedName.size() == wanted.size() &&
-            QByteArrayView(wanted).startsWith(storedColour) &&
-            QByteArrayView(wanted).endsWith(storedName)) {
+        if (joinedFieldsEqual(product, colourField, nameField, wanted)) {
             found.push_back(recordNo);
         }
         return false;
     });
     return found;
+}
+
+std::optional<ProductRecord> findProductByNameAndSize(const QString& name,
+                                                      const QString& sizeSpec) {
+    platform::selectTable(alias::products);
+    if (platform::recordCount() == 0) {
+        return std::nullopt;
+    }
+    const int nameField = platform::fieldIndex(QStringLiteral("产品名称"));
+    const int sizeField = platform::fieldIndex(QStringLiteral("规格型号"));
+    const QByteArray wanted = (name + sizeSpec).toUtf8();
+    platform::gotoFirstRecord();
+    const bool found = platform::findRecord([&](const platform::RecordView& product) {
+        return joinedFieldsEqual(product, nameField, sizeField, wanted);
+    });
+    return found ? readProduct(platform::currentRecordNo()) : std::nullopt;
 }
 
 int findProductByItemName(const QString& itemName) {

@@ -39,6 +39,9 @@ int addNewProduct(const QString& colour, const QString& name, const QString& siz
 // Numbers of the products whose 产品颜色 + 产品名称 equals colour + name (joined,
 // exact), in record order.
 std::vector<int> findProductsByColourAndName(const QString& colour, const QString& name);
+// The first product whose 产品名称 + 规格型号 equals name + sizeSpec (joined, exact),
+// whatever its colour; nullopt when none.
+std::optional<ProductRecord> findProductByNameAndSize(const QString& name, const QString& sizeSpec);
 // Number of the first product whose 品名 equals itemName exactly; 0 when none.
 int findProductByItemName(const QString& itemName);
 // Appends the product (备注 empty); its record number, 0 when the add was refused.

@@ -1,7 +1,10 @@
 #include "data/StatisticsProfile.h"
 
 #include "data/EditionProfile.h"
+#include "data/Program.h"
 #include "data/Tables.h"
+
+#include <algorithm>
 
 namespace data {
 
@@ -42,6 +45,12 @@ std::vector<ReportColumn> moveColumns(QString Settings::*first, QString Settings
             fixed("出库数量", 70), fixed("入库数量", 70), fixed("库存数量", 70), fixed("日期", 140),
             fixed("经手人", 50),   fixed("出入库", 50),   fixed("备注", 70),     fixed("编码", 70)};
 }
+
+ReportFilterList supplierNames() {
+    return {true, QStringLiteral("客户名称："), {}, alias::suppliers, QStringLiteral("供方名称")};
+}
+
+constexpr int colourGrey = 12632256; // C0C0C0
 
 // Growth of the kinds with totals: the row and the total row under it stay inside.
 constexpr int totalsGrowFrom = 17;
@@ -109,19 +118,13 @@ std::vector<ReportLayout> edition22Reports() {
          false,
          customerNames()});
     reports.push_back(
-        {ReportKind::materialPurchase,
-         QStringLiteral("原材料采购数量金额统计"),
+        {ReportKind::materialPurchase, QStringLiteral("原材料采购数量金额统计"),
          widthEach({fixed("客户名称"), fixed("日期"), captioned(&Settings::materialNameCaption),
                     captioned(&Settings::materialSpecCaption),
                     captioned(&Settings::materialModelCaption), fixed("单位"), fixed("数量"),
                     fixed("单价"), summed("总价")},
                    90),
-         true,
-         false,
-         totalsGrowFrom,
-         totalsSecondRowAt,
-         false,
-         {true, QStringLiteral("客户名称："), {}, alias::suppliers, QStringLiteral("供方名称")}});
+         true, false, totalsGrowFrom, totalsSecondRowAt, false, supplierNames()});
     reports.push_back(
         {ReportKind::grossProfit,
          QStringLiteral("销售毛利统计"),
@@ -149,6 +152,70 @@ std::vector<ReportLayout> edition22Reports() {
     return reports;
 }
 
+// ---- edition 1.4 ----
+
+// Every row appended from row 18 on, no totals, the row count kept: the growth of
+// the 1.4 kinds but the sales amounts and the finished-goods stock.
+ReportLayout plainReport(ReportKind kind, const char* text, std::vector<ReportColumn> columns,
+                         ReportFilterList filter = {}) {
+    return {kind,  QString::fromUtf8(text), std::move(columns), false, false, 18, 0,
+            false, std::move(filter)};
+}
+
+std::vector<ReportColumn> fixedColumns(std::initializer_list<const char*> headers, int width = 0) {
+    std::vector<ReportColumn> columns;
+    for (const char* header : headers)
+        columns.push_back(fixed(header, width));
+    return columns;
+}
+
+// The item kinds show the same seven captions over order and purchase lines.
+std::vector<ReportColumn> edition14ItemColumns() {
+    return fixedColumns({"客户名称", "日期", "产品名称", "规格型号", "单位", "单价", "总价"});
+}
+
+ReportLayout layoutOf(const std::vector<ReportLayout>& reports, ReportKind kind) {
+    return *std::find_if(reports.begin(), reports.end(),
+                         [kind](const ReportLayout& report) { return report.kind == kind; });
+}
+
+std::vector<ReportLayout> edition14Reports(const std::vector<ReportLayout>& edition22) {
+    std::vector<ReportLayout> reports;
+    ReportLayout productStock =
+        plainReport(ReportKind::productStock, "成品库存统计表",
+                    fixedColumns({"货号", "颜色", "尺码", "单位", "数量", "备注"}, 133));
+    productStock.setsRowCount = true;
+    productStock.stockColours = true;
+    reports.push_back(std::move(productStock));
+    reports.push_back(
+        plainReport(ReportKind::materialStock, "原材料库存统计表",
+                    fixedColumns({"原料名称", "规格型号", "单位", "数量", "备注"}, 160)));
+    // 2.2's sales amounts with their totals, on the rows the grid has, unfiltered.
+    ReportLayout salesAmount = layoutOf(edition22, ReportKind::salesAmount);
+    salesAmount.setsRowCount = false;
+    salesAmount.filter = {};
+    reports.push_back(std::move(salesAmount));
+    reports.push_back(
+        plainReport(ReportKind::productMove, "成品出入库库存统计表",
+                    fixedColumns({"货号", "颜色", "尺码", "单位", "出库数量", "入库数量",
+                                  "库存数量", "日期", "经手人", "出入库", "备注", "编码"},
+                                 80)));
+    reports.push_back(
+        plainReport(ReportKind::materialMove, "原料出入库库存统计表",
+                    fixedColumns({"原料名称", "原料型号", "单位", "出库数量", "入库数量",
+                                  "剩余数量", "记录日期", "经手人", "出入库", "备注"},
+                                 80)));
+    reports.push_back(plainReport(ReportKind::salesQuantity, "销售数量金额统计",
+                                  edition14ItemColumns(), customerNames()));
+    reports.push_back(plainReport(ReportKind::materialPurchase, "原材料采购数量金额统计",
+                                  edition14ItemColumns(), supplierNames()));
+    // 2.2's contract report, narrowed by the customer names it offers.
+    ReportLayout contract = layoutOf(edition22, ReportKind::contract);
+    contract.filter = customerNames();
+    reports.push_back(std::move(contract));
+    return reports;
+}
+
 } // namespace
 
 StatisticsProfile edition22StatisticsProfile() {
@@ -158,11 +225,31 @@ StatisticsProfile edition22StatisticsProfile() {
         if (report.kind != ReportKind::contract)
             profile.offeredKinds << report.text;
     }
-    profile.colourAboveMaximum = 12632256;    // grey C0C0C0
-    profile.colourAtOrBelowMinimum = 8445952; // green: red 0, green 224, blue 128
+    // Both are tested, so green wins where the two reminders overlap.
+    profile.stockColourBands = {
+        {&Settings::productStockHigh, StockColourBand::Test::above, colourGrey},
+        {&Settings::productStockLow, StockColourBand::Test::atOrBelow,
+         8445952}, // green: red 0, green 224, blue 128
+    };
     profile.totalLabel = QStringLiteral("合计");
     profile.itemRowsPerOrder = 12;
     profile.drillsDownStock = true;
+    return profile;
+}
+
+StatisticsProfile edition14StatisticsProfile() {
+    StatisticsProfile profile = edition22StatisticsProfile();
+    profile.reports = edition14Reports(profile.reports);
+    profile.offeredKinds.clear();
+    for (const ReportLayout& report : profile.reports)
+        profile.offeredKinds << report.text;
+    profile.reportRole = roleAdministrator;
+    profile.stockColourBands = {
+        {&Settings::productStockHigh, StockColourBand::Test::above, colourGrey},
+        {&Settings::productStockLow, StockColourBand::Test::at,
+         16711680}, // blue: red 0, green 0, blue 255
+    };
+    profile.itemRowsPerOrder = 6;
     return profile;
 }
 

@@ -52,8 +52,23 @@ struct ReportLayout {
     // and one more when a reaches secondRowAt (0: never).
     int growFrom = 0;
     int secondRowAt = 0;
-    bool stockColours = false; // grey above, green at or below the stock reminders
+    bool stockColours = false; // rows coloured by the stock colour bands
     ReportFilterList filter;
+};
+
+// A row colour of the finished-goods stock report: the colour of a product whose
+// 数量 stands to the settings' threshold as the test says (within the 1e-7
+// tolerance).
+struct StockColourBand {
+    enum class Test {
+        above,     // 数量 − threshold > 1e-7
+        atOrBelow, // 数量 − threshold ≤ 1e-7
+        at,        // |数量 − threshold| ≤ 1e-7
+        below,     // 数量 − threshold < −1e-7
+    };
+    double Settings::*threshold = nullptr;
+    Test test = Test::above;
+    int colour = -1; // 0xBBGGRR
 };
 
 struct StatisticsProfile {
@@ -61,8 +76,10 @@ struct StatisticsProfile {
     int startColumns = 7;
     std::vector<ReportLayout> reports; // every kind the routines know
     QStringList offeredKinds;          // the kind list's items, in order
-    int colourAboveMaximum = 0;        // 0xBBGGRR
-    int colourAtOrBelowMinimum = 0;
+    // Only a user of this role is offered the kinds and may run them; 0: every role.
+    int reportRole = 0;
+    // Tested in order: the last band that holds colours the row; none, no colour.
+    std::vector<StockColourBand> stockColourBands;
     QString totalLabel;
     // The order item kinds read 项目1 … 项目itemRowsPerOrder of each order.
     int itemRowsPerOrder = 0;
@@ -71,6 +88,7 @@ struct StatisticsProfile {
 };
 
 StatisticsProfile edition22StatisticsProfile();
+StatisticsProfile edition14StatisticsProfile();
 
 // The report of a kind text of the current edition; nullptr for any other text.
 const ReportLayout* findReportLayout(const QString& kindText);

@@ -127,10 +127,7 @@ bool ItemSlipWindow::drawSlipNumber(const QString& table, const QString& exhaust
 }
 
 void ItemSlipWindow::allowSaveOnceNumbered() {
-    // A save empties the number and leaves saving off until the next new slip.
-    if (!numberBox_->text().isEmpty()) {
-        toolbar_->toolbarEnableButton(buttonSave);
-    }
+    documents::allowSaveOnceNumbered(*toolbar_, *numberBox_);
 }
 
 // ---- Reading the slip -----------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace documents {
 
@@ -21,6 +22,12 @@ platform::EventToolbar* makeSlipToolbar(QWidget& window, const std::array<QStrin
 void addLabelled(QGridLayout& head, const char* text, QWidget* field, int row, int column) {
     head.addWidget(new QLabel(QString::fromUtf8(text), head.parentWidget()), row, column);
     head.addWidget(field, row, column + 1);
+}
+
+void allowSaveOnceNumbered(platform::EventToolbar& toolbar, const QLineEdit& numberBox) {
+    if (!numberBox.text().isEmpty()) {
+        toolbar.toolbarEnableButton(slipButtonSave);
+    }
 }
 
 } // namespace documents

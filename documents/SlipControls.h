@@ -6,6 +6,7 @@
 #include <array>
 
 class QGridLayout;
+class QLineEdit;
 class QWidget;
 
 namespace platform {
@@ -35,6 +36,11 @@ void runSlipButton(Window& window, int index, const std::array<void (Window::*)(
         }
     }
 }
+
+// After a price the document is worth saving (button 3), once a number has been
+// drawn: a save empties the number box, so saving stays off until the next new
+// document whatever is edited meanwhile.
+void allowSaveOnceNumbered(platform::EventToolbar& toolbar, const QLineEdit& numberBox);
 
 // Caption text at (row, column) of the head, its field to the right.
 void addLabelled(QGridLayout& head, const char* text, QWidget* field, int row, int column);

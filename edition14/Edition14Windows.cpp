@@ -6,7 +6,9 @@
 #include "edition14/CustomerMaintenanceWindow.h"
 #include "edition14/OrderDetailWindow.h"
 #include "edition14/OrderQueryWindow.h"
+#include "edition14/SalesContractWindow.h"
 #include "edition14/SalesSlipWindow.h"
+#include "edition14/StatisticsWindow.h"
 #include "edition14/UserSettingsWindow.h"
 #include "platform/WindowRegistry.h"
 #include "sales/SalesActions.h"
@@ -25,6 +27,10 @@ void registerEdition14Windows() {
     platform::registerWindow(data::action::orderQuery, platform::windowFactory<OrderQueryWindow>());
     platform::registerWindow(sales::orderDetailAction,
                              platform::windowFactory<OrderDetailWindow>());
+    platform::registerWindow(QStringLiteral("销售合同"),
+                             platform::windowFactory<SalesContractWindow>());
+    app::registerDocumentWindow(QStringLiteral("统计表"),
+                                platform::windowFactory<StatisticsWindow>());
 }
 
 } // namespace edition14

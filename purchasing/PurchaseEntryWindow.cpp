@@ -7,6 +7,7 @@
 #include "data/PurchaseRecord.h"
 #include "data/Records.h"
 #include "data/Tables.h"
+#include "documents/DaysAhead.h"
 #include "documents/ItemGridHelpers.h"
 #include "documents/MaterialLists.h"
 #include "documents/NumberEntry.h"
@@ -232,13 +233,9 @@ void PurchaseEntryWindow::startNewPurchase() {
 }
 
 void PurchaseEntryWindow::askArrivalDays() {
-    const int days = platform::inputNumber(QStringLiteral("请输入几天后到货"),
-                                           QStringLiteral("Quarn企业内部自动化系统"))
-                         .value_or(0);
-    const QDateTime documentDay = platform::toDateTime(dateBox_->text());
-    arrivalBox_->setText(documentDay.isValid()
-                             ? data::formatDocumentDate(platform::addDays(documentDay, days).date())
-                             : QString());
+    arrivalBox_->setText(documents::askDateAfterDays(QStringLiteral("请输入几天后到货"),
+                                                     QStringLiteral("Quarn企业内部自动化系统"),
+                                                     dateBox_->text()));
 }
 
 // ---- Grid layout --------------------------------------------------------------

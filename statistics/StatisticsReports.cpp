@@ -26,15 +26,6 @@ namespace {
 
 const QString emptyRowPrefix = QStringLiteral("\\\\\\\\\\\\\\\\");
 const QString storedTotalWord = QStringLiteral("合计");
-// A coloured report row is coloured over every column of its grid.
-constexpr int everyColumn = std::numeric_limits<int>::max();
-
-template <class Item> using Columns = platform::ListColumns<Item>;
-
-template <class Item> ReportRows reportRows(std::vector<Item> items, Columns<Item> columns) {
-    return {platform::listedRows(std::move(items), std::move(columns))};
-}
-
 // The text of a stored number; empty for a number not stored.
 QString numberText(const std::optional<double>& value) {
     return value ? platform::toText(*value) : QString();
@@ -67,21 +58,16 @@ data::DatedFilter datedFilter(const ReportQuery& query) {
     return {data::DayRange(query.firstDay, query.lastDay), query.filterText};
 }
 
-// The orders the order kinds keep: dated in the range, not voided, of the
+// The orders 2.2's order kinds keep: dated in the range, not voided, of the
 // customer (empty: every customer).
 data::OrderFilter keptOrders(const ReportQuery& query, const QString& customer) {
-    return {data::DayRange(query.firstDay, query.lastDay), true, false, customer};
+    return reportOrders(query, false, customer);
 }
 
-void forEachKeptOrder(const ReportQuery& query, const QString& customer,
-                      const std::function<void(data::OrderItems&&)>& visit) {
-    data::forEachOrderItems(keptOrders(query, customer),
+void forEachOrderOf(const data::OrderFilter& orders,
+                    const std::function<void(data::OrderItems&&)>& visit) {
+    data::forEachOrderItems(orders,
                             [&](int, data::OrderItems&& order) { visit(std::move(order)); });
-}
-
-// The same orders of the filter text's customer, without their items.
-std::vector<data::OrderSummary> keptOrderSummaries(const ReportQuery& query) {
-    return data::listOrderSummaries(keptOrders(query, query.filterText));
 }
 
 // The item texts the order item kinds read: the edition's item rows of an order.
@@ -91,24 +77,20 @@ QStringList orderItemRows(const QStringList& items) {
 
 // ---- 成品库存统计表 ----
 
-// Grey above the maximum reminder, green at or below the minimum; both are tested,
-// so green wins where the two overlap.
-int stockColour(double stock) {
-    const data::Settings& settings = data::program().currentSettings;
-    const data::StatisticsProfile& profile = data::currentProfile().statistics;
-    int colour = -1;
-    if (platform::isAmountPositive(stock - settings.productStockHigh))
-        colour = profile.colourAboveMaximum;
-    if (!platform::isAmountPositive(stock - settings.productStockLow))
-        colour = profile.colourAtOrBelowMinimum;
-    return colour;
+bool bandHolds(const data::StockColourBand& band, double stock) {
+    const double over = stock - data::program().currentSettings.*band.threshold;
+    switch (band.test) {
+    case data::StockColourBand::Test::above:
+        return platform::isAmountPositive(over);
+    case data::StockColourBand::Test::atOrBelow:
+        return !platform::isAmountPositive(over);
+    case data::StockColourBand::Test::at:
+        return platform::isAmountZero(over);
+    case data::StockColourBand::Test::below:
+        return platform::isAmountNegative(over);
+    }
+    return false;
 }
-
-// A product with the colour of its stock as the reminders stood when listed.
-struct StockedProduct {
-    data::ProductRecord product;
-    int colour = -1;
-};
 
 Columns<StockedProduct> productStockColumns() {
     using Stocked = const StockedProduct&;
@@ -128,54 +110,20 @@ Columns<StockedProduct> productStockColumns() {
             everyColumn};
 }
 
-// The products visit keeps, in record order.
-ReportRows productStockRowsWhere(const std::function<bool(const data::ProductRecord&)>& keep) {
-    std::vector<StockedProduct> products;
-    data::forEachProduct([&](int, data::ProductRecord&& product) {
-        if (keep(product)) {
-            const int colour = stockColour(product.stock);
-            products.push_back({std::move(product), colour});
-        }
-    });
-    return reportRows(std::move(products), productStockColumns());
-}
-
 ReportRows productStockRows(const ReportQuery& query) {
-    return productStockRowsWhere([&query](const data::ProductRecord& product) {
-        return query.colour.isEmpty() || product.colour == query.colour;
-    });
+    return reportRows(stockedProducts(query), productStockColumns());
 }
 
 // ---- 原材料库存统计表 ----
 
 ReportRows materialStockRows(const ReportQuery&) {
-    using Material = const data::RawMaterialRecord&;
-    std::vector<data::RawMaterialRecord> materials;
-    data::forEachRawMaterial(
-        [&](int, data::RawMaterialRecord&& material) { materials.push_back(std::move(material)); });
-    return reportRows(std::move(materials),
-                      Columns<data::RawMaterialRecord>{
-                          {[](Material m) -> QVariant { return m.name; },
-                           [](Material m) -> QVariant { return m.sizeSpec; },
-                           [](Material m) -> QVariant { return m.colour; },
-                           [](Material m) -> QVariant { return m.unit; },
-                           [](Material m) -> QVariant { return platform::toText(m.quantity); },
-                           [](Material m) -> QVariant { return m.remark; }}});
+    return materialStockRowsShowing(true);
 }
 
 // ---- 销货单金额统计表 ----
 
-ReportRows salesAmountRows(const ReportQuery& query) {
-    using Order = const data::OrderSummary&;
-    return reportRows(keptOrderSummaries(query),
-                      Columns<data::OrderSummary>{
-                          {[](Order o) -> QVariant { return data::orderNumberText(o.number); },
-                           [](Order o) -> QVariant { return o.date; },
-                           [](Order o) -> QVariant { return o.customerName; },
-                           [](Order o) -> QVariant { return o.phone; },
-                           [](Order o) -> QVariant { return o.address; },
-                           [](Order o) -> QVariant { return platform::toText(o.total); },
-                           [](Order o) -> QVariant { return o.operatorName; }}});
+ReportRows keptSalesAmountRows(const ReportQuery& query) {
+    return salesAmountRows(keptOrders(query, query.filterText));
 }
 
 // ---- 成品出入库库存统计表, 原料出入库库存统计表 ----
@@ -190,81 +138,70 @@ struct MoveCells {
     int recordNo = 0;
 };
 
-ReportRows moveRows(std::vector<MoveCells> moves) {
-    using Move = const MoveCells&;
-    return reportRows(
-        std::move(moves),
-        Columns<MoveCells>{
-            {[](Move m) -> QVariant { return m.key1; }, [](Move m) -> QVariant { return m.key2; },
-             [](Move m) -> QVariant { return m.key3; }, [](Move m) -> QVariant { return m.unit; },
-             [](Move m) -> QVariant { return numberText(m.out); },
-             [](Move m) -> QVariant { return numberText(m.in); },
-             [](Move m) -> QVariant { return platform::toText(m.stock); },
-             [](Move m) -> QVariant { return m.date; }, [](Move m) -> QVariant { return m.user; },
-             [](Move m) -> QVariant { return m.direction; },
-             [](Move m) -> QVariant { return m.reason; },
-             [](Move m) -> QVariant { return QString::number(m.recordNo); }}});
+using MoveColumn = QVariant (*)(const MoveCells&);
+
+// The column of each MoveCell, in the enum's order.
+constexpr MoveColumn moveColumns[] = {
+    [](const MoveCells& m) -> QVariant { return m.key1; },
+    [](const MoveCells& m) -> QVariant { return m.key2; },
+    [](const MoveCells& m) -> QVariant { return m.key3; },
+    [](const MoveCells& m) -> QVariant { return m.unit; },
+    [](const MoveCells& m) -> QVariant { return numberText(m.out); },
+    [](const MoveCells& m) -> QVariant { return numberText(m.in); },
+    [](const MoveCells& m) -> QVariant { return platform::toText(m.stock); },
+    [](const MoveCells& m) -> QVariant { return m.date; },
+    [](const MoveCells& m) -> QVariant { return m.user; },
+    [](const MoveCells& m) -> QVariant { return m.direction; },
+    [](const MoveCells& m) -> QVariant { return m.reason; },
+    [](const MoveCells& m) -> QVariant { return QString::number(m.recordNo); },
+};
+static_assert(std::size(moveColumns) == std::size_t(MoveCell::recordNo) + 1);
+
+ReportRows moveRows(std::vector<MoveCells> moves, const std::vector<MoveCell>& cells) {
+    Columns<MoveCells> columns;
+    for (const MoveCell cell : cells)
+        columns.cells.push_back(moveColumns[std::size_t(cell)]);
+    return reportRows(std::move(moves), std::move(columns));
+}
+
+// Every cell, in the enum's order: 2.2's movement reports.
+const std::vector<MoveCell>& everyMoveCell() {
+    static const std::vector<MoveCell> cells = [] {
+        std::vector<MoveCell> all;
+        for (std::size_t cell = 0; cell < std::size(moveColumns); ++cell)
+            all.push_back(MoveCell(cell));
+        return all;
+    }();
+    return cells;
 }
 
 ReportRows productMoveRows(const ReportQuery& query) {
-    std::vector<MoveCells> moves;
-    data::forEachStockMovement(datedFilter(query), [&](int recordNo, data::StockMovementRow&& m) {
-        moves.push_back({std::move(m.colour), std::move(m.name), std::move(m.sizeSpec),
-                         std::move(m.unit), m.outQuantity, m.inQuantity, m.stock, std::move(m.date),
-                         std::move(m.user), std::move(m.direction), std::move(m.reason), recordNo});
-    });
-    return moveRows(std::move(moves));
+    return productMoveRowsShowing(query, everyMoveCell());
 }
 
 ReportRows materialMoveRows(const ReportQuery& query) {
-    std::vector<MoveCells> moves;
-    data::forEachMaterialMove(datedFilter(query), [&](int recordNo, data::MaterialMoveRecord&& m) {
-        moves.push_back({std::move(m.name), std::move(m.model), std::move(m.colour),
-                         std::move(m.unit), m.quantityOut, m.quantityIn, m.remaining,
-                         std::move(m.date), std::move(m.operatorName), std::move(m.direction),
-                         std::move(m.reason), recordNo});
-    });
-    return moveRows(std::move(moves));
+    return materialMoveRowsShowing(query, everyMoveCell());
 }
 
 // ---- the item kinds: 销售数量金额统计, 原材料采购数量金额统计, 销售毛利统计 ----
 
-// One goods line of an order or a purchase, with the name and date of its record
-// (shared by the record's lines).
-struct ItemLine {
-    QString party;
-    QString date;
-    QString item;
-};
-
-// The party, the date, then the first `parts` parts of the item line.
-Columns<ItemLine> partyItemColumns(int parts) {
-    using Line = const ItemLine&;
-    Columns<ItemLine> columns{
-        {[](Line l) -> QVariant { return l.party; }, [](Line l) -> QVariant { return l.date; }}};
-    for (int part = 0; part < parts; ++part)
-        columns.cells.push_back([part](Line l) -> QVariant { return itemPart(l.item, part); });
-    return columns;
+// The cells 0 … count − 1 of the line.
+std::vector<int> firstItemCells(int count) {
+    std::vector<int> cells;
+    for (int cell = 0; cell < count; ++cell)
+        cells.push_back(cell);
+    return cells;
 }
 
+// Cells 1 … 8 of the line and an empty remark.
 ReportRows salesQuantityRows(const ReportQuery& query) {
-    std::vector<ItemLine> lines;
-    forEachKeptOrder(query, query.filterText, [&](data::OrderItems&& order) {
-        for (const QString& line : goodsLines(orderItemRows(order.items)))
-            lines.push_back({order.customerName, order.date, line});
-    });
-    Columns<ItemLine> columns = partyItemColumns(8);
-    columns.cells.push_back([](const ItemLine&) -> QVariant { return QString(); });
-    return reportRows(std::move(lines), std::move(columns));
+    std::vector<int> cells = firstItemCells(8);
+    cells.push_back(noItemCell);
+    return itemLineRows(orderItemLines(keptOrders(query, query.filterText)), cells);
 }
 
 ReportRows materialPurchaseRows(const ReportQuery& query) {
-    std::vector<ItemLine> lines;
-    data::forEachPurchaseItems(datedFilter(query), [&](int, data::PurchaseItems&& purchase) {
-        for (const QString& line : goodsLines(purchase.items))
-            lines.push_back({purchase.supplierName, purchase.date, line});
-    });
-    return reportRows(std::move(lines), partyItemColumns(7));
+    return itemLineRows(purchaseItemLines(query), firstItemCells(7));
 }
 
 // A goods line of an order with its gross profit, worked out once.
@@ -303,7 +240,7 @@ Columns<ProfitLine> grossProfitColumns() {
 // The filter text picks item lines that contain it, of every customer.
 ReportRows grossProfitRows(const ReportQuery& query) {
     std::vector<ProfitLine> lines;
-    forEachKeptOrder(query, QString(), [&](data::OrderItems&& order) {
+    forEachOrderOf(keptOrders(query, QString()), [&](data::OrderItems&& order) {
         for (const QString& line : goodsLines(orderItemRows(order.items), query.filterText))
             lines.push_back({line, grossProfit(line)});
     });
@@ -333,7 +270,7 @@ ReportBuilders::ReportBuilders()
     : builders_{
           {data::ReportKind::productStock, productStockRows},
           {data::ReportKind::materialStock, materialStockRows},
-          {data::ReportKind::salesAmount, salesAmountRows},
+          {data::ReportKind::salesAmount, keptSalesAmountRows},
           {data::ReportKind::productMove, productMoveRows},
           {data::ReportKind::materialMove, materialMoveRows},
           {data::ReportKind::salesQuantity, salesQuantityRows},
@@ -352,6 +289,112 @@ ReportRows ReportBuilders::build(const ReportQuery& query) const {
 
 ReportRows buildReport(const ReportQuery& query) {
     return ReportBuilders().build(query);
+}
+
+int stockColour(double stock) {
+    int colour = -1;
+    for (const data::StockColourBand& band : data::currentProfile().statistics.stockColourBands) {
+        if (bandHolds(band, stock))
+            colour = band.colour;
+    }
+    return colour;
+}
+
+std::vector<StockedProduct> stockedProducts(const ReportQuery& query) {
+    std::vector<StockedProduct> products;
+    data::forEachProduct([&](int, data::ProductRecord&& product) {
+        if (query.colour.isEmpty() || product.colour == query.colour) {
+            const int colour = stockColour(product.stock);
+            products.push_back({std::move(product), colour});
+        }
+    });
+    return products;
+}
+
+ReportRows materialStockRowsShowing(bool withColour) {
+    using Material = const data::RawMaterialRecord&;
+    std::vector<data::RawMaterialRecord> materials;
+    data::forEachRawMaterial(
+        [&](int, data::RawMaterialRecord&& material) { materials.push_back(std::move(material)); });
+    Columns<data::RawMaterialRecord> columns{{[](Material m) -> QVariant { return m.name; },
+                                              [](Material m) -> QVariant { return m.sizeSpec; }}};
+    if (withColour)
+        columns.cells.push_back([](Material m) -> QVariant { return m.colour; });
+    columns.cells.insert(columns.cells.end(),
+                         {[](Material m) -> QVariant { return m.unit; },
+                          [](Material m) -> QVariant { return platform::toText(m.quantity); },
+                          [](Material m) -> QVariant { return m.remark; }});
+    return reportRows(std::move(materials), std::move(columns));
+}
+
+data::OrderFilter reportOrders(const ReportQuery& query, bool listsVoided,
+                               const QString& customer) {
+    return {data::DayRange(query.firstDay, query.lastDay), !listsVoided, false, customer};
+}
+
+ReportRows salesAmountRows(const data::OrderFilter& orders) {
+    using Order = const data::OrderSummary&;
+    return reportRows(data::listOrderSummaries(orders),
+                      Columns<data::OrderSummary>{
+                          {[](Order o) -> QVariant { return data::orderNumberText(o.number); },
+                           [](Order o) -> QVariant { return o.date; },
+                           [](Order o) -> QVariant { return o.customerName; },
+                           [](Order o) -> QVariant { return o.phone; },
+                           [](Order o) -> QVariant { return o.address; },
+                           [](Order o) -> QVariant { return platform::toText(o.total); },
+                           [](Order o) -> QVariant { return o.operatorName; }}});
+}
+
+ReportRows productMoveRowsShowing(const ReportQuery& query, const std::vector<MoveCell>& cells) {
+    std::vector<MoveCells> moves;
+    data::forEachStockMovement(datedFilter(query), [&](int recordNo, data::StockMovementRow&& m) {
+        moves.push_back({std::move(m.colour), std::move(m.name), std::move(m.sizeSpec),
+                         std::move(m.unit), m.outQuantity, m.inQuantity, m.stock, std::move(m.date),
+                         std::move(m.user), std::move(m.direction), std::move(m.reason), recordNo});
+    });
+    return moveRows(std::move(moves), cells);
+}
+
+ReportRows materialMoveRowsShowing(const ReportQuery& query, const std::vector<MoveCell>& cells) {
+    std::vector<MoveCells> moves;
+    data::forEachMaterialMove(datedFilter(query), [&](int recordNo, data::MaterialMoveRecord&& m) {
+        moves.push_back({std::move(m.name), std::move(m.model), std::move(m.colour),
+                         std::move(m.unit), m.quantityOut, m.quantityIn, m.remaining,
+                         std::move(m.date), std::move(m.operatorName), std::move(m.direction),
+                         std::move(m.reason), recordNo});
+    });
+    return moveRows(std::move(moves), cells);
+}
+
+std::vector<ItemLine> orderItemLines(const data::OrderFilter& orders) {
+    std::vector<ItemLine> lines;
+    forEachOrderOf(orders, [&](data::OrderItems&& order) {
+        for (const QString& line : goodsLines(orderItemRows(order.items)))
+            lines.push_back({order.customerName, order.date, line});
+    });
+    return lines;
+}
+
+std::vector<ItemLine> purchaseItemLines(const ReportQuery& query) {
+    std::vector<ItemLine> lines;
+    data::forEachPurchaseItems(datedFilter(query), [&](int, data::PurchaseItems&& purchase) {
+        for (const QString& line : goodsLines(purchase.items))
+            lines.push_back({purchase.supplierName, purchase.date, line});
+    });
+    return lines;
+}
+
+ReportRows itemLineRows(std::vector<ItemLine> lines, const std::vector<int>& itemCells) {
+    using Line = const ItemLine&;
+    Columns<ItemLine> columns{
+        {[](Line l) -> QVariant { return l.party; }, [](Line l) -> QVariant { return l.date; }}};
+    for (const int cell : itemCells) {
+        if (cell == noItemCell)
+            columns.cells.push_back([](Line) -> QVariant { return QString(); });
+        else
+            columns.cells.push_back([cell](Line l) -> QVariant { return itemPart(l.item, cell); });
+    }
+    return reportRows(std::move(lines), std::move(columns));
 }
 
 QStringList reportFilterItems(const data::ReportFilterList& filter) {

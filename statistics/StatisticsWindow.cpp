@@ -124,11 +124,13 @@ void StatisticsWindow::runStatistics() {
     if (layout->kind == data::ReportKind::grossProfit)
         filterCombo_->setEnabled(true);
     layoutReportGrid(*grid_, *layout);
-    const ReportQuery query{.kind = layout->kind,
-                            .firstDay = platform::getDateValue(*firstDayBox_).date(),
-                            .lastDay = platform::getDateValue(*lastDayBox_).date(),
-                            .filterText =
-                                filterCombo_->filterText(platform::FilterComboBox::Rule::boxText)};
+    const ReportQuery query{
+        .kind = layout->kind,
+        .firstDay = platform::getDateValue(*firstDayBox_).date(),
+        .lastDay = platform::getDateValue(*lastDayBox_).date(),
+        .filterText = layout->filter.touched
+                          ? filterCombo_->filterText(platform::FilterComboBox::Rule::boxText)
+                          : QString()};
     fillReportGrid(*grid_, *layout, builders_.build(query));
 }
 

@@ -32,8 +32,9 @@ public:
     // filter combo and its label set as the kind wants them.
     void onReportKindChosen();
     // 开始查询: the kind's rows from row 1, its totals under them; no kind chosen
-    // leaves the grid empty.
-    void runStatistics();
+    // leaves the grid empty. The filter text narrows only a kind that fills the
+    // filter combo.
+    virtual void runStatistics();
     // 打印: the grid as shown, titled with the company name and the kind.
     void printStatistics();
 

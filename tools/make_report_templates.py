@@ -199,8 +199,9 @@ def purchase_1x():
 
 def contract():
     """Paper sales contract: parties, goods table, seven clauses, the buyer's block."""
+    # The price column holds a price at the amount bound with four decimals.
     rows = [12, 4, 7, 7, 7] + [7] * 6 + [16, 7] + [9] * 7 + [5] * 4 + [7] + [7] * 8
-    t = Template(210, 297, [15, 12, 15, 12], [14, 30, 26, 14, 22, 22, 28, 24], rows, FONT, 10)
+    t = Template(210, 297, [15, 12, 15, 12], [14, 30, 26, 14, 22, 25, 28, 21], rows, FONT, 10)
     t.title(8, "纸张购销合同", 16)
     for row, caption in ((3, "合同编号："), (4, "签订时间：")):
         t.add(row, 1, columns=5, merge=True)

@@ -170,11 +170,20 @@ TEST_F(Edition14MainWindowTest, TheToolbarAndTheRoleRuleByWindow) {
 
 TEST_F(Edition14MainWindowTest, TheSalesMoneyAndUsersWindowsOpenAndTheOthersAreNotThereYet) {
     edition14::registerEdition14Windows();
+    // One window a line, so that each window is added on a line of its own.
+    // clang-format off
     const std::map<int, QString> shared{
-        {3, QStringLiteral("销货单窗口")},        {5, QStringLiteral("订单查询")},
-        {7, QStringLiteral("收款单编号")},        {9, QStringLiteral("付款单编号")},
-        {11, QStringLiteral("资金转换窗口")},     {13, QStringLiteral("应收应付管理窗口")},
-        {25, QStringLiteral("Quarn系统权限设置")}};
+        {1, QStringLiteral("销售单窗口")},
+        {3, QStringLiteral("销货单窗口")},
+        {5, QStringLiteral("订单查询")},
+        {7, QStringLiteral("收款单编号")},
+        {9, QStringLiteral("付款单编号")},
+        {11, QStringLiteral("资金转换窗口")},
+        {13, QStringLiteral("应收应付管理窗口")},
+        {23, QStringLiteral("系统统计窗口")},
+        {25, QStringLiteral("Quarn系统权限设置")},
+    };
+    // clang-format on
     app::MainWindow window;
     for (const ButtonCase& button : buttonCases()) {
         if (button.position == 27) {

@@ -266,6 +266,7 @@ const std::vector<std::pair<const char*, std::vector<LongestValue>>>& longestVal
          {{3, 1, 7, 1, longestNumber},
           {4, 1, 7, 1, longestDate},
           {6, 6, 5, 3, longestAmount()},
+          {6, 6, 6, 1, platform::toText(-platform::maxAmount, 4)}, // prices at 4 decimals
           {12, 1, 2, 1, longestWords()},
           {12, 1, 7, 1, longestAmount()}}},
     };
