@@ -67,15 +67,50 @@ void leaveOutProductName(std::vector<TableLayout>& tables) {
     leaveOutFields(*products, {QStringLiteral("品名")});
 }
 
+std::vector<ReportColumn> fixedColumns(std::initializer_list<const char*> headers, int width) {
+    std::vector<ReportColumn> columns;
+    for (const char* header : headers) {
+        columns.push_back({QString::fromUtf8(header), nullptr, width});
+    }
+    return columns;
+}
+
+// A product's key fields under their own names; both movement kinds under one
+// header, the products' without colour or record number.
+void useEdition12ReportColumns(ReportLayout& report) {
+    using enum ReportKind;
+    if (report.kind == productStock) {
+        report.columns =
+            fixedColumns({"颜色", "产品名称", "规格型号", "单位", "数量", "备注"}, 133);
+    } else if (report.kind == productMove || report.kind == materialMove) {
+        report.columns = fixedColumns({"产品名称", "规格型号", "单位", "出库数量", "入库数量",
+                                       "库存数量", "日期", "经手人", "出入库", "备注"},
+                                      80);
+    }
+    // Every report starts from the rows the grid has.
+    report.setsRowCount = false;
+}
+
+// Grey below 20 pieces and no other colour; ten item rows an order; no drill-down.
 StatisticsProfile edition12Statistics(StatisticsProfile statistics) {
+    std::for_each(statistics.reports.begin(), statistics.reports.end(), useEdition12ReportColumns);
+    constexpr int grey = 12632256;
+    statistics.stockColourBands = {
+        {&Settings::productStockLow, StockColourBand::Test::below, grey}};
     statistics.itemRowsPerOrder = itemRows;
     statistics.drillsDownStock = false;
     return statistics;
 }
 
+Settings edition12FixedSettings(Settings settings) {
+    settings.productStockLow = 20; // the stock report's grey band
+    return settings;
+}
+
 EditionProfile makeEdition12Profile() {
     EditionProfile profile = edition14Profile();
     profile.edition = QStringLiteral("1.2");
+    profile.fixedSettings = edition12FixedSettings(profile.fixedSettings);
     leaveOutProductName(profile.tables);
     profile.itemGrid = edition12ItemGrid(profile.itemGrid);
     profile.printMaps = edition12PrintCellMaps(profile.printMaps);
