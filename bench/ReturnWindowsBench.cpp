@@ -57,6 +57,7 @@ returns::ReturnSlip returnSlip(int n) {
         slip.itemRows.push_back(cells);
         slip.storedItems << data::buildItemText(cells);
     }
+    slip.goods = returns::itemRowGoods(slip.itemRows);
     return slip;
 }
 

@@ -152,6 +152,7 @@ EditionProfile makeEdition14Profile() {
     profile.contractGrid = olderContractGrid();
     profile.contractPrint = olderContractPrintMap();
     profile.printMaps = edition14PrintCellMaps(profile.printMaps);
+    profile.returns = edition14ReturnProfile(profile.returns);
     profile.texts = edition14Texts(profile.texts);
     profile.statistics = edition14StatisticsProfile();
     return profile;

@@ -104,11 +104,32 @@ PrintCellMap edition14SalesMap() {
     return map;
 }
 
+// Head on row 3, the goods from grid column 1 (分类 is not printed), the total
+// in the amount row and the operator below it.
+PrintCellMap edition14ReturnMap() {
+    using enum PrintValue;
+    PrintCellMap map;
+    map.cells = {
+        head(3, 1,
+             {piece(partyName, "购货单位："), piece(partyPhone, "   电话：", PrintWhen::given)}),
+        head(3, 6, {piece(date, "日期：")}),
+        head(3, 10, {piece(number, "编号：")}),
+        foot(0, 1, {piece(totalInWords, "合计人民币（大写）：")}),
+        foot(0, 10, {piece(totalAmount, " ￥：")}),
+        foot(1, 11, {piece(operatorName)}),
+    };
+    map.itemColumns = 11;
+    map.firstItemGridColumn = 1;
+    map.gridTotalColumn = 10;
+    return map;
+}
+
 } // namespace
 
 PrintCellMaps edition14PrintCellMaps(const PrintCellMaps& shared) {
     PrintCellMaps maps = shared;
     maps.salesSlip = edition14SalesMap();
+    maps.returnSlip = edition14ReturnMap();
     return maps;
 }
 

@@ -57,6 +57,7 @@ struct PrintCell {
 struct PrintCellMap {
     std::vector<PrintCell> cells; // head, caption-row, settlement and foot cells
     int itemColumns = 0;          // the goods rows' grid cells, printed from column 1
+    int firstItemGridColumn = 0;  // the grid column of the first goods cell printed
     int gridTotalColumn = 0;      // the grid holds the total in (total row, this column)
 };
 
@@ -71,7 +72,8 @@ struct PrintCellMaps {
 // purchaseItemColumns goods cells and its own foot.
 PrintCellMaps edition22PrintCellMaps(int purchaseItemColumns);
 // Edition 1.4: its slip (订单打印.grd) prints party, date and number, the goods, the
-// total, the operator and the settlement, and no title, captions or foot texts;
+// total, the operator and the settlement, and no title, captions or foot texts; its
+// return (退单打印.grd) the same without a settlement, the goods without their 分类;
 // the other documents print as in shared.
 PrintCellMaps edition14PrintCellMaps(const PrintCellMaps& shared);
 

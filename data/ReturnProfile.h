@@ -1,12 +1,45 @@
 #pragma once
 // The facts of the return documents that an edition fixes: where a return's parts
-// sit in 退单 and the sizes of the return windows. The paper layouts are the sales
-// slip's (findPaperLayout); the return slip and the return detail take the order
-// detail's window and grid heights of the layout.
+// sit in 退单, the sizes of the return windows, the movement rows of a restock and,
+// for an edition that lays out a return grid of its own, that grid. Otherwise the
+// paper layouts are the sales slip's (findPaperLayout); the return slip and the
+// return detail take the order detail's window and grid heights of the layout.
+
+#include "data/PaperLayout.h"
+#include "data/StockMovementRow.h"
 
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 namespace data {
+
+// target = left × right over the item rows, live.
+struct GridFormula {
+    int target = 0;
+    int left = 0;
+    int right = 0;
+};
+
+// A return grid that is not the sales item grid (edition 1.4's twelve columns):
+// header row 0, item rows 1 … paper.itemRows, the total row after them.
+struct ReturnGridGeometry {
+    int columns = 0; // 0: the edition's returns use the sales item grid
+    std::vector<int> columnWidths;
+    QStringList headers;
+    QString totalCaption; // cell (total row, 0) as laid out
+    // The total row: cells 0 … amountColumn − 1 the caption, amountColumn … the
+    // last the amount, the live sum of amountColumn over the item rows.
+    int amountColumn = 0;
+    int amountDecimals = 0;
+    int lastCentredColumn = 0; // rows 0 … the last item row, columns 0 … this one
+    int firstNumberColumn = 0; // number columns first … last
+    int lastNumberColumn = -1;
+    std::vector<int> twoDecimalColumns;
+    std::vector<GridFormula> formulas;
+    // The paper: item and stored rows, template, print rows, window and grid heights.
+    PaperLayout paper;
+};
 
 struct ReturnProfile {
     int itemFieldCount = 0;        // 项目1 … 项目n
@@ -16,10 +49,16 @@ struct ReturnProfile {
     QString slipWindowTitle;
     QString detailWindowTitle;
     QString queryWindowTitle;
-    int slipFormHeight = 0;   // the return slip before a layout sizes it
-    int detailFormHeight = 0; // the detail of a return with an unknown layout
+    QString removeCaption;             // button 1 of the return detail
+    int slipFormHeight = 0;            // the return slip before a layout sizes it
+    int detailFormHeight = 0;          // the detail of a return with an unknown layout
+    StockMovementKind restockMovement; // the 库记录 / 原料记录 rows of "入库"
+    ReturnGridGeometry grid;
 };
 
 ReturnProfile edition22ReturnProfile();
+// Edition 1.4: 2.2's, with its own titles, movement rows and twelve-column grid of
+// finished goods and raw materials printed through 退单打印.grd.
+ReturnProfile edition14ReturnProfile(ReturnProfile profile);
 
 } // namespace data

@@ -10,6 +10,9 @@ namespace data {
 
 namespace {
 
+// 项目1 … 项目13 in every edition's 退单.
+constexpr int itemFieldsInRecord = 13;
+
 const ReturnProfile& profile() {
     return currentProfile().returns;
 }
@@ -44,12 +47,11 @@ bool addReturnRecord(const ReturnRecord& record) {
     platform::PositionalValues values{record.number,  record.customerName, record.phone,
                                       record.address, platform::omitted,   record.total,
                                       record.date,    record.operatorName};
-    for (int i = 0; i < profile().itemFieldCount; ++i) {
+    for (int i = 0; i < itemFieldsInRecord; ++i) {
         values.emplace_back(i < record.items.size() ? platform::PositionalValue(record.items.at(i))
                                                     : platform::PositionalValue(platform::omitted));
     }
-    values.insert(values.end(),
-                  {platform::omitted, returnDocumentKind, platform::omitted, record.paperLayout});
+    values.insert(values.end(), {returnDocumentKind, platform::omitted, record.paperLayout});
     for (int i = 0; i < profile().spareDetailFields; ++i) {
         values.emplace_back(QString(""));
     }
@@ -109,6 +111,15 @@ bool writeReturnState(int recordNo, const QString& state) {
                                       platform::omitted);
     values.emplace_back(state);
     return platform::writeRecordPositional(values) == 1;
+}
+
+bool deleteReturnRecord(int recordNo) {
+    platform::selectTable(alias::returns);
+    if (recordNo < 1 || recordNo > platform::recordCount()) {
+        return false;
+    }
+    platform::gotoRecord(recordNo);
+    return platform::deleteRecord() == 1 && platform::purgeDeletedRecords() == 1;
 }
 
 std::vector<ReturnListing> selectReturnListings(const DayRange& days, const QString& customerName) {

@@ -26,6 +26,7 @@ struct ReturnRecord {
     QString date;         // 7 订货日期 (DocumentDate)
     QString operatorName; // 8 经手人
     QStringList items;    // 项目1 …: one ItemText per stored grid row; the rest stay empty
+                          // (the edition reads 项目1 … 项目itemFieldCount)
     QString state;        // 23 订单状态: empty or "已作废"
     QString paperLayout;  // 24 单据份数
     QString treatment;    // 30 退货处理: "入库" / "不入库"
@@ -33,9 +34,9 @@ struct ReturnRecord {
     bool isVoided() const { return state == returnStateVoided; }
 };
 
-// Appends the return: its head, the stored items (项目 after them and 项目13 left
-// empty), "退货单", the paper layout, empty 明细 texts and the treatment; 订单状态
-// stays empty. True when stored.
+// Appends the return: its head, the stored items (项目1 … 项目13 in order, those
+// after them left empty), "退货单", the paper layout, empty 明细 texts and the
+// treatment; 订单状态 stays empty. True when stored.
 bool addReturnRecord(const ReturnRecord& record);
 
 // The return stored as record recordNo; nullopt when there is none.
@@ -50,6 +51,10 @@ int locateReturn(int recordNo, double number);
 
 // Overwrites 订单状态 of record recordNo, every other field unchanged. True when stored.
 bool writeReturnState(int recordNo, const QString& state);
+
+// Deletes record recordNo and purges 退单: later returns move down one number.
+// False when there is no such record or a write is refused.
+bool deleteReturnRecord(int recordNo);
 
 // What a list of returns shows of one return.
 struct ReturnListing {

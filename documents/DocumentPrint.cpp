@@ -93,11 +93,13 @@ void setCells(platform::PrintDataSource& source, const data::PrintCellMap& map,
 }
 
 void setItems(platform::PrintDataSource& source, const data::PaperLayout& layout,
-              const platform::ItemGridControl& grid, int columns) {
+              const platform::ItemGridControl& grid, const data::PrintCellMap& map) {
+    const int first = map.firstItemGridColumn;
     for (int row = 1; row <= layout.itemRows; ++row) {
-        const QStringList cells = itemRowCells(grid, row, columns);
-        for (int column = 1; column <= columns; ++column) {
-            source.printSourceSetCell(layout.printRowOfItem(row), column, cells.value(column - 1));
+        const QStringList cells = itemRowCells(grid, row, first + map.itemColumns);
+        for (int column = 1; column <= map.itemColumns; ++column) {
+            source.printSourceSetCell(layout.printRowOfItem(row), column,
+                                      cells.value(first + column - 1));
         }
     }
 }
@@ -120,7 +122,7 @@ bool printThroughTemplate(const data::PaperLayout& layout, const platform::ItemG
     loadDocumentTemplate(source, layout.templateFile);
     const PrintedDocument document{head, grid.gridGetCell(layout.totalRow(), map.gridTotalColumn)};
     setCells(source, map, PrintCell::Anchor::top, 0, document);
-    setItems(source, layout, grid, map.itemColumns);
+    setItems(source, layout, grid, map);
     setCells(source, map, PrintCell::Anchor::amountRow, layout.printTotalRow(), document);
     return platform::printReport(source);
 }

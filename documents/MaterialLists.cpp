@@ -25,15 +25,18 @@ void fillColumn(platform::ItemGridControl& grid, int column, QString Material::*
 
 } // namespace
 
-void fillMaterialNameList(platform::ItemGridControl& grid, int /*row*/, ListRule rule) {
+void fillMaterialNameList(platform::ItemGridControl& grid, int /*row*/, ListRule rule,
+                          int firstKeyColumn) {
     fillColumn(
-        grid, 0, &Material::name, [](const Material&) { return true; }, rule);
+        grid, firstKeyColumn, &Material::name, [](const Material&) { return true; }, rule);
 }
 
-void fillMaterialSpecList(platform::ItemGridControl& grid, int row, ListRule rule) {
-    const QString name = grid.gridGetCell(row, 0);
+void fillMaterialSpecList(platform::ItemGridControl& grid, int row, ListRule rule,
+                          int firstKeyColumn) {
+    const QString name = grid.gridGetCell(row, firstKeyColumn);
     fillColumn(
-        grid, 1, &Material::sizeSpec, [&](const Material& m) { return m.name == name; }, rule);
+        grid, firstKeyColumn + 1, &Material::sizeSpec,
+        [&](const Material& m) { return m.name == name; }, rule);
 }
 
 void fillMaterialColourList(platform::ItemGridControl& grid, int row) {

@@ -14,10 +14,14 @@ class ItemGridControl;
 
 namespace documents {
 
-// Column 0: 原料名称 of every record (the row is not read).
-void fillMaterialNameList(platform::ItemGridControl& grid, int row, ListRule rule = ListRule::none);
-// Column 1: 规格型号 of the records whose 原料名称 equals cell (row, 0).
-void fillMaterialSpecList(platform::ItemGridControl& grid, int row, ListRule rule = ListRule::none);
+// The name sits in column first (0 unless a grid names its own first), the
+// 规格型号 in first + 1.
+// Column first: 原料名称 of every record (the row is not read).
+void fillMaterialNameList(platform::ItemGridControl& grid, int row, ListRule rule = ListRule::none,
+                          int firstKeyColumn = 0);
+// Column first + 1: 规格型号 of the records whose 原料名称 equals cell (row, first).
+void fillMaterialSpecList(platform::ItemGridControl& grid, int row, ListRule rule = ListRule::none,
+                          int firstKeyColumn = 0);
 // Column 2: 颜色 of the records whose 原料名称 + 规格型号 equals cell (row, 0) +
 // cell (row, 1), always by the containment rule.
 void fillMaterialColourList(platform::ItemGridControl& grid, int row);

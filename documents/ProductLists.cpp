@@ -59,22 +59,33 @@ std::vector<ListEntry> collectProductNames(const QString& colour) {
         nameField, [&] { return currentText(colourField) == colour; }, ListRule::containment);
 }
 
-void fillProductColourList(platform::ItemGridControl& grid, int /*row*/, ListRule rule) {
-    addToColumnList(grid, 0, collectProductColours(rule));
+void fillProductColourList(platform::ItemGridControl& grid, int /*row*/, ListRule rule,
+                           int firstKeyColumn) {
+    addToColumnList(grid, firstKeyColumn, collectProductColours(rule));
+}
+
+void fillProductNameList(platform::ItemGridControl& grid, int row, int firstKeyColumn) {
+    addToColumnList(grid, firstKeyColumn + 1,
+                    collectProductNames(grid.gridGetCell(row, firstKeyColumn)));
 }
 
 void fillProductNameList(platform::ItemGridControl& grid, int row) {
-    addToColumnList(grid, 1, collectProductNames(grid.gridGetCell(row, 0)));
+    fillProductNameList(grid, row, 0);
 }
 
-void fillProductSpecList(platform::ItemGridControl& grid, int row) {
-    const QString colourAndName = grid.gridGetCell(row, 0) + grid.gridGetCell(row, 1);
+void fillProductSpecList(platform::ItemGridControl& grid, int row, int firstKeyColumn) {
+    const QString colourAndName =
+        grid.gridGetCell(row, firstKeyColumn) + grid.gridGetCell(row, firstKeyColumn + 1);
     addToColumnList(
-        grid, 2,
+        grid, firstKeyColumn + 2,
         collectProductValues(
             specField,
             [&] { return currentText(colourField) + currentText(nameField) == colourAndName; },
             ListRule::containment));
+}
+
+void fillProductSpecList(platform::ItemGridControl& grid, int row) {
+    fillProductSpecList(grid, row, 0);
 }
 
 void fillAllProductNameList(platform::ItemGridControl& grid, int column) {

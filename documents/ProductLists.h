@@ -50,14 +50,20 @@ std::vector<ListEntry> collectProductColours(ListRule rule);
 // The 产品名称 of the products whose 产品颜色 equals colour, by the containment rule.
 std::vector<ListEntry> collectProductNames(const QString& colour);
 
-// Drop-down list of key column 0: every distinct 产品颜色 (the row is not read).
+// The product key of a grid sits in columns first, first + 1 and first + 2 (0 in
+// the item grids; a grid with a column before its key names its own first). The
+// forms without it read the key from column 0 and fit where a (grid, row) routine
+// is wanted.
+// Drop-down list of key column first: every distinct 产品颜色 (the row is not read).
 void fillProductColourList(platform::ItemGridControl& grid, int row,
-                           ListRule rule = ListRule::exact);
-// Drop-down list of key column 1: the 产品名称 of products whose 产品颜色 equals
-// cell (row, 0).
+                           ListRule rule = ListRule::exact, int firstKeyColumn = 0);
+// Drop-down list of key column first + 1: the 产品名称 of products whose 产品颜色
+// equals cell (row, first).
+void fillProductNameList(platform::ItemGridControl& grid, int row, int firstKeyColumn);
 void fillProductNameList(platform::ItemGridControl& grid, int row);
-// Drop-down list of key column 2: the 规格型号 of products whose 产品颜色 +
-// 产品名称 equals cell (row, 0) + cell (row, 1).
+// Drop-down list of key column first + 2: the 规格型号 of products whose 产品颜色 +
+// 产品名称 equals cell (row, first) + cell (row, first + 1).
+void fillProductSpecList(platform::ItemGridControl& grid, int row, int firstKeyColumn);
 void fillProductSpecList(platform::ItemGridControl& grid, int row);
 
 // Drop-down list of column: every 产品名称, whatever its colour, by the

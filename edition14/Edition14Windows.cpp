@@ -6,11 +6,15 @@
 #include "edition14/CustomerMaintenanceWindow.h"
 #include "edition14/OrderDetailWindow.h"
 #include "edition14/OrderQueryWindow.h"
+#include "edition14/ReturnDetailWindow.h"
+#include "edition14/ReturnSlipWindow.h"
 #include "edition14/SalesContractWindow.h"
 #include "edition14/SalesSlipWindow.h"
 #include "edition14/StatisticsWindow.h"
 #include "edition14/UserSettingsWindow.h"
 #include "platform/WindowRegistry.h"
+#include "returns/ReturnActions.h"
+#include "returns/ReturnQueryWindow.h"
 #include "sales/SalesActions.h"
 
 namespace edition14 {
@@ -31,6 +35,11 @@ void registerEdition14Windows() {
                              platform::windowFactory<SalesContractWindow>());
     app::registerDocumentWindow(QStringLiteral("统计表"),
                                 platform::windowFactory<StatisticsWindow>());
+    platform::registerWindow(data::action::returnSlip, platform::windowFactory<ReturnSlipWindow>());
+    platform::registerWindow(returns::returnQueryAction,
+                             platform::windowFactory<returns::ReturnQueryWindow>());
+    platform::registerWindow(returns::returnDetailAction,
+                             platform::windowFactory<ReturnDetailWindow>());
 }
 
 } // namespace edition14

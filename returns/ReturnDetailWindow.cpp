@@ -48,7 +48,7 @@ ReturnDetailWindow::ReturnDetailWindow(QWidget* parent) : platform::DocumentWind
 void ReturnDetailWindow::buildControls() {
     toolbar_ = new platform::EventToolbar(this);
     toolbar_->setObjectName(QStringLiteral("工具条1"));
-    toolbar_->addButton(QStringLiteral("作废"));
+    toolbar_->addButton(profile().removeCaption);
     toolbar_->addSeparatorItem();
     toolbar_->addButton(QStringLiteral("打印退单"));
     toolbar_->addSeparatorItem();
@@ -88,20 +88,10 @@ void ReturnDetailWindow::onWindowCreated() {
 }
 
 void ReturnDetailWindow::loadReturnDetail() {
-    recordNo_ = data::program().returnDetailRecordNo;
-    const std::optional<data::ReturnRecord> record = data::readReturnRecord(recordNo_);
+    const std::optional<data::ReturnRecord> record = takeHandedReturn();
     if (!record) {
-        toolbar_->toolbarDisableButton(buttonVoid);
         return;
     }
-    returnNumber_ = record->number;
-    numberBox_->setText(data::orderNumberText(record->number));
-    dateBox_->setText(record->date);
-    customerBox_->setText(record->customerName);
-    phoneBox_->setText(record->phone);
-    addressBox_->setText(record->address);
-    operatorBox_->setText(record->operatorName);
-    treatmentBox_->setText(record->treatment);
     layout_ = data::storedDocumentLayout(record->paperLayout);
     if (layout_ != nullptr) {
         resize(width(), layout_->detailWindowHeight);
@@ -111,19 +101,41 @@ void ReturnDetailWindow::loadReturnDetail() {
         toolbar_->toolbarDisableButton(buttonVoid);
     }
     layoutReturnDetailGrid();
+    showReturnItems(*record, documents::amountColumn);
+}
+
+std::optional<data::ReturnRecord> ReturnDetailWindow::takeHandedReturn() {
+    recordNo_ = data::program().returnDetailRecordNo;
+    std::optional<data::ReturnRecord> record = data::readReturnRecord(recordNo_);
+    if (!record) {
+        toolbar_->toolbarDisableButton(buttonVoid);
+        return std::nullopt;
+    }
+    returnNumber_ = record->number;
+    numberBox_->setText(data::orderNumberText(record->number));
+    dateBox_->setText(record->date);
+    customerBox_->setText(record->customerName);
+    phoneBox_->setText(record->phone);
+    addressBox_->setText(record->address);
+    operatorBox_->setText(record->operatorName);
+    treatmentBox_->setText(record->treatment);
+    return record;
+}
+
+void ReturnDetailWindow::showReturnItems(const data::ReturnRecord& record, int amountColumn) {
     if (layout_ == nullptr) {
         return;
     }
     for (int row = 1; row <= layout_->itemRows; ++row) {
-        const QStringList cells = data::parseItemText(record->items.value(row - 1));
+        const QStringList cells = data::parseItemText(record.items.value(row - 1));
         for (int column = 0; column < grid_->gridColumnCount(); ++column) {
             grid_->gridSetCell(row, column, cells.value(column));
         }
     }
     const int total = layout_->totalRow();
     grid_->gridSetCell(
-        total, 0, QStringLiteral("合计（大写）：") + platform::moneyToChineseUpper(record->total));
-    grid_->gridSetCell(total, documents::amountColumn, platform::toText(record->total));
+        total, 0, QStringLiteral("合计（大写）：") + platform::moneyToChineseUpper(record.total));
+    grid_->gridSetCell(total, amountColumn, platform::toText(record.total));
 }
 
 void ReturnDetailWindow::layoutReturnDetailGrid() {

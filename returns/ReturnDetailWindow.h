@@ -1,7 +1,10 @@
 #pragma once
 // 退单详细窗口: one stored return, shown read-only, voided or printed again.
 
+#include "data/ReturnRecord.h"
 #include "platform/WindowSeam.h"
+
+#include <optional>
 
 class QLineEdit;
 
@@ -32,6 +35,13 @@ protected:
     // Fills the boxes and the grid from the return of returnDetailRecordNo.
     virtual void loadReturnDetail();
     virtual void layoutReturnDetailGrid();
+    // The return of returnDetailRecordNo: its record and return numbers kept, its
+    // head shown in the boxes. nullopt, with button 1 off, when there is none.
+    std::optional<data::ReturnRecord> takeHandedReturn();
+    // Item rows 1 … of the layout from 项目1 …, split at the backslashes; the total
+    // row's words and, in amountColumn, the stored total. Nothing without a layout.
+    void showReturnItems(const data::ReturnRecord& record, int amountColumn);
+    void closeDetail();
 
     int recordNo_ = 0;
     double returnNumber_ = 0;
@@ -48,7 +58,6 @@ protected:
 
 private:
     void buildControls();
-    void closeDetail();
 };
 
 } // namespace returns

@@ -12,6 +12,7 @@
 #include "postings/CustomerLeg.h"
 #include "postings/EntryChecks.h"
 #include "postings/ReceivableRows.h"
+#include "postings/ReturnCustomerLegs.h"
 #include "postings/StockLeg.h"
 
 #include <optional>
@@ -21,27 +22,13 @@ namespace returns {
 
 namespace {
 
-const postings::StockMovementKind returnStockIn{QStringLiteral("入库"),
-                                                QStringLiteral("退单单入库")};
 const postings::StockMovementKind voidedReturnStockOut{QStringLiteral("出库"),
                                                        QStringLiteral("作废退单出库")};
 
-// The stock lines of item rows; a row whose three key cells are empty is no goods.
-std::vector<postings::StockLine> stockLines(const std::vector<QStringList>& rows) {
-    std::vector<postings::StockLine> lines;
-    for (const QStringList& cells : rows) {
-        if (data::itemKey(cells.value(0), cells.value(1), cells.value(2)).isEmpty()) {
-            continue;
-        }
-        lines.push_back(postings::stockLineOf(cells));
-    }
-    return lines;
-}
-
-ReturnFailure postStock(const std::vector<QStringList>& rows,
-                        const postings::StockMovementKind& kind, const QString& date,
-                        const QString& user) {
-    switch (postings::bookProductMovement(stockLines(rows), kind, date, user)) {
+ReturnFailure postProducts(const std::vector<postings::StockLine>& lines,
+                           const postings::StockMovementKind& kind, const QString& date,
+                           const QString& user) {
+    switch (postings::bookProductMovement(lines, kind, date, user)) {
     case postings::StockPostResult::posted:
         return ReturnFailure::none;
     case postings::StockPostResult::productWriteFailed:
@@ -53,35 +40,46 @@ ReturnFailure postStock(const std::vector<QStringList>& rows,
     return ReturnFailure::stockWrite;
 }
 
-// The customer's balance and count changed by the document, and the 应收 row that
-// records it (the row's amount, summary and head given).
-ReturnFailure postCustomer(int customerNo, const postings::CustomerChange& change,
-                           const data::ReceivableRow& row) {
-    postings::CustomerLeg leg;
-    leg.customerRecordNo = customerNo;
-    leg.change = change;
-    leg.receivable = row;
-    switch (postings::postCustomerEntry(leg)) {
-    case postings::CustomerLegResult::posted:
+ReturnFailure postMaterials(const std::vector<postings::MaterialLine>& lines,
+                            const postings::StockMovementKind& kind, const QString& date,
+                            const QString& user) {
+    if (lines.empty()) {
         return ReturnFailure::none;
-    case postings::CustomerLegResult::customerWriteFailed:
-    case postings::CustomerLegResult::customerAddFailed:
-        return ReturnFailure::customerWrite;
-    case postings::CustomerLegResult::receivableAddFailed:
-        break;
     }
-    return ReturnFailure::receivableAdd;
+    switch (postings::bookMaterialMovements(lines, {kind.direction, kind.reason}, date, user)) {
+    case postings::MaterialPostResult::posted:
+        return ReturnFailure::none;
+    case postings::MaterialPostResult::materialWriteFailed:
+    case postings::MaterialPostResult::materialAddFailed: // returns never add materials
+        return ReturnFailure::stockWrite;
+    case postings::MaterialPostResult::movementWriteFailed:
+        return ReturnFailure::movementAdd;
+    }
+    return ReturnFailure::stockWrite;
+}
+
+ReturnFailure postGoods(const ReturnGoods& goods, const postings::StockMovementKind& kind,
+                        const QString& date, const QString& user) {
+    const ReturnFailure failure = postProducts(goods.products, kind, date, user);
+    return failure != ReturnFailure::none ? failure
+                                          : postMaterials(goods.materials, kind, date, user);
+}
+
+postings::DocumentParty partyOf(const ReturnSlip& slip) {
+    return {static_cast<qint64>(platform::toNumber(slip.numberText)),
+            slip.date,
+            slip.customerName,
+            slip.phone,
+            slip.address,
+            slip.operatorName};
 }
 
 ReturnFailure writeReturnSlip(const ReturnSlip& slip, int customerNo, const QString& user) {
-    data::ReceivableRow row = postings::receivableRowFor(
-        {static_cast<qint64>(platform::toNumber(slip.numberText)), slip.date, slip.customerName,
-         slip.phone, slip.address, slip.operatorName},
-        QStringLiteral("退货") + slip.customerName);
-    row.orderAmount = slip.total;
-    ReturnFailure failure = postCustomer(customerNo, {slip.total, 1, slip.date}, row);
+    ReturnFailure failure =
+        customerLegFailure(postings::postReturnCredit(customerNo, partyOf(slip), slip.total));
     if (failure == ReturnFailure::none && slip.treatment == data::treatmentRestock) {
-        failure = postStock(slip.itemRows, returnStockIn, slip.date, user);
+        failure =
+            postGoods(slip.goods, data::currentProfile().returns.restockMovement, slip.date, user);
     }
     if (failure != ReturnFailure::none) {
         return failure;
@@ -123,16 +121,12 @@ ReturnFailure writeReturnVoid(int recordNo, const data::ReturnRecord& record, co
     }
     ReturnFailure failure = ReturnFailure::none;
     if (record.treatment == data::treatmentRestock) {
-        failure = postStock(storedItemRows(record, layout->itemRows), voidedReturnStockOut,
-                            record.date, user);
+        failure = postProducts(itemRowGoods(storedItemRows(record, layout->itemRows)).products,
+                               voidedReturnStockOut, record.date, user);
     }
     if (failure == ReturnFailure::none) {
-        data::ReceivableRow row = postings::receivableRowFor(
-            {static_cast<qint64>(record.number), record.date, record.customerName, record.phone,
-             record.address, record.operatorName},
-            QStringLiteral("作废退单") + record.customerName);
-        row.receivedAmount = record.total;
-        failure = postCustomer(customerNo, {-record.total, -1, std::nullopt}, row);
+        failure = customerLegFailure(
+            postings::postReturnReversal(customerNo, storedReturnParty(record), record.total));
     }
     if (failure != ReturnFailure::none) {
         return failure;
@@ -155,10 +149,42 @@ platform::Message stockError() {
 
 } // namespace
 
+ReturnGoods itemRowGoods(const std::vector<QStringList>& rows) {
+    ReturnGoods goods;
+    for (const QStringList& cells : rows) {
+        if (!data::itemKey(cells.value(0), cells.value(1), cells.value(2)).isEmpty()) {
+            goods.products.push_back(postings::stockLineOf(cells));
+        }
+    }
+    return goods;
+}
+
+ReturnFailure customerLegFailure(postings::CustomerLegResult result) {
+    switch (result) {
+    case postings::CustomerLegResult::posted:
+        return ReturnFailure::none;
+    case postings::CustomerLegResult::customerWriteFailed:
+    case postings::CustomerLegResult::customerAddFailed:
+        return ReturnFailure::customerWrite;
+    case postings::CustomerLegResult::receivableAddFailed:
+        break;
+    }
+    return ReturnFailure::receivableAdd;
+}
+
+postings::DocumentParty storedReturnParty(const data::ReturnRecord& record) {
+    return {static_cast<qint64>(record.number),
+            record.date,
+            record.customerName,
+            record.phone,
+            record.address,
+            record.operatorName};
+}
+
 ReturnFailure postReturnSlip(const ReturnSlip& slip, const QString& user) {
     const postings::EntryFault fault = postings::EntryCheck()
                                            .numbers({slip.total})
-                                           .numberCells(slip.itemRows, documents::figureColumns)
+                                           .numberCells(slip.itemRows, slip.figureColumns)
                                            .date(slip.date)
                                            .fault();
     if (fault != postings::EntryFault::none) {

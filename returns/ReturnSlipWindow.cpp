@@ -124,19 +124,15 @@ void ReturnSlipWindow::startNewReturnSlip() {
     }
 }
 
-bool ReturnSlipWindow::passesChecks() const {
+bool ReturnSlipWindow::hasTreatment() const {
     if (treatmentCombo_->currentText().isEmpty()) {
         platform::messageBox(QStringLiteral("处理不能选择为空"), platform::boxQuestion, caption);
         return false;
     }
-    const int chosen = platform::getCurrentIndex(*customerCombo_);
-    if (platform::comboItemText(*customerCombo_, chosen).isEmpty()) {
-        platform::messageBox(QStringLiteral("购货单位不能为空"), platform::boxQuestion, caption);
-        return false;
-    }
-    if (currentLayout() == nullptr) {
-        return false;
-    }
+    return true;
+}
+
+bool ReturnSlipWindow::hasNumber() const {
     if (numberBox_->text().isEmpty()) {
         platform::messageBox(QStringLiteral("没有退单编号，请先新建退货单"), platform::boxWarning,
                              caption);
@@ -145,19 +141,37 @@ bool ReturnSlipWindow::passesChecks() const {
     return true;
 }
 
+bool ReturnSlipWindow::passesChecks() const {
+    if (!hasTreatment()) {
+        return false;
+    }
+    const int chosen = platform::getCurrentIndex(*customerCombo_);
+    if (platform::comboItemText(*customerCombo_, chosen).isEmpty()) {
+        platform::messageBox(QStringLiteral("购货单位不能为空"), platform::boxQuestion, caption);
+        return false;
+    }
+    return currentLayout() != nullptr && hasNumber();
+}
+
 void ReturnSlipWindow::saveReturnSlip() {
     if (!passesChecks()) {
         return;
     }
     const data::PaperLayout& layout = *currentLayout();
-    const ReturnFailure failure = postReturnSlip(readSlip(layout), data::program().currentUser);
+    if (storeReturnSlip(readSlip(layout))) {
+        printReturnSlip(layout);
+        resetAfterSave();
+    }
+}
+
+bool ReturnSlipWindow::storeReturnSlip(const ReturnSlip& slip) {
+    const ReturnFailure failure = postReturnSlip(slip, data::program().currentUser);
     if (failure != ReturnFailure::none) {
         platform::showMessage(returnSaveMessage(failure));
-        return; // nothing is stored and the slip stays for another try
+        return false; // nothing is stored and the slip stays for another try
     }
     platform::messageBox(QStringLiteral("退单数据保存成功"), platform::boxQuestion, reminder);
-    printReturnSlip(layout);
-    resetAfterSave();
+    return true;
 }
 
 ReturnSlip ReturnSlipWindow::readSlip(const data::PaperLayout& layout) const {
@@ -165,6 +179,7 @@ ReturnSlip ReturnSlipWindow::readSlip(const data::PaperLayout& layout) const {
     readSlipHead(slip, layout);
     slip.treatment = treatmentCombo_->currentText();
     readItemRows(layout, grid_->gridColumnCount(), slip.itemRows, slip.storedItems);
+    slip.goods = itemRowGoods(slip.itemRows);
     return slip;
 }
 
@@ -176,16 +191,20 @@ void ReturnSlipWindow::printReturnSlip(const data::PaperLayout& layout) {
                                     data::currentProfile().printMaps.returnSlip);
 }
 
-void ReturnSlipWindow::resetAfterSave() {
+void ReturnSlipWindow::emptyHeadAfterSave() {
     for (QLineEdit* box : {numberBox_, dateBox_, phoneBox_, addressBox_}) {
         box->clear();
     }
     platform::setComboText(*customerCombo_, QString());
+    // The stored number is used up: the next save needs a new one.
+    toolbar_->toolbarDisableButton(buttonSave);
+}
+
+void ReturnSlipWindow::resetAfterSave() {
+    emptyHeadAfterSave();
     grid_->gridClear();
     layoutReturnGrid();
     documents::clearSlots(data::program().returnFixedPrice);
-    // The stored number is used up: the next save needs a new one.
-    toolbar_->toolbarDisableButton(buttonSave);
 }
 
 void ReturnSlipWindow::layoutReturnGrid() {

@@ -40,6 +40,15 @@ protected:
     void onPiecesEntered(int row) override;
     void onPriceEntered(int row) override;
 
+    // The checks of a save, each showing its refusal: a treatment chosen, a number drawn.
+    bool hasTreatment() const;
+    bool hasNumber() const;
+    // Posts the slip; shows the failure, or the success before the print. True when stored.
+    bool storeReturnSlip(const ReturnSlip& slip);
+    // After a stored return: number, date, phone, address and customer emptied,
+    // saving off until the next new return.
+    void emptyHeadAfterSave();
+
     QComboBox* treatmentCombo_ = nullptr;
 
 private:

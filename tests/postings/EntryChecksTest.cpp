@@ -208,10 +208,18 @@ const RoutineRow routineRows[] = {
     {"PostReturnSlip", false,
      [](const QString& figure, const QString& date) {
          const sales::SalesSlip sale = saleOf(numberOf(figure), QStringLiteral("50"), date);
-         const returns::ReturnSlip slip{
-             sale.numberText, sale.date,         sale.customerName,      sale.phone,
-             sale.address,    sale.operatorName, data::treatmentRestock, sale.paperLayout,
-             sale.total,      sale.itemRows,     sale.storedItems};
+         const returns::ReturnSlip slip{sale.numberText,
+                                        sale.date,
+                                        sale.customerName,
+                                        sale.phone,
+                                        sale.address,
+                                        sale.operatorName,
+                                        data::treatmentRestock,
+                                        sale.paperLayout,
+                                        sale.total,
+                                        sale.itemRows,
+                                        sale.storedItems,
+                                        returns::itemRowGoods(sale.itemRows)};
          return outcomeOf(returns::postReturnSlip(slip, admin), returns::ReturnFailure::none);
      }},
     {"PostPurchaseTotal", false,
