@@ -106,9 +106,11 @@ std::vector<ToolbarButton> edition14MainToolbar() {
     return buttons;
 }
 
-// One paper: six item rows and the total row, printed through 订单打印.grd.
+// One paper: six item rows and the total row, printed through 订单打印.grd; the
+// order detail's grid at a fixed place under its boxes.
 ItemGridGeometry edition14ItemGrid(ItemGridGeometry grid) {
     grid.detailWindowWidth = 826;
+    grid.detailGridRect = QRect(4, 173, 807, 202);
     constexpr int firstItemPrintRow = 4;
     grid.paperLayouts = {{paperThirds, QString(), 6, 7, 442, 202, 413, 202,
                           QStringLiteral("订单打印.grd"), firstItemPrintRow}};

@@ -96,6 +96,8 @@ struct ItemGridGeometry {
     bool totalRowLists = false;
     int slipWindowWidth = 0;
     int detailWindowWidth = 0;
+    // Where the order detail puts its grid; empty: under its boxes, as the layout does.
+    QRect detailGridRect;
     std::vector<PaperLayout> paperLayouts;
 };
 

@@ -124,18 +124,47 @@ PrintCellMap edition14ReturnMap() {
     return map;
 }
 
+// Number, date, the four item captions of the settings, pieces, total, price, amount
+// and remark: ten columns, the record number not printed.
+StatementPrintMap statementMap() {
+    StatementPrintMap map;
+    map.captions = {&Settings::productNameCaption, &Settings::modelCaption, &Settings::specCaption,
+                    &Settings::stockUnitCaption};
+    map.captionColumn = 3;
+    for (int column = 0; column < 10; ++column) {
+        map.columns.push_back({column});
+    }
+    map.styledFigures = {6, 4, 6};
+    map.formattedTexts = {1, 5, 30};
+    return map;
+}
+
+// Number, date, 货号, 颜色*尺码, pieces, total, price and amount; no remark.
+StatementPrintMap edition14StatementMap() {
+    StatementPrintMap map;
+    map.columns = {{0}, {1}, {2}, {3, 4}, {5}, {6}, {7}, {8}};
+    map.styledFigures = {6, 3, 6};
+    map.formattedTexts = {1, 4, 30};
+    return map;
+}
+
 } // namespace
 
 PrintCellMaps edition14PrintCellMaps(const PrintCellMaps& shared) {
     PrintCellMaps maps = shared;
     maps.salesSlip = edition14SalesMap();
     maps.returnSlip = edition14ReturnMap();
+    maps.statement = edition14StatementMap();
     return maps;
 }
 
 PrintCellMaps edition22PrintCellMaps(int purchaseItemColumns) {
-    const PrintCellMap sales = salesMap();
-    return {sales, sales, purchaseMap(purchaseItemColumns)};
+    PrintCellMaps maps;
+    maps.salesSlip = salesMap();
+    maps.returnSlip = maps.salesSlip;
+    maps.purchase = purchaseMap(purchaseItemColumns);
+    maps.statement = statementMap();
+    return maps;
 }
 
 } // namespace data

@@ -61,11 +61,34 @@ struct PrintCellMap {
     int gridTotalColumn = 0;      // the grid holds the total in (total row, this column)
 };
 
+// A range of print columns (from 1) of one printed row and the value a range
+// operation is given for it.
+struct PrintColumnRange {
+    int column = 0;
+    int columns = 0;
+    int value = 0;
+};
+
+// The printed customer statement (对账单.grd): the title in (1, 1), the settings'
+// captions (none: the template holds its own) in row 2 from captionColumn, grid row
+// i inserted as print row i + firstRowOffset with the two range operations, print
+// column c (from 1) showing grid columns columns[c - 1] joined by "*", "合计：" over
+// the first cell of the 合计 row and the template's spare row removed.
+struct StatementPrintMap {
+    int firstRowOffset = 2;
+    std::vector<QString Settings::*> captions;
+    int captionColumn = 0;
+    std::vector<std::vector<int>> columns;
+    PrintColumnRange styledFigures;  // the style-range operation
+    PrintColumnRange formattedTexts; // the format-range operation
+};
+
 // An edition's maps, one per kind of printed document.
 struct PrintCellMaps {
     PrintCellMap salesSlip;  // the slip as saved and the order detail's reprint
     PrintCellMap returnSlip; // the return slip and the return detail's reprint
     PrintCellMap purchase;   // the purchase entry and the purchase detail's reprint
+    StatementPrintMap statement;
 };
 
 // Edition 2.2: the sales and return documents print alike; a purchase prints
@@ -74,7 +97,8 @@ PrintCellMaps edition22PrintCellMaps(int purchaseItemColumns);
 // Edition 1.4: its slip (订单打印.grd) prints party, date and number, the goods, the
 // total, the operator and the settlement, and no title, captions or foot texts; its
 // return (退单打印.grd) the same without a settlement, the goods without their 分类;
-// the other documents print as in shared.
+// its statement prints eight columns, colour and size joined, under the template's own
+// captions; the other documents print as in shared.
 PrintCellMaps edition14PrintCellMaps(const PrintCellMaps& shared);
 
 } // namespace data

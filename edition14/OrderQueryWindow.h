@@ -14,13 +14,12 @@ public:
     using sales::OrderQueryWindow::OrderQueryWindow;
 
 protected:
-    // Fills and prints 对账单.grd, then marks the listed orders "已核对" in one
-    // posting; nothing is marked when the template did not load or the print was
-    // not accepted.
+    // Prints 对账单.grd, then marks the listed orders "已核对" in one posting;
+    // nothing is marked when the template did not load or the print was not
+    // accepted.
     void printStatement() override;
 
 private:
-    void fillStatement();
     std::vector<int> listedOrders() const;
 };
 

@@ -4,6 +4,7 @@
 #include "platform/RecordDatabase.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace edition14 {
 
@@ -13,6 +14,10 @@ bool markStatementOrders(const std::vector<int>& recordNos) {
     orders.erase(std::unique(orders.begin(), orders.end()), orders.end());
     platform::Posting posting;
     for (const int recordNo : orders) {
+        const std::optional<data::OrderRecord> order = data::readOrder(recordNo);
+        if (!order || order->settlement != data::settlementUnsettled) {
+            continue;
+        }
         if (!data::writeOrderState(recordNo, data::OrderStateField::settlement,
                                    data::settlementChecked)) {
             return false;

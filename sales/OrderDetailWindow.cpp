@@ -144,8 +144,18 @@ void OrderDetailWindow::arrangeControls() {
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(toolbar_);
     layout->addLayout(boxes);
-    layout->addWidget(grid_);
-    resize(data::currentProfile().itemGrid.detailWindowWidth, height());
+    const data::ItemGridGeometry& geometry = data::currentProfile().itemGrid;
+    if (geometry.detailGridRect.isEmpty()) {
+        layout->addWidget(grid_);
+    } else {
+        // The boxes close up to stay clear of the grid's fixed place below them.
+        constexpr int closeRows = 2;
+        head->setVerticalSpacing(closeRows);
+        side->setVerticalSpacing(closeRows);
+        layout->addStretch();
+        grid_->setGeometry(geometry.detailGridRect);
+    }
+    resize(geometry.detailWindowWidth, height());
 }
 
 QString OrderDetailWindow::orderDetailLayout() const {

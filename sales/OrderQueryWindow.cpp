@@ -1,5 +1,6 @@
 #include "sales/OrderQueryWindow.h"
 
+#include "data/EditionProfile.h"
 #include "data/OrderRecord.h"
 #include "data/Program.h"
 #include "data/Records.h"
@@ -110,12 +111,6 @@ platform::ListColumns<StatementLine> statementColumns() {
     }
     columns.cells.push_back([](Line l) -> QVariant { return recordNoText(l.recordNo); });
     return columns;
-}
-
-QStringList statementCaptions() {
-    const data::Settings& settings = data::program().currentSettings;
-    return {settings.productNameCaption, settings.modelCaption, settings.specCaption,
-            settings.stockUnitCaption};
 }
 
 } // namespace
@@ -284,18 +279,23 @@ void OrderQueryWindow::openOrderDetail(int row) {
 }
 
 void OrderQueryWindow::printStatement() {
+    printStatementSheet();
+}
+
+bool OrderQueryWindow::printStatementSheet() {
     const QString customer = customerText();
     if (customer.isEmpty()) {
         platform::messageBox(QStringLiteral("请选择要对帐的客户名称！！"), platform::boxQuestion,
                              QStringLiteral("错误"));
-        return;
+        return false;
     }
     printSource_ = platform::PrintDataSource();
-    documents::loadDocumentTemplate(printSource_, statementTemplate);
+    const bool loaded = documents::loadDocumentTemplate(printSource_, statementTemplate);
     fillStatementPrint(printSource_, *grid_, orderQueryRowCount_,
                        data::program().companyName + customer + QStringLiteral("对帐单"),
-                       statementCaptions());
-    platform::printReport(printSource_);
+                       data::currentProfile().printMaps.statement, data::program().currentSettings);
+    const bool accepted = platform::printReport(printSource_);
+    return loaded && accepted;
 }
 
 } // namespace sales

@@ -47,8 +47,14 @@ protected:
     virtual void layoutStatementGrid();
     // 打印对账单: prints the grid rows through 对账单.grd; refused without a customer.
     virtual void printStatement();
+    // Fills and prints 对账单.grd by the edition's statement map. True when the
+    // template loaded and the print was accepted; false, printing nothing, without a
+    // customer.
+    bool printStatementSheet();
     // The text of 客户名称组合框 as typed or picked.
     QString customerText() const;
+    // The grid column of the 订单 record number in the mode shown.
+    int recordNoColumn() const;
 
     QDateEdit* firstDayBox_ = nullptr;
     QDateEdit* lastDayBox_ = nullptr;
@@ -71,7 +77,6 @@ private:
     int fillStatement(const OrderQueryFilter& filter);
     bool isStatementMode() const;
     int sumColumn() const;
-    int recordNoColumn() const;
     // The customer the query keeps: the box text in statement mode, the picked list
     // item otherwise; none while the box is empty.
     QString customerFilter() const;

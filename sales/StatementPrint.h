@@ -3,7 +3,11 @@
 // order query's grid.
 
 #include <QString>
-#include <QStringList>
+
+namespace data {
+struct Settings;
+struct StatementPrintMap;
+} // namespace data
 
 namespace platform {
 class ItemGridControl;
@@ -12,11 +16,12 @@ class PrintDataSource;
 
 namespace sales {
 
-// Fills a loaded statement template: the title in (1, 1), the four captions in
-// (2, 3) … (2, 6), grid rows 1 … rowCount (the last one the "合计" row) as print rows
-// 3 … rowCount + 2 with columns 0 … 9, "合计：" over the total caption, and the
-// template's own data row removed.
+// Fills a loaded statement template by the edition's map: the title in (1, 1), the
+// captions of the settings the map names, grid rows 1 … rowCount (the last one the
+// "合计" row) as inserted print rows with the map's columns, "合计：" over the total
+// row's first cell, and the template's own data row removed.
 void fillStatementPrint(platform::PrintDataSource& source, const platform::ItemGridControl& grid,
-                        int rowCount, const QString& title, const QStringList& captions);
+                        int rowCount, const QString& title, const data::StatementPrintMap& map,
+                        const data::Settings& settings);
 
 } // namespace sales

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(g++ cmake ninja-build qt6-base-dev libsqlite3-dev libsodium-dev fonts-noto-cjk
           fonts-wqy-microhei googletest libgtest-dev libbenchmark-dev poppler-utils
-          qt6-translations-l10n "$@")
+          qt6-translations-l10n xvfb xdotool "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -18,9 +18,11 @@
 #include "platform/TextServices.h"
 #include "tests/app/AppTestSupport.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <map>
 
@@ -59,6 +61,10 @@ TEST_F(Edition14MainWindowTest, TheLoginTakesTheOlderRoleWords) {
     addAccount(QStringLiteral("other"), QStringLiteral("pw0"), QStringLiteral("销售员（会计）"));
     addAccount(QStringLiteral("legacy"), QStringLiteral("plainpw"), QStringLiteral("业务员"),
                false);
+    // Two accounts of one name: the first in record order is the one that logs in.
+    addAccount(QStringLiteral("twin"), QStringLiteral("first"), QStringLiteral("业务员"));
+    addAccount(QStringLiteral("twin"), QStringLiteral("second"), QStringLiteral("管理员"));
+    addAccount(QStringLiteral("norole"), QStringLiteral("pw9"), QString());
     const std::vector<LoginCase> cases{
         {"", "x", false, "", 0},
         {" " + adminName + " ", adminPassword, true, adminName, 1},
@@ -68,6 +74,12 @@ TEST_F(Edition14MainWindowTest, TheLoginTakesTheOlderRoleWords) {
         {"st ore", "pw3", true, "store", 3},
         {"other", "pw0", true, "other", 0},
         {"legacy", "plainpw", true, "legacy", 2},
+        {adminName, "", false, "", 0},
+        {"", "", false, "", 0},
+        {" sa les ", "p w 2", true, "sales", 2},
+        {"twin", "first", true, "twin", 2},
+        {"twin", "second", false, "", 0},
+        {"norole", "pw9", true, "norole", 0},
     };
     QString shownTitle;
     onModal = [&shownTitle](QDialog& shown) {
@@ -198,6 +210,30 @@ TEST_F(Edition14MainWindowTest, TheSalesMoneyAndUsersWindowsOpenAndTheOthersAreN
     }
     // 退出系统 ends the program at once, with no backup.
     window.onMainToolbar(27);
+    EXPECT_EQ(endedWith, std::vector<int>{0});
+    data::waitForBackup();
+    EXPECT_FALSE(QDir(data::backupFolder()).exists());
+}
+
+// The menus: 授权管理 and 密码修改 open the 1.4 users window for every role, the
+// order and stock items open nothing, 退出 ends the program without a backup.
+TEST_F(Edition14MainWindowTest, TheMenusOpenTheUsersWindowOrEndWithoutBackup) {
+    edition14::registerEdition14Windows();
+    data::program().currentRole = data::roleStore;
+    app::MainWindow window;
+    const auto item = [&window](const char* name) {
+        QAction* found = window.menuBar().findChild<QAction*>(QString::fromUtf8(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    };
+    for (const char* name : {"订单录入", "订单查询", "产品库", "原料库", "授权管理", "密码修改"}) {
+        if (QAction* action = item(name)) {
+            action->trigger();
+        }
+    }
+    EXPECT_EQ(openedWindows, QStringList(2, QStringLiteral("Quarn系统权限设置")));
+    EXPECT_TRUE(endedWith.empty());
+    item("退出")->trigger();
     EXPECT_EQ(endedWith, std::vector<int>{0});
     data::waitForBackup();
     EXPECT_FALSE(QDir(data::backupFolder()).exists());

@@ -1,89 +1,22 @@
-// Edition 1.4's sales slip, order detail and piece detail on a 1.4 installation:
-// the windows its actions open, the stock warning for every product of a key, the
-// sale stored whole in the older tables or not at all, its printed cells and its
-// backup, and the piece list of an order row.
+// Edition 1.4's sales slip on a 1.4 installation: its grid and lists, the stock
+// warning for every product of a key, the unit fill and the price recall, the
+// contract pick, the sale stored whole in the older tables or not at all, field by
+// field, its printed cells and its backup, and its numbers and button states.
 
-#include "data/EditionProfile.h"
 #include "data/TableBackup.h"
-#include "edition14/Edition14Windows.h"
-#include "edition14/OrderDetailWindow.h"
-#include "edition14/PieceDetailWindow.h"
-#include "edition14/SalesSlipWindow.h"
+#include "platform/InstallationSettings.h"
 #include "platform/Report.h"
-#include "platform/WindowRegistry.h"
-#include "sales/SalesActions.h"
-#include "tests/sales/SalesSlipFixture.h"
+#include "tests/edition14/Edition14SlipFixture.h"
 
-#include <QDateEdit>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QPushButton>
-#include <algorithm>
+#include <QSettings>
 
 namespace {
 
-using sales_tests::slipDate;
-using sales_tests::slipDay;
+using namespace edition14_tests;
 
-const QString name = QStringLiteral("张三");
-const QString phone = QStringLiteral("13800000001");
-const QString fax = QStringLiteral("010-88888888");
-const QString lowStock = QStringLiteral("   产品库存不足20件，请及时补充");
-
-class Edition14SalesSlipTest : public sales_tests::SalesSlipTest {
-protected:
-    QString edition() const override { return QStringLiteral("1.4"); }
-    void SetUp() override {
-        SalesSlipTest::SetUp();
-        data::loadSettings(); // the edition's fixed settings, not the 2.2 slip tests'
-        edition14::registerEdition14Windows();
-        addRecord(data::alias::customers, {name, phone, QStringLiteral("旧地址"), 100.0, 3,
-                                           QStringLiteral("2024年1月02日"), fax});
-    }
-    void TearDown() override {
-        platform::clearRegisteredWindows();
-        SalesSlipTest::TearDown();
-    }
-
-    void givenProduct(const char* colour, const char* productName, const char* sizeSpec,
-                      double units, double stock) {
-        addRecord(data::alias::products,
-                  {colour, productName, sizeSpec, units, QStringLiteral("双"), stock});
-    }
-
-    // The window the toolbar's "销售单" opens, with a slip begun.
-    void openRegisteredSlip() {
-        std::unique_ptr<QDialog> opened =
-            platform::makeRegisteredWindow(data::action::salesSlip, nullptr);
-        auto* slip = dynamic_cast<edition14::SalesSlipWindow*>(opened.get());
-        ASSERT_NE(slip, nullptr);
-        opened.release();
-        window.reset(slip);
-        toolbar().clickButton(1);
-    }
-
-    // Two rows, 2 pieces of 6 at 100 and 1 piece of 1 at 50, unsettled, to the stored customer.
-    void enterSale() {
-        openRegisteredSlip();
-        typeRow(1, {"", "红", "40", "", "2", "", "100"});
-        typeRow(2, {"", "黑", "41", "", "1", "", "50"});
-        fillHead(name, phone, QStringLiteral("北京鞋城"));
-        boxes().boxes.clear();
-    }
-
-    // The sale of enterSale, saved, the window closed.
-    void storeSale() {
-        enterSale();
-        save();
-        window.reset();
-    }
-
-    std::unique_ptr<QDialog> openDetail(int recordNo) {
-        data::program().orderDetailRecordNo = recordNo;
-        return platform::makeRegisteredWindow(sales::orderDetailAction, nullptr);
-    }
-};
+class Edition14SalesSlipTest : public SlipTest {};
 
 TEST_F(Edition14SalesSlipTest, EveryProductOfTheKeyShowsItsStockAndWarnsBelowTwenty) {
     const struct {
@@ -116,56 +49,184 @@ TEST_F(Edition14SalesSlipTest, EveryProductOfTheKeyShowsItsStockAndWarnsBelowTwe
     }
 }
 
-TEST_F(Edition14SalesSlipTest, TheSaleIsStoredInTheOlderTablesPrintedAndBackedUp) {
-    givenProduct("", "红", "40", 6, 20);
-    givenProduct("", "黑", "41", 1, 5);
-    givenProduct("", "红", "40", 6, 1); // a second product of the key; it goes negative
-    enterSale();
-    EXPECT_EQ(grid().gridRowCount(), 8); // six item rows and the total in row 7
+// ---- Posting, field by field ---------------------------------------------------
+
+// The 31 values of the stored sale of enterSale (two rows, 1250, no discount).
+QStringList storedSale(const QString& settlement, const QString& customerPhone) {
+    QStringList order{sales_tests::firstNumber,
+                      name,
+                      customerPhone,
+                      QStringLiteral("北京鞋城"),
+                      "",
+                      "1250",
+                      slipDate,
+                      testing_support::adminName};
+    order << itemText({"", "红", "40", "6", "2", "12", "100.00", "1200.00", ""})
+          << itemText({"", "黑", "41", "1", "1", "1", "50.00", "50.00", ""});
+    for (int row = 3; row <= 6; ++row) {
+        order << itemText({});
+    }
+    order << itemText(
+        {QStringLiteral("合计（大写）：壹仟贰佰伍拾元整"), "", "", "", "", "", "", "1250.00", ""});
+    order << QStringList(4, QString()) << QString() << QString(); // 项目8 … 项目13
+    order << QStringLiteral("销售单") << QString() << QStringList(6, QString());
+    order << QStringLiteral("未开税票") << settlement;
+    return order;
+}
+
+// A movement row of the sale: key, units, pieces out, stock after, date, user, kind.
+QStringList saleMove(const char* sizeName, const char* sizeSpec, const char* units,
+                     const char* pieces, const char* stockAfter) {
+    return {"",
+            sizeName,
+            sizeSpec,
+            units,
+            "",
+            pieces,
+            "",
+            stockAfter,
+            slipDate,
+            testing_support::adminName,
+            QStringLiteral("出库"),
+            QStringLiteral("销售出库")};
+}
+
+// The customer legs of the cases: the customer records after the sale and the 应收
+// row (none for a settled sale).
+TEST_F(Edition14SalesSlipTest, EachPostingCaseStoresItsRecordsFieldByField) {
+    const QStringList stored{
+        name, phone, QStringLiteral("旧地址"), "100", "3", QStringLiteral("2024年1月02日"), fax};
+    const struct {
+        const char* name;
+        QString settlement;
+        QString phone;
+        std::vector<QStringList> customers;
+        QStringList receivable; // empty: none
+    } cases[] = {
+        {"未结算, stored customer",
+         QStringLiteral("未结算"),
+         phone,
+         {{name, phone, QStringLiteral("旧地址"), "-1150", "4", slipDate, fax}},
+         {sales_tests::firstNumber, slipDate, name, phone, QStringLiteral("北京鞋城"),
+          testing_support::adminName, "", "", "", "1250", "-1150", QStringLiteral("销售张三"),
+          QStringLiteral("借"), ""}},
+        {"未结算, same name, other phone: a new customer",
+         QStringLiteral("未结算"),
+         QStringLiteral("13900000009"),
+         {stored,
+          {name, QStringLiteral("13900000009"), QStringLiteral("北京鞋城"), "-1250", "1", slipDate,
+           ""}},
+         {sales_tests::firstNumber, slipDate, name, QStringLiteral("13900000009"),
+          QStringLiteral("北京鞋城"), testing_support::adminName, "", "", "", "1250", "-1250",
+          QStringLiteral("销售张三"), QStringLiteral("借"), ""}},
+        {"已结算: no customer leg", QStringLiteral("已结算"), phone, {stored}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        givenSoldProducts();
+        givenProduct("", "红", "40", 6, 1); // a second product of the key; it goes negative
+        enterSale(c.settlement, c.phone);
+        save();
+        EXPECT_EQ(messages(), QStringList{QStringLiteral("订单数据保存成功")});
+
+        ASSERT_EQ(count(data::alias::orders), 1);
+        EXPECT_EQ(record(data::alias::orders, 1), storedSale(c.settlement, c.phone));
+        ASSERT_EQ(count(data::alias::customers), static_cast<int>(c.customers.size()));
+        for (int recordNo = 1; recordNo <= count(data::alias::customers); ++recordNo) {
+            EXPECT_EQ(record(data::alias::customers, recordNo), c.customers.at(recordNo - 1));
+        }
+        ASSERT_EQ(count(data::alias::receivables), c.receivable.isEmpty() ? 0 : 1);
+        if (!c.receivable.isEmpty()) {
+            EXPECT_EQ(record(data::alias::receivables, 1), c.receivable);
+        }
+        // Every product of a key is sold from, each with its own movement row.
+        EXPECT_EQ(stock(), (QStringList{"18", "4", "-1"}));
+        ASSERT_EQ(count(data::alias::stockMoves), 3);
+        EXPECT_EQ(record(data::alias::stockMoves, 1), saleMove("红", "40", "6", "2", "18"));
+        EXPECT_EQ(record(data::alias::stockMoves, 2), saleMove("红", "40", "6", "2", "-1"));
+        EXPECT_EQ(record(data::alias::stockMoves, 3), saleMove("黑", "41", "1", "1", "4"));
+
+        data::waitForBackup();
+        window.reset();
+        // The next case starts on empty tables and the one stored customer.
+        for (const QString& alias :
+             {data::alias::orders, data::alias::receivables, data::alias::stockMoves,
+              data::alias::products, data::alias::customers}) {
+            platform::selectTable(alias);
+            while (platform::recordCount() > 0) {
+                platform::gotoRecord(1);
+                platform::deleteRecord();
+                platform::purgeDeletedRecords();
+            }
+        }
+        addRecord(data::alias::customers, {name, phone, QStringLiteral("旧地址"), 100.0, 3,
+                                           QStringLiteral("2024年1月02日"), fax});
+        printed.clear();
+    }
+}
+
+// The side word of the balance after the sale, with the 1e-7 band around zero.
+TEST_F(Edition14SalesSlipTest, TheReceivableRowsSideWordHasABandAroundZero) {
+    givenSoldProducts();
+    const struct {
+        double balance; // before the sale of 1250
+        const char* word;
+    } cases[] = {
+        {1250, "平"},         {1250.00000005, "平"}, {1249.99999995, "平"},
+        {1250.0000002, "贷"}, {1249.9999998, "借"},  {2000, "贷"},
+    };
+    int recordNo = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.balance);
+        const QString customerPhone = QStringLiteral("1390000000") + QString::number(recordNo);
+        addRecord(data::alias::customers,
+                  {name, customerPhone, QString(), c.balance, 0, QString(), QString()});
+        enterSale(QStringLiteral("未结算"), customerPhone);
+        save();
+        ASSERT_EQ(count(data::alias::receivables), ++recordNo);
+        EXPECT_EQ(record(data::alias::receivables, recordNo).at(12), QString::fromUtf8(c.word));
+        window.reset();
+    }
+}
+
+// The slip prints through 订单打印.grd: head, the six goods rows as stored, the
+// total in words and figures, the operator and the settlement.
+TEST_F(Edition14SalesSlipTest, TheSlipPrintsItsCellsAsStored) {
+    givenSoldProducts();
+    enterSale(QStringLiteral("已结算"));
     save();
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("订单数据保存成功")});
-    EXPECT_EQ(stock(), (QStringList{"18", "4", "-1"}));
-
-    const QStringList order = record(data::alias::orders, 1);
-    ASSERT_EQ(order.size(), 31);
-    EXPECT_EQ(order.mid(0, 8),
-              (QStringList{sales_tests::firstNumber, name, phone, QStringLiteral("北京鞋城"), "",
-                           "1250", slipDate, testing_support::adminName}));
-    EXPECT_TRUE(order.at(8).startsWith(QStringLiteral("\\红\\40\\6\\2\\12\\")))
-        << order.at(8).toStdString();
-    EXPECT_EQ(order.at(10), QString(9, QLatin1Char('\\')));       // an empty row: nine parts
-    EXPECT_TRUE(order.at(14).startsWith(QStringLiteral("合计"))); // 项目7, the total row
-    EXPECT_EQ(order.mid(15, 6), QStringList(6, QString()));       // 项目8 … 项目13
-    EXPECT_EQ(order.at(21), QStringLiteral("销售单"));
-    EXPECT_EQ(order.at(22), QString());
-    EXPECT_EQ(order.mid(23, 6), QStringList(6, QString())); // 明细1 … 明细6
-    EXPECT_EQ(order.at(29), QStringLiteral("未开税票"));
-    EXPECT_EQ(order.at(30), QStringLiteral("未结算"));
-    EXPECT_EQ(record(data::alias::customers, 1),
-              (QStringList{name, phone, QStringLiteral("旧地址"), "-1150", "4", slipDate, fax}));
-
     ASSERT_EQ(printed.size(), 1u);
     const platform::PrintDataSource& p = printed.front();
-    EXPECT_EQ(p.cellText(2, 1), QStringLiteral("购货单位：") + name);
-    EXPECT_EQ(p.cellText(2, 5), QStringLiteral("日期：") + slipDate);
-    EXPECT_EQ(p.cellText(2, 8), QStringLiteral("编号：") + sales_tests::firstNumber);
-    EXPECT_EQ(p.cellText(4, 2), QStringLiteral("红"));
-    EXPECT_EQ(p.cellText(10, 1), QStringLiteral("合计人民币（大写）：壹仟贰佰伍拾元整"));
+    expectPrintedAsStored(p, 1);
+    EXPECT_EQ(p.cellText(10, 8), QStringLiteral(" ￥：1250.00"));
     EXPECT_EQ(p.cellText(11, 9), testing_support::adminName);
-    EXPECT_EQ(p.cellText(12, 1), QStringLiteral(" 结算情况：未结算"));
+    EXPECT_EQ(p.cellText(12, 1), QStringLiteral(" 结算情况：已结算"));
+}
 
-    // Saving waits for the next 新建销货单.
-    EXPECT_FALSE(toolbar().isButtonEnabled(3));
-    data::waitForBackup();
-    const QDir backup(data::backupFolder());
-    for (const QString& file : data::currentProfile().backupFiles) {
-        if (!QFileInfo::exists(runDirectory() + QStringLiteral("/sover/") + file +
-                               QStringLiteral(".edb"))) {
-            continue; // a file the installation does not have is not copied
-        }
-        EXPECT_TRUE(QFileInfo::exists(backup.filePath(file + QStringLiteral(".edb"))))
-            << file.toStdString();
+// The 18 table files, in the fixed order, land in "h:\sover" as the installation
+// maps the drive.
+TEST_F(Edition14SalesSlipTest, AStoredSaleBacksTheEighteenFilesUpIntoTheMappedFolder) {
+    const QStringList files{"lan",      "ddan",     "tdan",   "ktdan", "cping",   "kehu",
+                            "gongying", "caigou",   "tuigou", "shouk", "fuk",     "kujilu",
+                            "yuanku",   "yuanjilu", "dhdan",  "wruku", "zhangmu", "zmyuer"};
+    EXPECT_EQ(data::currentProfile().backupFiles, files);
+    EXPECT_EQ(data::currentProfile().backupFolder, QStringLiteral("h:\\sover"));
+    const QString disk = runDirectory() + QStringLiteral("/备份盘");
+    {
+        QSettings ini(platform::installationSettingsPath(), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("drives/h"), disk);
     }
+    givenSoldProducts();
+    enterSale();
+    data::waitForBackup();
+    EXPECT_FALSE(QDir(disk).exists()); // nothing before a stored sale
+    save();
+    data::waitForBackup();
+    for (const QString& file : files) {
+        const QString copy = disk + QStringLiteral("/sover/") + file + QStringLiteral(".edb");
+        EXPECT_TRUE(QFileInfo::exists(copy)) << file.toStdString();
+    }
+    EXPECT_EQ(QFileInfo(disk + QStringLiteral("/sover")).permissions() & 0x0077, 0);
 }
 
 // Every write of the posting in turn fails: nothing stays posted, nothing is printed
@@ -252,7 +313,7 @@ TEST_F(Edition14SalesSlipTest, WithCustomerPriceTickedAPickedContractFillsTheSli
     EXPECT_TRUE(combo.isEnabled()); // a contract pick does not lock the choice
 
     // A stale number or a record of another buyer reads nothing; the grid is empty.
-    for (const int stale : {99, 2}) {
+    for (const int stale : {99, 2, 0, -1}) {
         SCOPED_TRACE(stale);
         combo.setItemData(0, stale);
         emit combo.activated(0);
@@ -260,6 +321,27 @@ TEST_F(Edition14SalesSlipTest, WithCustomerPriceTickedAPickedContractFillsTheSli
         EXPECT_EQ(grid().gridGetCell(3, 4), QString());
     }
     EXPECT_TRUE(messages().isEmpty());
+}
+
+// Picking a stored customer empties the grid, fills the address and the phone, and
+// locks the choice for this slip; a name of no customer changes nothing more.
+TEST_F(Edition14SalesSlipTest, APickedCustomerFillsTheSlipAndLocksTheChoice) {
+    givenSoldProducts();
+    openRegisteredSlip();
+    typeRow(1, {"", "红", "40", "", "2"});
+    QComboBox& combo = customerCombo();
+    combo.showPopup();
+    combo.hidePopup();
+    ASSERT_EQ(combo.itemText(0), name);
+    combo.setCurrentIndex(0);
+    emit combo.activated(0);
+    EXPECT_EQ(grid().gridGetCell(1, 1), QString());
+    EXPECT_EQ(grid().gridGetCell(0, 0), QStringLiteral("货号"));
+    EXPECT_EQ(edit("单位名称编辑框").text(), QStringLiteral("旧地址"));
+    EXPECT_EQ(edit("联系电话编辑框").text(), phone);
+    EXPECT_FALSE(combo.isEnabled());
+    toolbar().clickButton(1); // a new slip frees it again
+    EXPECT_TRUE(combo.isEnabled());
 }
 
 // The total cell is the item sum less the discount whenever either changes; Enter
@@ -288,230 +370,122 @@ TEST_F(Edition14SalesSlipTest, TheDiscountIsDeductedOnceAndStoredAsTyped) {
 }
 
 // The 单价 of a row comes from the newest earlier sale of its key; with 客户单价
-// ticked only the chosen customer's sales count.
+// ticked only the chosen customer's sales count, and none leaves the cell as it was.
 TEST_F(Edition14SalesSlipTest, ThePriceIsRecalledFromTheNewestEarlierSale) {
-    givenProduct("", "红", "40", 6, 20);
-    givenProduct("", "黑", "41", 1, 5);
-    storeSale();
+    givenSoldProducts();
+    const auto sell = [this](const QString& customer, const char* price) {
+        openRegisteredSlip();
+        typeRow(1, {"", "红", "40", "", "1", "", price});
+        fillHead(customer, customer == name ? phone : QStringLiteral("13900000002"), QString(),
+                 QStringLiteral("已结算"));
+        save();
+        window.reset();
+    };
+    sell(name, "100");
+    sell(QStringLiteral("李四"), "120");
+    const struct {
+        QString customer;
+        bool ticked;
+        QString price;
+    } cases[] = {
+        {name, false, QStringLiteral("120.00")},
+        {name, true, QStringLiteral("100.00")},
+        {QStringLiteral("李四"), true, QStringLiteral("120.00")},
+        {QStringLiteral("王五"), true, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.customer.toStdString() + (c.ticked ? " ticked" : ""));
+        openRegisteredSlip();
+        platform::setComboText(customerCombo(), c.customer);
+        control<QCheckBox>("客户单价").setChecked(c.ticked);
+        typeRow(1, {"", "红", "40", "", "1"});
+        EXPECT_EQ(grid().gridGetCell(1, 6), c.price);
+        window.reset();
+    }
+}
+
+// ---- Grid ----------------------------------------------------------------------
+
+TEST_F(Edition14SalesSlipTest, TheGridOffersKeyListsOnItsSixItemRowsOnly) {
+    givenProduct("A1", "红", "40", 6, 30);
     openRegisteredSlip();
-    typeRow(1, {"", "红", "40", "", "1"});
-    EXPECT_EQ(grid().gridGetCell(1, 6), QStringLiteral("100.00"));
+    platform::ItemGridControl& g = grid();
+    ASSERT_EQ(g.gridRowCount(), 8);
+    ASSERT_EQ(g.gridColumnCount(), 9);
+    const QStringList headers{"货号",   "颜色", "尺码",       "单件数量", "件数",
+                              "总数量", "单价", "金额（元）", "备注"};
+    const std::vector<int> widths{100, 100, 100, 60, 60, 100, 60};
+    for (int column = 0; column < 9; ++column) {
+        EXPECT_EQ(g.gridGetCell(0, column), headers.at(column));
+        if (column < static_cast<int>(widths.size())) {
+            EXPECT_EQ(g.columnWidth(column), widths.at(static_cast<std::size_t>(column))) << column;
+        }
+    }
+    for (const int column : {3, 4, 5, 6, 7}) {
+        EXPECT_EQ(g.gridColumnKind(column), platform::columnKindNumber) << column;
+    }
+    EXPECT_EQ(g.gridColumnKind(8), platform::columnKindText); // a remark is no number
+    EXPECT_EQ(g.gridGetCell(7, 0), QStringLiteral("合计金额（大写）"));
+
+    // The total row offers no list.
+    for (const int column : {0, 1, 2}) {
+        g.gridMoveCursor(7, column);
+        EXPECT_NE(g.gridColumnKind(column), platform::columnKindList) << column;
+    }
+    for (int row = 1; row <= 6; ++row) {
+        SCOPED_TRACE(row);
+        g.gridMoveCursor(row, 0);
+        EXPECT_EQ(g.gridListItems(0), QStringList{QStringLiteral("A1")});
+        g.gridSetCell(row, 0, QStringLiteral("A1"));
+        g.gridMoveCursor(row, 1);
+        EXPECT_EQ(g.gridListItems(1), QStringList{QStringLiteral("红")});
+    }
+}
+
+// Entering 单件数量 fills it from the first product of the row's key.
+TEST_F(Edition14SalesSlipTest, EnteringTheUnitsCellFillsItFromTheFirstProductOfTheKey) {
+    givenProduct("", "红", "40", 6, 30);
+    givenProduct("", "红", "40", 8, 30);
+    openRegisteredSlip();
+    typeRow(1, {"", "红", "40"});
+    grid().gridSetCell(1, 3, QString());
+    grid().gridMoveCursor(1, 3);
+    EXPECT_EQ(grid().gridGetCell(1, 3), QStringLiteral("6"));
+    grid().gridSetCell(2, 1, QStringLiteral("蓝")); // a key of no product: nothing
+    grid().gridMoveCursor(2, 3);
+    EXPECT_EQ(grid().gridGetCell(2, 3), QString());
+}
+
+// ---- Numbers and the save button -------------------------------------------------
+
+TEST_F(Edition14SalesSlipTest, TheTenThousandthSlipOfADayIsRefused) {
+    givenOrder({.number = 202403059999.0});
+    openRegisteredSlip();
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("今天的销货单编号已用完，不能再新建销货单")});
+    EXPECT_TRUE(edit("订单编号编辑框").text().isEmpty());
+    EXPECT_FALSE(toolbar().isButtonEnabled(3));
+}
+
+// 保存打印 waits for 新建销货单 and, after a save, for the next one, whatever is edited.
+TEST_F(Edition14SalesSlipTest, SavingWaitsForTheNextNewSlip) {
+    givenSoldProducts();
+    openRegisteredSlip();
     window.reset();
-    openRegisteredSlip();
-    platform::setComboText(customerCombo(), QStringLiteral("李四"));
-    control<QCheckBox>("客户单价").setChecked(true);
-    typeRow(1, {"", "红", "40", "", "1"});
-    EXPECT_EQ(grid().gridGetCell(1, 6), QString());
-}
-
-// ---- Statement ----------------------------------------------------------------
-
-// Two sales of two rows each to one customer: four statement rows and the 合计 row. The print fills
-// 对账单.grd, and only an accepted print of a loaded template checks the orders off,
-// in one posting.
-TEST_F(Edition14SalesSlipTest, AStatementChecksOffItsOrdersOnlyAfterItsPrint) {
-    givenProduct("", "红", "40", 6, 20);
-    givenProduct("", "黑", "41", 1, 5);
-    for (int sale = 0; sale < 2; ++sale) {
-        storeSale();
-    }
-    const auto settlements = [] {
-        return QStringList{record(data::alias::orders, 1).at(30),
-                           record(data::alias::orders, 2).at(30)};
-    };
-    ASSERT_EQ(settlements(), QStringList(2, QStringLiteral("未结算")));
-    std::unique_ptr<QDialog> query =
-        platform::makeRegisteredWindow(data::action::orderQuery, nullptr);
-    ASSERT_NE(query, nullptr);
-    const auto child = [&query]<class Control>(Control*, const char* objectName) -> Control& {
-        return *query->findChild<Control*>(QString::fromUtf8(objectName));
-    };
-    child(static_cast<QDateEdit*>(nullptr), "启日期框").setDate(slipDay.date());
-    child(static_cast<QDateEdit*>(nullptr), "止日期框").setDate(slipDay.date());
-    child(static_cast<QCheckBox*>(nullptr), "对账单选择框").click();
-    child(static_cast<QComboBox*>(nullptr), "客户名称组合框").setEditText(name);
-    child(static_cast<QPushButton*>(nullptr), "开始查询按钮").click();
-    QPushButton& print = child(static_cast<QPushButton*>(nullptr), "对账单按钮");
-    boxes().boxes.clear();
-    printed.clear();
-
-    // A failed mark: printed, none marked, said so.
-    platform::failWriteAfter(1);
-    print.click();
-    platform::failWriteAfter(0);
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("核对时出错，请重新核对")});
-    EXPECT_EQ(printed.size(), 1u);
-    EXPECT_EQ(settlements(), QStringList(2, QStringLiteral("未结算")));
-
-    // A missing template: the box, the print as written, no marks.
-    const QString form = runDirectory() + QStringLiteral("/sover/对账单.grd");
-    const QString kept = form + QStringLiteral(".kept");
-    ASSERT_TRUE(QFile::rename(form, kept));
-    boxes().boxes.clear();
-    print.click();
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("订单模板载入失败！")});
-    EXPECT_EQ(settlements(), QStringList(2, QStringLiteral("未结算")));
-    ASSERT_TRUE(QFile::rename(kept, form));
-
-    boxes().boxes.clear();
-    printed.clear();
-    print.click();
-    EXPECT_TRUE(messages().isEmpty());
-    EXPECT_EQ(settlements(), QStringList(2, QStringLiteral("已核对")));
-    ASSERT_EQ(printed.size(), 1u);
-    const platform::PrintDataSource& p = printed.front();
-    EXPECT_EQ(p.cellText(1, 1), data::program().companyName + name + QStringLiteral("对帐单"));
-    EXPECT_EQ(p.cellText(3, 1), sales_tests::firstNumber);
-    EXPECT_EQ(p.cellText(3, 2), slipDate);
-    EXPECT_EQ(p.cellText(3, 4), QStringLiteral("红*40"));
-    EXPECT_EQ(p.cellText(4, 4), QStringLiteral("黑*41"));
-    EXPECT_EQ(p.cellText(5, 1), QStringLiteral("202403050002"));
-    EXPECT_EQ(p.cellText(7, 1), QStringLiteral("合计："));
-
-    // A statement row opens the 1.4 detail of its order (column 10); the 合计 row nothing.
-    auto& rows = child(static_cast<platform::ItemGridControl*>(nullptr), "高级表格1");
-    QStringList opened;
-    onModal = [&opened](QDialog& detail) {
-        opened << detail.windowTitle() + QString::number(data::program().orderDetailRecordNo);
-        EXPECT_NE(dynamic_cast<edition14::OrderDetailWindow*>(&detail), nullptr);
-        return 0;
-    };
-    rows.gridDoubleClickCell(3, 2);
-    rows.gridDoubleClickCell(5, 2);
-    EXPECT_EQ(opened, QStringList{QStringLiteral("订单明细窗口2")});
-}
-
-// ---- Order detail and piece detail ---------------------------------------------
-
-// Buttons 1 VAT, 3 void, 5 reprint, 7 settle, 9 check-off, 11 close, by stored state.
-TEST_F(Edition14SalesSlipTest, TheDetailsButtonsFollowTheStoredState) {
-    givenProduct("", "红", "40", 6, 20);
-    givenProduct("", "黑", "41", 1, 5);
-    storeSale();
-    const struct {
-        int position; // 订单状态 23, 增值票 30, 结算情况 31
-        QString value;
-        std::vector<int> disabled;
-    } cases[] = {
-        {31, QStringLiteral("未结算"), {}},       {31, QStringLiteral("已结算"), {3, 7, 9}},
-        {31, QStringLiteral("已核对"), {9}},      {23, QStringLiteral("已作废"), {3, 7}},
-        {30, QStringLiteral("已开税票"), {1, 3}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.value.toStdString());
-        platform::selectTable(data::alias::orders);
-        platform::gotoRecord(1);
-        platform::PositionalValues values(31, platform::omitted);
-        values.at(22) = QStringLiteral("");
-        values.at(29) = QStringLiteral("未开税票");
-        values.at(30) = QStringLiteral("未结算");
-        values.at(c.position - 1) = c.value;
-        ASSERT_EQ(platform::writeRecordPositional(values), 1);
-        std::unique_ptr<QDialog> detail = openDetail(1);
-        ASSERT_NE(detail, nullptr);
-        auto& buttons = *detail->findChild<platform::EventToolbar*>(QStringLiteral("工具条1"));
-        for (const int button : {1, 3, 5, 7, 9, 11}) {
-            const bool disabled =
-                std::find(c.disabled.begin(), c.disabled.end(), button) != c.disabled.end();
-            EXPECT_EQ(buttons.isButtonEnabled(button), !disabled) << button;
-        }
-    }
-}
-
-// A void restocks every product of each key with "入库" / "退货入库" rows of the
-// order's date, credits the customer and is refused a second time.
-TEST_F(Edition14SalesSlipTest, AVoidRestocksEveryProductOfTheKeyOnce) {
-    givenProduct("", "红", "40", 6, 20);
-    givenProduct("", "黑", "41", 1, 5);
-    givenProduct("", "红", "40", 6, 7);
-    storeSale();
-    ASSERT_EQ(stock(), (QStringList{"18", "4", "5"}));
-    const int movesBefore = count(data::alias::stockMoves);
-    std::unique_ptr<QDialog> detail = openDetail(1);
-    ASSERT_NE(detail, nullptr);
-    detail->findChild<platform::EventToolbar*>(QStringLiteral("工具条1"))->clickButton(3);
-    EXPECT_EQ(stock(), (QStringList{"20", "5", "7"}));
-    EXPECT_EQ(record(data::alias::orders, 1).at(22), QStringLiteral("已作废"));
-    EXPECT_EQ(record(data::alias::customers, 1).mid(3, 2), (QStringList{"100", "3"}));
-    ASSERT_EQ(count(data::alias::stockMoves), movesBefore + 3);
-    const QStringList move = record(data::alias::stockMoves, movesBefore + 1);
-    EXPECT_EQ(move.mid(8, 4), (QStringList{slipDate, testing_support::adminName,
-                                           QStringLiteral("入库"), QStringLiteral("退货入库")}));
-
-    // The stored state is checked again: a second void writes nothing.
-    auto second = openDetail(1);
-    ASSERT_NE(second, nullptr);
-    dynamic_cast<edition14::OrderDetailWindow&>(*second).voidOrder();
-    EXPECT_EQ(stock(), (QStringList{"20", "5", "7"}));
-    EXPECT_EQ(count(data::alias::stockMoves), movesBefore + 3);
-    EXPECT_EQ(record(data::alias::customers, 1).mid(3, 2), (QStringList{"100", "3"}));
-}
-
-TEST_F(Edition14SalesSlipTest, EnteringAUnitsCellOfTheDetailOpensItsRowsPieces) {
-    givenProduct("", "红", "40", 6, 20);
-    givenProduct("", "黑", "41", 1, 5);
-    storeSale();
-    platform::selectTable(data::alias::orders);
-    platform::gotoRecord(1);
-    ASSERT_EQ(platform::writeRecordPositional(
-                  {platform::omitted, platform::omitted, platform::omitted,
-                   platform::omitted, platform::omitted, platform::omitted,
-                   platform::omitted, platform::omitted, platform::omitted,
-                   platform::omitted, platform::omitted, platform::omitted,
-                   platform::omitted, platform::omitted, platform::omitted,
-                   platform::omitted, platform::omitted, platform::omitted,
-                   platform::omitted, platform::omitted, platform::omitted,
-                   platform::omitted, platform::omitted, QStringLiteral("A01/2.5*/*A03/2.7")}),
-              1);
-
-    std::unique_ptr<QDialog> detail = openDetail(1);
-    ASSERT_NE(dynamic_cast<edition14::OrderDetailWindow*>(detail.get()), nullptr);
-    EXPECT_EQ(detail->windowTitle(), QStringLiteral("订单明细窗口"));
-    EXPECT_TRUE(openedWindows.isEmpty()); // loading the order opens nothing
-    QStringList shown;
-    onModal = [&shown](QDialog& opened) {
-        auto& pieces = *opened.findChild<platform::ItemGridControl*>(QStringLiteral("高级表格1"));
-        shown << pieces.gridGetCell(1, 1) + "|" + pieces.gridGetCell(1, 2) + "|" +
-                     pieces.gridGetCell(3, 1) + "|" + pieces.gridGetCell(31, 1);
-        pieces.gridMoveCursor(2, 2); // moving inside the piece detail opens nothing more
-        return 0;
-    };
-    auto& grid = *detail->findChild<platform::ItemGridControl*>(QStringLiteral("订单高级表格"));
-    grid.gridMoveCursor(1, 2); // not the 单件数量 column
-    EXPECT_TRUE(shown.isEmpty());
-    grid.gridMoveCursor(1, 3);
-    grid.gridMoveCursor(2, 3);
-    grid.gridMoveCursor(7, 3); // the total row has no piece list: the empty frame
-    EXPECT_EQ(shown, (QStringList{"A01|2.5|A03|件数", "|||件数", "|||件数"}));
-    EXPECT_EQ(openedWindows, QStringList(3, QStringLiteral("件数销售明细")));
-}
-
-TEST_F(Edition14SalesSlipTest, ThePieceListShowsItsSlotsCountAndWeight) {
-    QStringList thirtyTwo(30, QStringLiteral("/"));
-    thirtyTwo << QStringLiteral("数/12") << QStringLiteral("重/31.5") << QStringLiteral("X/9");
-    const struct {
-        QString text;
-        std::vector<std::tuple<int, QString, QString>> cells;
-    } cases[] = {
-        {"", {{1, "", ""}, {31, "件数", ""}, {32, "总重量", ""}}},
-        {"A01/2.5*/*A03/2.7", {{1, "A01", "2.5"}, {2, "", ""}, {3, "A03", "2.7"}}},
-        {"B7", {{1, "B7", ""}}},
-        {"C/1/x", {{1, "C", "1"}}},
-        {thirtyTwo.join('*'), {{30, "", ""}, {31, "件数", "12"}, {32, "总重量", "31.5"}}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text.toStdString());
-        auto pieces = platform::createWindow<edition14::PieceDetailWindow>(c.text);
-        ASSERT_NE(pieces, nullptr);
-        EXPECT_EQ(pieces->windowTitle(), QStringLiteral("件数销售明细"));
-        auto& grid = *pieces->findChild<platform::ItemGridControl*>(QStringLiteral("高级表格1"));
-        EXPECT_EQ(grid.gridRowCount(), 33);
-        EXPECT_EQ(grid.gridGetCell(0, 1), QStringLiteral("编号"));
-        for (const auto& [row, number, weight] : c.cells) {
-            EXPECT_EQ(grid.gridGetCell(row, 1), number) << row;
-            EXPECT_EQ(grid.gridGetCell(row, 2), weight) << row;
-        }
-    }
+    window.reset(dynamic_cast<edition14::SalesSlipWindow*>(
+        platform::makeRegisteredWindow(data::action::salesSlip, nullptr).release()));
+    EXPECT_FALSE(toolbar().isButtonEnabled(3));
+    EXPECT_FALSE(grid().isEnabled());
+    enterSale();
+    save();
+    ASSERT_EQ(count(data::alias::orders), 1);
+    EXPECT_FALSE(toolbar().isButtonEnabled(3));
+    typeRow(1, {"", "红", "40", "", "1", "", "90"});
+    fillHead(name, phone, QString());
+    EXPECT_FALSE(toolbar().isButtonEnabled(3));
+    save();
+    EXPECT_EQ(count(data::alias::orders), 1);
+    toolbar().clickButton(1);
+    EXPECT_EQ(edit("订单编号编辑框").text(), QStringLiteral("202403050002"));
 }
 
 } // namespace
