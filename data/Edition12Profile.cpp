@@ -21,6 +21,7 @@ ItemGridGeometry edition12ItemGrid(ItemGridGeometry grid) {
     grid.totalRowLists = true;
     grid.slipWindowWidth = 845;
     grid.detailWindowWidth = 826;
+    grid.detailGridRect = QRect(4, 176, 820, 290);
     PaperLayout& paper = grid.paperLayouts.front();
     paper.itemRows = itemRows;
     paper.storedRows = totalRow;

@@ -42,7 +42,7 @@ protected:
 TEST_F(Edition12OrderDetailTest, ShowsTheTenRowsAndTheTotalRow) {
     EXPECT_EQ(detail->size(), QSize(826, 506));
     platform::ItemGridControl& g = detailGrid();
-    EXPECT_EQ(g.height(), 290);
+    EXPECT_EQ(g.geometry(), QRect(4, 176, 820, 290));
     EXPECT_EQ(g.gridRowCount(), 12);
     EXPECT_EQ(g.columnSpan(totalRow, 0), 7);
     EXPECT_EQ(g.columnSpan(totalRow, 7), 2);

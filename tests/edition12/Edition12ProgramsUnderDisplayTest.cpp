@@ -1,65 +1,76 @@
 // manager-1.2 and manager-1.2b as started by a user under a virtual display: each
-// opens the other's installation, logs in and shows the main window; both refuse an
-// installation of edition 1.4 with a box and end.
+// opens an installation made for the other's word, logs in and shows the main
+// window; both refuse an installation of edition 1.4 with a box and end.
 
-#include "ProgramUnderDisplay.h"
+#include "fixture/ProgramUnderDisplay.h"
+
+#include <QTemporaryDir>
 
 namespace {
-
-using testing_support::ProgramInstallation;
-using testing_support::VirtualDisplay;
 
 const QString admin = QStringLiteral("boss");
 const QString password = QStringLiteral("pw-12345");
 const QString loginTitle = QStringLiteral("Zoven管理系统鞋业1.4");
-const QString mainTitle = QStringLiteral("QuarnZoven管理系统");
-const QString refusalCaption = QStringLiteral("Quarn自动开发客户系统");
 
-class Edition12ProgramsUnderDisplayTest : public ::testing::Test {
+class Edition12ProgramsUnderDisplayTest : public testing_support::ProgramUnderDisplayTest {
 protected:
     void SetUp() override {
-        if (!testing_support::displayToolsPresent()) {
-            GTEST_SKIP() << "Xvfb or xdotool missing";
+        for (const char* program : {"manager-1.2", "manager-1.2b"}) {
+            if (!QFileInfo::exists(testing_support::builtProgram(QString::fromUtf8(program)))) {
+                GTEST_SKIP() << program << " is not built";
+            }
         }
-        display = std::make_unique<VirtualDisplay>();
-        ASSERT_TRUE(display->isRunning());
+        ProgramUnderDisplayTest::SetUp();
     }
 
-    std::unique_ptr<VirtualDisplay> display;
+    // A folder holding an installation made by manager-setup --edition <edition>
+    // and the program; false when either failed.
+    static bool install(const QTemporaryDir& folder, const QString& edition,
+                        const QString& program) {
+        QProcess setup;
+        setup.start(QDir(QCoreApplication::applicationDirPath())
+                        .absoluteFilePath(QStringLiteral("../tools/manager-setup")),
+                    {QStringLiteral("--edition"), edition, QStringLiteral("--dir"), folder.path(),
+                     QStringLiteral("--admin"), admin});
+        setup.write(password.toUtf8() + "\n");
+        setup.closeWriteChannel();
+        return setup.waitForFinished(testing_support::windowWaitMs) && setup.exitCode() == 0 &&
+               testing_support::placeProgram(folder.path(), program);
+    }
 };
 
 TEST_F(Edition12ProgramsUnderDisplayTest, EachProgramLogsInOnTheOthersInstallation) {
     for (const auto& [program, edition] :
          {std::pair{"manager-1.2", "1.2b"}, std::pair{"manager-1.2b", "1.2"}}) {
         SCOPED_TRACE(program);
-        const ProgramInstallation installation(QString::fromUtf8(edition),
-                                               QString::fromUtf8(program), admin, password);
-        ASSERT_TRUE(installation.isMade());
-        QProcess running;
-        installation.start(running, *display);
-        const QString login = display->waitForWindow(loginTitle);
-        ASSERT_FALSE(login.isEmpty()) << running.readAllStandardError().toStdString();
-        display->typeInto(
-            login, {admin, QStringLiteral("key:Return"), password, QStringLiteral("key:Return")});
-        EXPECT_FALSE(display->waitForWindow(mainTitle).isEmpty());
+        const QTemporaryDir folder;
+        ASSERT_TRUE(install(folder, QString::fromUtf8(edition), QString::fromUtf8(program)));
+        ASSERT_TRUE(startProgram(folder.path(), QString::fromUtf8(program)));
+        const QString login = waitForWindow(loginTitle);
+        ASSERT_FALSE(login.isEmpty()) << "no login window";
+        logIn(login, admin, password);
+        EXPECT_FALSE(waitForWindow(QStringLiteral("QuarnZoven管理系统")).isEmpty())
+            << "no main window after the login";
+        program_->stop();
     }
 }
 
+// The box names the installation's edition; once it is answered the program ends
+// without having shown its login.
 TEST_F(Edition12ProgramsUnderDisplayTest, BothProgramsRefuseAnInstallationOfEditionOnePointFour) {
     for (const char* program : {"manager-1.2", "manager-1.2b"}) {
         SCOPED_TRACE(program);
-        const ProgramInstallation installation(QStringLiteral("1.4"), QString::fromUtf8(program),
-                                               admin, password);
-        ASSERT_TRUE(installation.isMade());
-        QProcess running;
-        installation.start(running, *display);
-        const QString box = display->waitForWindow(refusalCaption);
-        ASSERT_FALSE(box.isEmpty());
-        EXPECT_TRUE(display->waitForWindow(loginTitle, 0).isEmpty());
-        display->typeInto(box, {QStringLiteral("key:Return")});
-        ASSERT_TRUE(running.waitForFinished(15000));
-        EXPECT_EQ(running.exitStatus(), QProcess::NormalExit);
-        EXPECT_TRUE(display->waitForWindow(loginTitle, 0).isEmpty());
+        const QTemporaryDir folder;
+        ASSERT_TRUE(install(folder, QStringLiteral("1.4"), QString::fromUtf8(program)));
+        ASSERT_TRUE(startProgram(folder.path(), QString::fromUtf8(program)));
+        const QString box = waitForWindow(QStringLiteral("Quarn自动开发客户系统"));
+        ASSERT_FALSE(box.isEmpty()) << "no refusal";
+        focus(box);
+        pressEnter();
+        EXPECT_TRUE(programEnds());
+        EXPECT_EQ(program_->process.exitCode(), 0);
+        EXPECT_TRUE(
+            xdotool({QStringLiteral("search"), QStringLiteral("--name"), loginTitle}).isEmpty());
     }
 }
 
