@@ -76,12 +76,13 @@ struct PostingCase {
 // key sold once with its movement row, the customer leg by settlement and match.
 TEST_F(Edition12SalesSlipTest, TenRowsAreStoredWithTheCustomerLegOfTheirSettlement) {
     const QString stored = customerName + "|" + customerPhone + QStringLiteral("|旧地址|");
-    const QString storedUntouched = stored + QStringLiteral("100|3|2024年1月02日|");
+    const QString fax = "|" + edition14_tests::fax;
+    const QString storedUntouched = stored + QStringLiteral("100|3|2024年1月02日") + fax;
     const PostingCase cases[] = {
         {"found",
          customerPhone,
          QStringLiteral("未结算"),
-         {stored + "-1000|4|" + slipDate + "|"},
+         {stored + "-1000|4|" + slipDate + fax},
          1},
         {"same name, other phone",
          QStringLiteral("13900000009"),

@@ -3,20 +3,16 @@
 // 1.2 program registers, and a sale of ten filled rows whose first key is kept by
 // two products.
 
-#include "data/EditionProfile.h"
 #include "edition12/Edition12Windows.h"
-#include "edition14/SalesSlipWindow.h"
-#include "platform/WindowRegistry.h"
-#include "sales/SalesActions.h"
-#include "tests/sales/SalesSlipFixture.h"
+#include "tests/edition14/Edition14SlipFixture.h"
 
 namespace edition12_tests {
 
 using sales_tests::firstNumber;
 using sales_tests::slipDate;
 
-inline const QString customerName = QStringLiteral("张三");
-inline const QString customerPhone = QStringLiteral("13800000001");
+inline const QString& customerName = edition14_tests::name;
+inline const QString& customerPhone = edition14_tests::phone;
 inline const QString customerAddress = QStringLiteral("北京鞋城");
 inline constexpr int itemRows = 10;
 inline constexpr int totalRow = 11;
@@ -28,19 +24,15 @@ inline QString rowName(int row) {
     return QStringLiteral("款") + QString::number(row);
 }
 
-class Edition12SlipTest : public sales_tests::SalesSlipTest {
+// 1.4's slip fixture on a 1.2 installation, with the windows the 1.2 program
+// registers.
+class Edition12SlipTest : public edition14_tests::SlipTest {
 protected:
     QString edition() const override { return QStringLiteral("1.2"); }
     void SetUp() override {
-        SalesSlipTest::SetUp();
-        data::loadSettings(); // the edition's fixed settings
-        edition12::registerEdition12Windows();
-        addRecord(data::alias::customers, {customerName, customerPhone, QStringLiteral("旧地址"),
-                                           100.0, 3, QStringLiteral("2024年1月02日"), ""});
-    }
-    void TearDown() override {
+        SlipTest::SetUp();
         platform::clearRegisteredWindows();
-        SalesSlipTest::TearDown();
+        edition12::registerEdition12Windows();
     }
 
     // A new installation for the next case of a table; the last one's backup ends first.
@@ -84,11 +76,6 @@ protected:
         window.reset();
         boxes().boxes.clear();
         printed.clear();
-    }
-
-    std::unique_ptr<QDialog> openDetail(int recordNo) {
-        data::program().orderDetailRecordNo = recordNo;
-        return platform::makeRegisteredWindow(sales::orderDetailAction, nullptr);
     }
 };
 

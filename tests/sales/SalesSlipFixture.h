@@ -2,7 +2,6 @@
 // The sales-slip window on the fixture installation: products and customers from
 // the shared record builders, the window's controls by name.
 
-#include "data/EditionProfile.h"
 #include "data/Program.h"
 #include "data/Tables.h"
 #include "fixture/Fixture.h"
@@ -10,7 +9,6 @@
 #include "platform/ItemGridControl.h"
 #include "platform/RecordDatabase.h"
 #include "platform/TextServices.h"
-#include "platform/WindowRegistry.h"
 #include "platform/Windows.h"
 #include "sales/SalesSlipWindow.h"
 
@@ -95,16 +93,6 @@ protected:
         settlementCombo().setCurrentText(settlement);
     }
     void save() { toolbar().clickButton(3); }
-    // The slip window the edition registers for "销售单", with a slip begun.
-    void openRegisteredSlip() {
-        std::unique_ptr<QDialog> opened =
-            platform::makeRegisteredWindow(data::action::salesSlip, nullptr);
-        auto* slip = dynamic_cast<sales::SalesSlipWindow*>(opened.get());
-        ASSERT_NE(slip, nullptr);
-        opened.release();
-        window.reset(slip);
-        toolbar().clickButton(1);
-    }
 
     QStringList messages() { return boxes().texts(); }
 
