@@ -157,6 +157,7 @@ EditionProfile makeEdition14Profile() {
     profile.returns = edition14ReturnProfile(profile.returns);
     profile.texts = edition14Texts(profile.texts);
     profile.statistics = edition14StatisticsProfile();
+    useOlderStockEntry(profile.stock);
     return profile;
 }
 

@@ -91,10 +91,15 @@ struct FieldPositions {
     }
 };
 
+// An empty field name is no part: its position reads as empty.
+int keyFieldIndex(const QString& name) {
+    return name.isEmpty() ? -1 : platform::fieldIndex(name);
+}
+
 FieldPositions selectKeyTable(const KeyFields& table) {
     platform::selectTable(table.alias);
-    return {{platform::fieldIndex(table.fields[0]), platform::fieldIndex(table.fields[1]),
-             platform::fieldIndex(table.fields[2])}};
+    return {{keyFieldIndex(table.fields[0]), keyFieldIndex(table.fields[1]),
+             keyFieldIndex(table.fields[2])}};
 }
 
 } // namespace

@@ -10,7 +10,8 @@
 
 namespace data {
 
-// The table and its three key fields, in joining order.
+// The table and its key fields, in joining order; an empty name stands for no
+// field (a key of two parts).
 struct KeyFields {
     QString alias;
     std::array<QString, 3> fields;

@@ -45,10 +45,27 @@ StockProfile edition22StockProfile() {
     StockProfile profile;
     profile.productView = productView();
     profile.materialView = materialView();
+    profile.materialKeyCaptions = {&Settings::materialNameCaption, &Settings::materialSpecCaption,
+                                   &Settings::materialModelCaption};
     profile.materialGridHeaders = {QStringLiteral("单位"), QStringLiteral("数量"),
                                    QStringLiteral("仓库"), QStringLiteral("日期"),
                                    QStringLiteral("备注")};
     profile.materialWarehouse = QStringLiteral("原材料库");
+    profile.unknownRowsText = QStringLiteral("第%1行的原料在库中不存在，请检查");
+    profile.moveFailedText = QStringLiteral("原料出入库保存失败，请重新操作");
+    const QString otherReason = QStringLiteral("其他出库");
+    profile.otherMoveKinds = {
+        {QStringLiteral("原材料库出库"),
+         StockGoods::materials,
+         {QStringLiteral("出库"), otherReason},
+         false,
+         profile.materialWarehouse},
+        {QStringLiteral("原材料库入库"),
+         StockGoods::materials,
+         {QStringLiteral("入库"), otherReason},
+         false,
+         profile.materialWarehouse},
+    };
     return profile;
 }
 

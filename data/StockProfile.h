@@ -1,9 +1,10 @@
 #pragma once
 // The stock windows' edition facts: the stock view's two grid layouts (which
 // field each column shows, its width and header), the raw-material grids'
-// geometry and fixed headers.
+// geometry, headers and other-move kinds, and the stock-in window's captions.
 
 #include "data/SettingsRecord.h"
+#include "data/StockMovementRow.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,17 +30,58 @@ struct StockViewLayout {
     int recordNoColumn = 0;
 };
 
+// What a row of the raw-material window moves: raw materials (原料 with its
+// 原料记录 rows) or finished goods (产品 with its 库记录 rows).
+enum class StockGoods { materials, products };
+
+// One item of 其它出库组合框: the goods it moves, the 出入库 / 备注 pair of its
+// movement rows and the store written into the 仓库 cell of a typed row.
+struct OtherMoveKind {
+    QString word;
+    StockGoods goods = StockGoods::materials;
+    StockMovementKind movement;
+    // 备注 is the row's 备注 cell, not movement.reason (the older editions' kinds,
+    // booked by their own routine).
+    bool remarkFromRow = false;
+    QString warehouse;
+};
+
+// Labels of the stock-in window where an edition fixes them instead of taking
+// them from the settings.
+struct StockInCaptions {
+    QString colour;        // 颜色组合框
+    QString name;          // 产品名称组合框
+    QString sizeSpec;      // 规格型号组合框
+    QString unitsPerPiece; // 单件数量编辑框
+    QString unit;          // 单位编辑框
+    QString quantity;      // 数量编辑框
+    QString itemName;      // 品名编辑框
+};
+
 struct StockProfile {
     int stockViewRows = 25; // header and 24 rows before the list grows
     StockViewLayout productView;
     StockViewLayout materialView;
     int materialGridRows = 8; // header and item rows 1 to 7
     int materialGridColumns = 8;
-    // Headers of the raw-material grids' columns 3 to 7.
+    // Columns 0 to materialKeyColumns - 1 hold the key (名称, 规格型号 and, where
+    // raw materials have one, 颜色); 单位, 数量, 仓库, 日期 and 备注 follow.
+    int materialKeyColumns = 3;
+    // Headers taken from the settings, from column 0; the fixed ones follow.
+    std::vector<QString Settings::*> materialKeyCaptions;
     QStringList materialGridHeaders;
-    QString materialWarehouse; // written into column 5 when a quantity is typed
+    QString materialWarehouse; // written into 仓库 of the issue grid when a quantity is typed
+    std::vector<OtherMoveKind> otherMoveKinds; // in item order
+    QString unknownRowsText; // "第%1行的…在库中不存在，请检查", %1 the rows joined by "、"
+    QString moveFailedText;          // a raw-material window booking whose write was refused
+    StockInCaptions stockInCaptions; // empty in an edition that takes the settings'
+    QString stockInUnit;             // the unit the stock-in starts with, if fixed
 };
 
 StockProfile edition22StockProfile();
+// The raw-material window and stock-in of the older editions: no colour in the
+// raw-material key, fixed headers and captions, and finished goods moved from the
+// other-moves grid too.
+void useOlderStockEntry(StockProfile& profile);
 
 } // namespace data

@@ -4,8 +4,10 @@
 #include "app/DocumentWindows.h"
 #include "data/EditionProfile.h"
 #include "edition14/CustomerMaintenanceWindow.h"
+#include "edition14/MaterialStockWindow.h"
 #include "edition14/OrderDetailWindow.h"
 #include "edition14/OrderQueryWindow.h"
+#include "edition14/ProductStockInWindow.h"
 #include "edition14/ReturnDetailWindow.h"
 #include "edition14/ReturnSlipWindow.h"
 #include "edition14/SalesContractWindow.h"
@@ -16,6 +18,7 @@
 #include "returns/ReturnActions.h"
 #include "returns/ReturnQueryWindow.h"
 #include "sales/SalesActions.h"
+#include "stock/StockActions.h"
 
 namespace edition14 {
 
@@ -40,6 +43,10 @@ void registerEdition14Windows() {
                              platform::windowFactory<returns::ReturnQueryWindow>());
     platform::registerWindow(returns::returnDetailAction,
                              platform::windowFactory<ReturnDetailWindow>());
+    platform::registerWindow(stock::materialStockAction,
+                             platform::windowFactory<MaterialStockWindow>());
+    platform::registerWindow(stock::productStockInAction,
+                             platform::windowFactory<ProductStockInWindow>());
 }
 
 } // namespace edition14

@@ -50,6 +50,12 @@ int createMaterial(const MaterialLine& line, const MaterialMoveKind& kind, const
 
 } // namespace
 
+MaterialPostResult bookFirstMaterialMovement(int recordNo, const MaterialLine& line,
+                                             const MaterialMoveKind& kind, const QString& date,
+                                             const QString& user) {
+    return moveOneMaterial(recordNo, line, kind, date, user);
+}
+
 MaterialPostResult bookMaterialMovement(const MaterialLine& line, const MaterialMoveKind& kind,
                                         const QString& date, const QString& user,
                                         MissingMaterial whenMissing) {

@@ -18,8 +18,6 @@ struct MaterialMoveKind {
 inline const MaterialMoveKind purchaseMaterialIn{QStringLiteral("入库"),
                                                  QStringLiteral("采购入库")};
 inline const MaterialMoveKind issueMaterialOut{QStringLiteral("出库"), QStringLiteral("生产出库")};
-inline const MaterialMoveKind otherMaterialOut{QStringLiteral("出库"), QStringLiteral("其他出库")};
-inline const MaterialMoveKind otherMaterialIn{QStringLiteral("入库"), QStringLiteral("其他出库")};
 // A purchase modification taking back the old quantity and booking the new one.
 inline const MaterialMoveKind revisedMaterialOut{QStringLiteral("出库"),
                                                  QStringLiteral("采购修改")};
@@ -56,5 +54,11 @@ MaterialPostResult bookMaterialMovements(const std::vector<MaterialLine>& lines,
                                          const MaterialMoveKind& kind, const QString& date,
                                          const QString& user,
                                          MissingMaterial whenMissing = MissingMaterial::skip);
+// Books the line on the one 原料 record recordNo, the first with the line's key as
+// the caller found it before the posting: its 数量 changed from what it holds now,
+// and its 原料记录 row. Later records with the key are left alone.
+MaterialPostResult bookFirstMaterialMovement(int recordNo, const MaterialLine& line,
+                                             const MaterialMoveKind& kind, const QString& date,
+                                             const QString& user);
 
 } // namespace postings

@@ -135,4 +135,12 @@ StockPostResult bookProductMovement(const std::vector<PurchasedProductLine>& lin
     return postLines(moved, kind, date, user, whenMissing);
 }
 
+StockPostResult bookFirstProductMovement(int recordNo, const NamedProductLine& line,
+                                         const StockMovementKind& kind, const QString& date,
+                                         const QString& user) {
+    return moveOneProduct(
+        recordNo, {QString(), line.name, line.sizeSpec, std::nullopt, line.unit, line.quantity},
+        kind, date, user);
+}
+
 } // namespace postings

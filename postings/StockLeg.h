@@ -39,6 +39,15 @@ struct PurchasedProductLine {
     double quantity = 0;
 };
 
+// A finished good named by 产品名称 and 规格型号 alone, as the raw-material
+// window moves it: its movement row has no colour and no 单件数量.
+struct NamedProductLine {
+    QString name;
+    QString sizeSpec;
+    QString unit; // 单位 of the movement row
+    double quantity = 0;
+};
+
 enum class MissingProduct {
     skip,   // a key no product has changes nothing
     create, // it is added: key, 单位 and the quantity as 数量, with its movement row
@@ -72,5 +81,11 @@ StockPostResult bookProductMovement(const std::vector<StockLine>& lines,
 StockPostResult bookProductMovement(const std::vector<PurchasedProductLine>& lines,
                                     const StockMovementKind& kind, const QString& date,
                                     const QString& user, MissingProduct whenMissing);
+// Books the line on the one 产品 record recordNo, the first with the line's 产品名称
+// + 规格型号 as the caller found it before the posting: its 数量 changed from what
+// it holds now, and its 库记录 row. Other colours of the product are left alone.
+StockPostResult bookFirstProductMovement(int recordNo, const NamedProductLine& line,
+                                         const StockMovementKind& kind, const QString& date,
+                                         const QString& user);
 
 } // namespace postings

@@ -8,15 +8,15 @@ namespace stock {
 
 namespace {
 
-bool namesNoMaterial(const MaterialMoveRow& row) {
-    return row.name.isEmpty() && row.sizeSpec.isEmpty() && row.colour.isEmpty();
-}
-
 QString keyOf(const MaterialMoveRow& row) {
     return data::materialKey(row.name, row.sizeSpec, row.colour);
 }
 
 } // namespace
+
+bool namesNoItem(const MaterialMoveRow& row) {
+    return row.name.isEmpty() && row.sizeSpec.isEmpty() && row.colour.isEmpty();
+}
 
 QString paddedDateText(const QDate& date) {
     return QStringLiteral("%1年%2月%3日")
@@ -32,7 +32,7 @@ MaterialMoveOutcome postMaterialMoves(const std::vector<MaterialMoveRow>& rows,
     std::vector<QString> keys;
     QStringList quantities;
     for (const MaterialMoveRow& row : rows) {
-        if (!namesNoMaterial(row)) {
+        if (!namesNoItem(row)) {
             used.push_back(&row);
             keys.push_back(keyOf(row));
             quantities << row.quantity;

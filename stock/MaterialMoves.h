@@ -16,15 +16,19 @@ namespace stock {
 // "2024年03月05日".
 QString paddedDateText(const QDate& date);
 
-// One grid row to book: its row number and cells 0 to 4.
+// One grid row to book: its row number and the cells read.
 struct MaterialMoveRow {
     int gridRow = 0;
-    QString name;     // cell 0, 原料名称
-    QString sizeSpec; // cell 1, 规格型号
-    QString colour;   // cell 2, 颜色
-    QString unit;     // cell 3
-    QString quantity; // cell 4; empty counts as 0
+    QString name;     // 原料名称 (产品名称 for finished goods)
+    QString sizeSpec; // 规格型号
+    QString colour;   // 颜色; empty where the key has none
+    QString unit;
+    QString quantity;    // empty counts as 0
+    QString remark = {}; // 备注
 };
+
+// True when the row's key cells are all empty: such a row is passed over.
+bool namesNoItem(const MaterialMoveRow& row);
 
 enum class MaterialMoveResult {
     booked,

@@ -25,27 +25,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <utility>
+#include <array>
 
 namespace stock {
 
 namespace {
 
-constexpr int unitColumn = 3;
-constexpr int quantityColumn = 4;
-constexpr int warehouseColumn = 5;
-constexpr int dateColumn = 6;
 const QString initialHint = QStringLiteral("库存提示：");
 const QString caption = QStringLiteral("Quarn自动化系统");
-
-// The kinds of 其它出库组合框, in item order.
-const std::vector<std::pair<QString, postings::MaterialMoveKind>>& otherMoveKinds() {
-    static const std::vector<std::pair<QString, postings::MaterialMoveKind>> kinds{
-        {QStringLiteral("原材料库出库"), postings::otherMaterialOut},
-        {QStringLiteral("原材料库入库"), postings::otherMaterialIn},
-    };
-    return kinds;
-}
 
 const data::StockProfile& stockProfile() {
     return data::currentProfile().stock;
@@ -60,12 +47,15 @@ void fillSpecs(platform::ItemGridControl& grid, int row) {
     documents::fillMaterialSpecList(grid, row);
 }
 
-// The list filler of key column 0, 1 and 2.
+// The list filler of key column 0, 1 and 2 (where the key has a colour).
 constexpr std::array<ListFiller, 3> keyListFillers{fillNames, fillSpecs,
                                                    documents::fillMaterialColourList};
 
-QString unknownMaterialText(int gridRow) {
-    return QStringLiteral("第%1行的原料在库中不存在，请检查").arg(gridRow);
+// The key cells of a grid row: name, 规格型号 and, where the key has one, colour.
+std::array<QString, 3> rowKey(const platform::ItemGridControl& grid, int row) {
+    const int keys = materialGridColumns().keys;
+    return {grid.gridGetCell(row, 0), grid.gridGetCell(row, 1),
+            keys > 2 ? grid.gridGetCell(row, 2) : QString()};
 }
 
 // No width is laid down for these grids; the date column at least holds a whole
@@ -74,10 +64,16 @@ void fitDateColumn(platform::ItemGridControl& grid) {
     const QFontMetrics metrics(grid.font());
     constexpr int cellMargin = 12;
     const int needed = metrics.horizontalAdvance(QStringLiteral("2024年12月31日")) + cellMargin;
+    const int dateColumn = materialGridColumns().date;
     grid.gridSetColumnWidth(dateColumn, std::max(grid.columnWidth(dateColumn), needed));
 }
 
 } // namespace
+
+MaterialGridColumns materialGridColumns() {
+    const int keys = stockProfile().materialKeyColumns;
+    return {keys, keys, keys + 1, keys + 2, keys + 3, keys + 4};
+}
 
 MaterialStockWindow::MaterialStockWindow(QWidget* parent) : platform::EntryWindow(parent) {
     setWindowTitle(QStringLiteral("原料库管理"));
@@ -117,8 +113,8 @@ void MaterialStockWindow::buildControls() {
     other_ = buildGroup(otherBox, "其它高级表格", "其他提示标签", "其他出库日期编辑框");
     otherKindCombo_ = new QComboBox(otherBox);
     otherKindCombo_->setObjectName(QStringLiteral("其它出库组合框"));
-    for (const auto& [word, kind] : otherMoveKinds()) {
-        otherKindCombo_->addItem(word);
+    for (const data::OtherMoveKind& kind : stockProfile().otherMoveKinds) {
+        otherKindCombo_->addItem(kind.word);
     }
     otherKindCombo_->setCurrentIndex(-1);
     otherButton_ = platform::makeNamedButton(otherBox, QStringLiteral("其它出库按钮"),
@@ -184,13 +180,15 @@ void MaterialStockWindow::onMaterialStockCreated() {
 
 void MaterialStockWindow::setMaterialGridHeaders(platform::ItemGridControl& grid) {
     const data::Settings& settings = data::program().currentSettings;
-    QStringList headers{settings.materialNameCaption, settings.materialSpecCaption,
-                        settings.materialModelCaption};
+    QStringList headers;
+    for (QString data::Settings::*caption : stockProfile().materialKeyCaptions) {
+        headers << settings.*caption;
+    }
     headers << stockProfile().materialGridHeaders;
     for (int column = 0; column < headers.size(); ++column) {
         grid.gridSetCell(0, column, headers.at(column));
     }
-    grid.gridSetColumnKind(quantityColumn, platform::columnKindNumber);
+    grid.gridSetColumnKind(materialGridColumns().quantity, platform::columnKindNumber);
 }
 
 void MaterialStockWindow::onCellEntered(const EntryGroup& group) {
@@ -198,55 +196,85 @@ void MaterialStockWindow::onCellEntered(const EntryGroup& group) {
     const int column = grid.gridCursorColumn();
     const int row = grid.gridCursorRow();
     grid.gridCommitEdit();
-    if (column >= 0 && column < int(keyListFillers.size())) {
+    const MaterialGridColumns columns = materialGridColumns();
+    if (column >= 0 && column < columns.keys) {
         grid.gridSetColumnKind(column, platform::columnKindList);
         keyListFillers[size_t(column)](grid, row);
         return;
     }
-    if (column != unitColumn) {
+    if (column != columns.unit) {
         return;
     }
-    const std::optional<data::RawMaterialRecord> material = firstMaterialWithKey(
-        grid.gridGetCell(row, 0), grid.gridGetCell(row, 1), grid.gridGetCell(row, 2));
-    if (material) {
-        grid.gridSetCell(row, unitColumn, material->unit);
+    const auto [name, sizeSpec, colour] = rowKey(grid, row);
+    if (const std::optional<data::RawMaterialRecord> material =
+            firstMaterialWithKey(name, sizeSpec, colour)) {
+        grid.gridSetCell(row, columns.unit, material->unit);
         platform::setText(*group.hint,
                           documents::stockHintText(material->quantity, material->unit));
     }
 }
 
-void MaterialStockWindow::onCellEdited(const EntryGroup& group) {
+void MaterialStockWindow::onCellEdited(const EntryGroup& group, const QString& warehouse) {
     platform::ItemGridControl& grid = *group.grid;
-    if (grid.gridCursorColumn() != quantityColumn) {
+    const MaterialGridColumns columns = materialGridColumns();
+    if (grid.gridCursorColumn() != columns.quantity) {
         return;
     }
     const int row = grid.gridCursorRow();
-    grid.gridSetCell(row, warehouseColumn, stockProfile().materialWarehouse);
-    grid.gridSetCell(row, dateColumn, group.dateBox->text());
+    grid.gridSetCell(row, columns.warehouse, warehouse);
+    grid.gridSetCell(row, columns.date, group.dateBox->text());
+}
+
+std::vector<MaterialMoveRow> MaterialStockWindow::gridRows(const EntryGroup& group) const {
+    const platform::ItemGridControl& grid = *group.grid;
+    const MaterialGridColumns columns = materialGridColumns();
+    std::vector<MaterialMoveRow> rows;
+    for (int row = 1; row < grid.gridRowCount(); ++row) {
+        const auto [name, sizeSpec, colour] = rowKey(grid, row);
+        rows.push_back({row, name, sizeSpec, colour, grid.gridGetCell(row, columns.unit),
+                        grid.gridGetCell(row, columns.quantity),
+                        grid.gridGetCell(row, columns.remark)});
+    }
+    return rows;
 }
 
 void MaterialStockWindow::bookGrid(const EntryGroup& group,
                                    const postings::MaterialMoveKind& kind) {
     platform::ItemGridControl& grid = *group.grid;
-    std::vector<MaterialMoveRow> rows;
-    for (int row = 1; row < grid.gridRowCount(); ++row) {
-        rows.push_back({row, grid.gridGetCell(row, 0), grid.gridGetCell(row, 1),
-                        grid.gridGetCell(row, 2), grid.gridGetCell(row, unitColumn),
-                        grid.gridGetCell(row, quantityColumn)});
-    }
-    const MaterialMoveOutcome outcome =
-        postMaterialMoves(rows, kind, group.dateBox->text(), data::program().currentUser);
+    const MaterialMoveOutcome outcome = postMaterialMoves(
+        gridRows(group), kind, group.dateBox->text(), data::program().currentUser);
     switch (outcome.result) {
     case MaterialMoveResult::booked:
         grid.gridClear();
         setMaterialGridHeaders(grid);
         return;
     case MaterialMoveResult::unknownMaterial:
-        platform::messageBox(unknownMaterialText(outcome.gridRow), platform::boxWarning, caption);
+        showUnknownRows({outcome.gridRow});
         return;
     case MaterialMoveResult::writeFailed:
-        platform::messageBox(QStringLiteral("原料出入库保存失败，请重新操作"), platform::boxStop,
-                             caption);
+    case MaterialMoveResult::badNumber:
+    case MaterialMoveResult::badDate:
+        showMoveRefusal(outcome.result);
+        return;
+    }
+}
+
+void MaterialStockWindow::showUnknownRows(const std::vector<int>& rows) {
+    QStringList numbers;
+    for (const int row : rows) {
+        numbers << QString::number(row);
+    }
+    platform::messageBox(stockProfile().unknownRowsText.arg(numbers.join(QStringLiteral("、"))),
+                         platform::boxWarning, caption);
+}
+
+void MaterialStockWindow::showMoveRefusal(MaterialMoveResult result) {
+    switch (result) {
+    case MaterialMoveResult::booked:
+    case MaterialMoveResult::unknownMaterial:
+        return;
+    case MaterialMoveResult::writeFailed:
+        platform::messageBox(stockProfile().moveFailedText, platform::boxStop, caption);
         return;
     case MaterialMoveResult::badNumber:
         platform::showMessage(postings::entryFaultMessage(postings::EntryFault::badNumber));
@@ -262,18 +290,17 @@ void MaterialStockWindow::onMaterialCellEntered() {
 }
 
 void MaterialStockWindow::onIssueCellEdited() {
-    onCellEdited(issue_);
+    onCellEdited(issue_, stockProfile().materialWarehouse);
 }
 
 void MaterialStockWindow::issueMaterial() {
     bookGrid(issue_, postings::issueMaterialOut);
 }
 
-const postings::MaterialMoveKind* MaterialStockWindow::chosenOtherKind() const {
+const data::OtherMoveKind* MaterialStockWindow::chosenOtherKind() const {
+    const std::vector<data::OtherMoveKind>& kinds = stockProfile().otherMoveKinds;
     const int index = otherKindCombo_->currentIndex();
-    return index < 0 || index >= int(otherMoveKinds().size())
-               ? nullptr
-               : &otherMoveKinds()[size_t(index)].second;
+    return index < 0 || index >= int(kinds.size()) ? nullptr : &kinds[size_t(index)];
 }
 
 void MaterialStockWindow::onOtherCellEntered() {
@@ -283,14 +310,14 @@ void MaterialStockWindow::onOtherCellEntered() {
 }
 
 void MaterialStockWindow::onOtherCellEdited() {
-    if (chosenOtherKind()) {
-        onCellEdited(other_);
+    if (const data::OtherMoveKind* kind = chosenOtherKind()) {
+        onCellEdited(other_, kind->warehouse);
     }
 }
 
 void MaterialStockWindow::bookOtherStockMove() {
-    if (const postings::MaterialMoveKind* kind = chosenOtherKind()) {
-        bookGrid(other_, *kind);
+    if (const data::OtherMoveKind* kind = chosenOtherKind()) {
+        bookGrid(other_, {kind->movement.direction, kind->movement.reason});
     }
 }
 

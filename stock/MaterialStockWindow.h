@@ -6,6 +6,9 @@
 // of the row's material.
 
 #include "platform/WindowSeam.h"
+#include "stock/MaterialMoves.h"
+
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -20,7 +23,23 @@ namespace platform {
 class ItemGridControl;
 }
 
+namespace data {
+struct OtherMoveKind;
+}
+
 namespace stock {
+
+// Where both grids of the raw-material window keep their cells: the key columns
+// of the edition first, then 单位, 数量, 仓库, 日期 and 备注.
+struct MaterialGridColumns {
+    int keys = 0;
+    int unit = 0;
+    int quantity = 0;
+    int warehouse = 0;
+    int date = 0;
+    int remark = 0;
+};
+MaterialGridColumns materialGridColumns();
 
 class MaterialStockWindow : public platform::EntryWindow {
     Q_OBJECT
@@ -30,7 +49,8 @@ public:
 protected:
     void onWindowCreated() override;
     virtual void onMaterialStockCreated();
-    // Header row 0 of a grid: the purchase captions, then 单位 … 备注.
+    // Header row 0 of a grid: the edition's captions of the key columns from the
+    // settings, then its fixed headers.
     virtual void setMaterialGridHeaders(platform::ItemGridControl& grid);
 
     // Issue grid: key columns list the materials, column 3 takes the unit and
@@ -62,16 +82,24 @@ protected:
     QPushButton* issueButton_ = nullptr;
     QPushButton* otherButton_ = nullptr;
 
+    // The chosen other-move kind; nullptr when none is chosen.
+    const data::OtherMoveKind* chosenOtherKind() const;
+    // Item rows 1 … of the grid as the bookings read them.
+    std::vector<MaterialMoveRow> gridRows(const EntryGroup& group) const;
+    // The warning naming the grid rows whose key no record carries.
+    static void showUnknownRows(const std::vector<int>& rows);
+    // The message of a booking that stored nothing: a refused write, a quantity
+    // that is no number or a date that names no day.
+    static void showMoveRefusal(MaterialMoveResult result);
+
 private:
     void buildControls();
     void connectHandlers();
     EntryGroup buildGroup(QWidget* box, const char* gridName, const char* hintName,
                           const char* dateName);
     void onCellEntered(const EntryGroup& group);
-    void onCellEdited(const EntryGroup& group);
+    void onCellEdited(const EntryGroup& group, const QString& warehouse);
     void bookGrid(const EntryGroup& group, const postings::MaterialMoveKind& kind);
-    // The chosen other-move kind; nullptr when none is chosen.
-    const postings::MaterialMoveKind* chosenOtherKind() const;
 };
 
 } // namespace stock

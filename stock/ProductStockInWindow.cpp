@@ -138,6 +138,8 @@ void ProductStockInWindow::buildControls() {
     quantityLabel_ = makeLabel(group, "入库单位名标签");
     codeLabel_ = makeLabel(group, "品名或编码标签");
     salePriceLabel_ = makeLabel(group, "销售价名称标签");
+    unitLabel_ = makeLabel(group, "标签3", "默认单位：");
+    costPriceLabel_ = makeLabel(group, "销售价名称标签1", "成本价格：");
 
     auto* grid = new QGridLayout(group);
     const auto addRow = [&](int row, QLabel* label, QWidget* field) {
@@ -148,11 +150,11 @@ void ProductStockInWindow::buildControls() {
     addRow(1, nameLabel_, nameCombo_);
     addRow(2, specLabel_, specCombo_);
     addRow(3, unitsPerPieceLabel_, unitsPerPieceBox_);
-    addRow(4, makeLabel(group, "标签3", "默认单位："), unitBox_);
+    addRow(4, unitLabel_, unitBox_);
     addRow(5, quantityLabel_, quantityBox_);
     addRow(6, codeLabel_, codeBox_);
     addRow(7, salePriceLabel_, salePriceBox_);
-    addRow(8, makeLabel(group, "销售价名称标签1", "成本价格："), costPriceBox_);
+    addRow(8, costPriceLabel_, costPriceBox_);
     addRow(9, makeLabel(group, "标签18", "日    期："), dateBox_);
     addRow(10, makeLabel(group, "标签19", "经 手 人："), operatorBox_);
     grid->addWidget(bookButton_, 11, 1);

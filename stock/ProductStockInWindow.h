@@ -41,7 +41,7 @@ public:
     void onStockInNameListPicked();
     // Enter in 品名编辑框: the boxes filled from the first product of that 品名;
     // its stock is shown as the quantity box's hint, the box itself stays empty.
-    bool findProductByName(int keyCode);
+    virtual bool findProductByName(int keyCode);
     // Enter in 数量编辑框 books the entry.
     bool onStockInQuantityKey(int keyCode);
 
@@ -78,6 +78,8 @@ protected:
     QLabel* quantityLabel_ = nullptr;
     QLabel* codeLabel_ = nullptr;
     QLabel* salePriceLabel_ = nullptr;
+    QLabel* unitLabel_ = nullptr;
+    QLabel* costPriceLabel_ = nullptr;
 
 private:
     void buildControls();

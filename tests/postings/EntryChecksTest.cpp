@@ -289,7 +289,7 @@ const RoutineRow routineRows[] = {
              {1, QStringLiteral("牛皮"), QStringLiteral("1.2mm"), QStringLiteral("黑色"),
               QStringLiteral("张"), figure}};
          return outcomeOf(
-             stock::postMaterialMoves(rows, postings::otherMaterialIn, date, admin).result,
+             stock::postMaterialMoves(rows, postings::purchaseMaterialIn, date, admin).result,
              stock::MaterialMoveResult::booked);
      }},
 };

@@ -1,0 +1,34 @@
+#pragma once
+// A test of one edition 1.4 window on a 1.4 installation: the edition's windows
+// registered, the window opened by its toolbar action, the clock given back after.
+
+#include "edition14/Edition14Windows.h"
+#include "fixture/Fixture.h"
+#include "fixture/RegisteredWindows.h"
+#include "platform/TextServices.h"
+
+#include <memory>
+
+namespace edition14_tests {
+
+template <class Window> class Edition14WindowTest : public testing_support::InstallationTest {
+protected:
+    QString edition() const override { return QStringLiteral("1.4"); }
+    void TearDown() override {
+        window.reset();
+        platform::clearRegisteredWindows();
+        platform::setCurrentDateTimeForTests(QDateTime());
+        InstallationTest::TearDown();
+    }
+
+    // The window the action opens.
+    void openByAction(const QString& action) {
+        edition14::registerEdition14Windows();
+        window = testing_support::openedByAction<Window>(action);
+        ASSERT_NE(window, nullptr);
+    }
+
+    std::unique_ptr<Window> window;
+};
+
+} // namespace edition14_tests
