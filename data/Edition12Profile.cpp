@@ -103,6 +103,13 @@ StatisticsProfile edition12Statistics(StatisticsProfile statistics) {
     return statistics;
 }
 
+// The stock-in: smaller, without the pop-up pickers of the colour and name.
+StockProfile edition12Stock(StockProfile stock) {
+    stock.stockInSize = QSize(349, 410);
+    stock.stockInPickLists = false;
+    return stock;
+}
+
 Settings edition12FixedSettings(Settings settings) {
     settings.productStockLow = 20; // the stock report's grey band
     return settings;
@@ -117,6 +124,7 @@ EditionProfile makeEdition12Profile() {
     profile.printMaps = edition12PrintCellMaps(profile.printMaps);
     profile.texts = edition12Texts(profile.texts);
     profile.statistics = edition12Statistics(profile.statistics);
+    profile.stock = edition12Stock(profile.stock);
     return profile;
 }
 
