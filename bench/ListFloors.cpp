@@ -1,5 +1,6 @@
 #include "ListFloors.h"
 
+#include "ListWindows.h"
 #include "PlainSqlite.h"
 #include "ShopData.h"
 #include "ShopInstallation.h"
@@ -214,6 +215,10 @@ const QStringList materialMoveFields{"原料名称", "原料型号", "颜色",  
                                      "出库数量", "入库数量", "剩余数量", "记录日期",
                                      "经手人",   "出入库",   "备注",     "rowid"};
 
+// The products as either stock view lists them (edition 1.4's on the same profile).
+const QStringList stockViewFields{"品名",     "产品颜色", "产品名称", "规格型号",
+                                  "单件数量", "数量",     "成本价格", "rowid"};
+
 using FloorMaker = std::function<std::unique_ptr<ListFloor>()>;
 
 const std::map<std::string, FloorMaker>& floorMakers() {
@@ -248,9 +253,15 @@ const std::map<std::string, FloorMaker>& floorMakers() {
                                                    "收入款项", "支出款项", "借或贷", "余额"});
          }},
         {"StockViewWindow/AllProducts",
+         [] { return allRows(data::alias::products, stockViewFields); }},
+        {"StockViewWindow/Edition14AllProducts",
+         [] { return allRows(data::alias::products, stockViewFields); }},
+        {"StockViewWindow/Edition14Search",
          [] {
-             return allRows(data::alias::products, {"品名", "产品颜色", "产品名称", "规格型号",
-                                                    "单件数量", "数量", "成本价格", "rowid"});
+             return allRows(
+                 data::alias::products, stockViewFields,
+                 QStringLiteral("instr(\"产品颜色\" || \"产品名称\" || \"规格型号\", '%1') > 0")
+                     .arg(stockSearchText));
          }},
         {"StatisticsWindow/成品库存统计表",
          [] {

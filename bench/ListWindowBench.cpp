@@ -12,6 +12,7 @@
 #include "data/Program.h"
 #include "data/SettingsRecord.h"
 #include "platform/ItemGridControl.h"
+#include "platform/ListViewControl.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,10 +23,12 @@ namespace {
 const QString totalWord = QStringLiteral("合计");
 
 // The data rows the grid lists from row 1: up to the first empty row or the total
-// row.
+// row; a list view's rows.
 int listedRows(QDialog& window, const ListWindowKind& kind) {
     if (kind.rows)
         return kind.rows();
+    if (const auto* list = window.findChild<platform::ListViewControl*>(kind.grid))
+        return list->listViewRowCount();
     const auto* grid = window.findChild<platform::ItemGridControl*>(kind.grid);
     int row = 1;
     for (; row < grid->gridRowCount(); ++row) {

@@ -5,6 +5,7 @@
 #include "accounts/LedgerQueryWindow.h"
 #include "data/EditionProfile.h"
 #include "edition14/OrderQueryWindow.h"
+#include "edition14/StockViewWindow.h"
 #include "platform/TextServices.h"
 #include "platform/WindowRegistry.h"
 #include "platform/WindowSeam.h"
@@ -22,6 +23,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDeadlineTimer>
+#include <QLineEdit>
 #include <QWindow>
 
 namespace bench {
@@ -73,6 +75,15 @@ ListWindowKind orderQuery(const char* name, const QDate& first, const QDate& las
             }};
 }
 
+ListWindowKind edition14StockView(const char* name, const QString& search) {
+    return {name, made<edition14::StockViewWindow>(),
+            [search](QDialog& window) {
+                pickNamedCombo(window, "分类组合框", QStringLiteral("成品"));
+                window.findChild<QLineEdit*>(QStringLiteral("内容编辑框"))->setText(search);
+            },
+            QStringLiteral("查询按钮"), QStringLiteral("库存超级列表框")};
+}
+
 ListWindowKind ledger(const char* name, const char* kind) {
     return {name, made<accounts::LedgerQueryWindow>(), [kind](QDialog& window) {
                 setWidestDays(window);
@@ -99,6 +110,9 @@ std::vector<ListWindowKind> makeKinds() {
         {"StockViewWindow/AllProducts", made<stock::StockViewWindow>(),
          [](QDialog& window) { pickNamedCombo(window, "分类组合框", QStringLiteral("成品")); },
          QStringLiteral("查询按钮"), QStringLiteral("订单高级表格")},
+        // Edition 1.4's stock view lists the same products into its list view.
+        edition14StockView("StockViewWindow/Edition14AllProducts", QString()),
+        edition14StockView("StockViewWindow/Edition14Search", stockSearchText),
     };
     for (const QString& report : data::currentProfile().statistics.offeredKinds) {
         const data::ReportKind reportKind = data::findReportLayout(report)->kind;

@@ -29,6 +29,9 @@ struct ListWindowKind {
     std::function<int()> rows = nullptr;
 };
 
+// The text edition 1.4's stock view searches for: the 规格型号 of 112 products.
+inline const QString stockSearchText = QStringLiteral("型号12");
+
 // Every list window over all of the shop's data, the statistics reports included.
 const std::vector<ListWindowKind>& listWindowKinds();
 const ListWindowKind& listWindowKind(const std::string& name);

@@ -59,6 +59,7 @@ Settings edition14FixedSettings() {
     s.lowStockThreshold = QStringLiteral("20");
     s.salesPriceDecimals = 2;
     s.salesAmountDecimals = 2;
+    s.purchaseQuantityDecimals = 4;
     s.purchasePriceDecimals = 2;
     s.purchaseAmountDecimals = 2;
     s.allowNegativeStock = true;
@@ -153,11 +154,13 @@ EditionProfile makeEdition14Profile() {
     profile.pieceDetail = edition14PieceDetail();
     profile.contractGrid = olderContractGrid();
     profile.contractPrint = olderContractPrintMap();
+    profile.purchase = edition14PurchaseProfile();
     profile.printMaps = edition14PrintCellMaps(profile.printMaps);
     profile.returns = edition14ReturnProfile(profile.returns);
     profile.texts = edition14Texts(profile.texts);
     profile.statistics = edition14StatisticsProfile();
     useOlderStockEntry(profile.stock);
+    profile.stock = edition14StockViews(profile.stock);
     return profile;
 }
 

@@ -14,13 +14,13 @@ namespace data {
 struct PayableRow {
     qint64 documentNumber = 0; // 付款单编号: payment number, or the PurchaseNumber
     QString documentDate;      // 单据日期
-    QString arrivalDate;  // 到货日期: a purchase's arrival date, a modification's 结算情况
-    QString supplierName; // 供方名称
-    QString supplierAddress;              // 供方地址
-    QString supplierPhone;                // 供方电话
-    QString supplierFax;                  // 供方传真
-    QString operatorName;                 // 经手人
-    QString paymentAccount;               // 付款方式: the account of a payment; empty otherwise
+    QString arrivalDate;     // 到货日期: a purchase's arrival date; a modification's by edition
+    QString supplierName;    // 供方名称
+    QString supplierAddress; // 供方地址
+    QString supplierPhone;   // 供方电话
+    QString supplierFax;     // 供方传真
+    QString operatorName;    // 经手人
+    QString paymentAccount;  // 付款方式: the account of a payment; empty otherwise
     std::optional<double> paidAmount;     // 付款金额; empty when not given
     std::optional<double> purchaseAmount; // 采购金额; empty when not given
     double balance = 0; // 账户余额: the supplier's 账款数量 after the posting

@@ -104,6 +104,24 @@ PrintCellMap edition14SalesMap() {
     return map;
 }
 
+// Head on row 3, the goods from grid column 0, the total in the amount row and the
+// operator below it in the column given.
+PrintCellMap edition14PurchaseMap(int operatorColumn) {
+    using enum PrintValue;
+    PrintCellMap map;
+    map.cells = {
+        head(3, 1, {piece(partyName, "供货单位：")}),
+        head(3, 5, {piece(date, "日期:")}),
+        head(3, 8, {piece(number, "编码：")}),
+        foot(0, 1, {piece(totalInWords, "合计人民币（大写）：")}),
+        foot(0, 7, {piece(totalAmount, " ￥：")}),
+        foot(1, operatorColumn, {piece(operatorName)}),
+    };
+    map.itemColumns = 8;
+    map.gridTotalColumn = 6;
+    return map;
+}
+
 // Head on row 3, the goods from grid column 1 (分类 is not printed), the total
 // in the amount row and the operator below it.
 PrintCellMap edition14ReturnMap() {
@@ -154,6 +172,8 @@ PrintCellMaps edition14PrintCellMaps(const PrintCellMaps& shared) {
     PrintCellMaps maps = shared;
     maps.salesSlip = edition14SalesMap();
     maps.returnSlip = edition14ReturnMap();
+    maps.purchase = edition14PurchaseMap(8);
+    maps.purchaseReprint = edition14PurchaseMap(7);
     maps.statement = edition14StatementMap();
     return maps;
 }
@@ -163,6 +183,7 @@ PrintCellMaps edition22PrintCellMaps(int purchaseItemColumns) {
     maps.salesSlip = salesMap();
     maps.returnSlip = maps.salesSlip;
     maps.purchase = purchaseMap(purchaseItemColumns);
+    maps.purchaseReprint = maps.purchase;
     maps.statement = statementMap();
     return maps;
 }

@@ -85,9 +85,10 @@ struct StatementPrintMap {
 
 // An edition's maps, one per kind of printed document.
 struct PrintCellMaps {
-    PrintCellMap salesSlip;  // the slip as saved and the order detail's reprint
-    PrintCellMap returnSlip; // the return slip and the return detail's reprint
-    PrintCellMap purchase;   // the purchase entry and the purchase detail's reprint
+    PrintCellMap salesSlip;       // the slip as saved and the order detail's reprint
+    PrintCellMap returnSlip;      // the return slip and the return detail's reprint
+    PrintCellMap purchase;        // the purchase entry
+    PrintCellMap purchaseReprint; // the purchase detail's reprint
     StatementPrintMap statement;
 };
 
@@ -97,8 +98,10 @@ PrintCellMaps edition22PrintCellMaps(int purchaseItemColumns);
 // Edition 1.4: its slip (订单打印.grd) prints party, date and number, the goods, the
 // total, the operator and the settlement, and no title, captions or foot texts; its
 // return (退单打印.grd) the same without a settlement, the goods without their 分类;
-// its statement prints eight columns, colour and size joined, under the template's own
-// captions; the other documents print as in shared.
+// its purchase (采购单.grd) supplier, date, number, goods, total and operator, the
+// reprint's operator one column further left; its statement prints eight columns,
+// colour and size joined, under the template's own captions; the other documents
+// print as in shared.
 PrintCellMaps edition14PrintCellMaps(const PrintCellMaps& shared);
 
 } // namespace data

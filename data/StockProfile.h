@@ -1,7 +1,9 @@
 #pragma once
-// The stock windows' edition facts: the stock view's two grid layouts (which
-// field each column shows, its width and header), the raw-material grids'
-// geometry, headers and other-move kinds, and the stock-in window's captions.
+// The stock windows' edition facts: the stock view's two layouts (which field
+// each column shows, its width and header; which box of the stock edit shows and
+// writes each field), the stock edit's captions, the windows' sizes, the
+// raw-material grids' geometry, headers and other-move kinds, and the stock-in
+// window's captions.
 
 #include "data/SettingsRecord.h"
 #include "data/StockMovementRow.h"
@@ -21,14 +23,44 @@ struct StockViewColumn {
     QString field;                        // record field shown; empty: not a field
 };
 
+// The edit boxes of the stock edit, by the field each shows of a 2.2 product.
+enum StockEditBox {
+    colourBox,
+    nameBox,
+    specBox,
+    unitsPerPieceBox,
+    quantityBox,
+    unitBox,
+    productCodeBox,
+    costPriceBox,
+    stockEditBoxCount
+};
+
+// A field of a stock record that the stock edit shows in a box and writes back.
+struct StockEditField {
+    QString field;
+    StockEditBox box = colourBox;
+};
+
+// The caption of a box of the stock edit; the setting, when there is one,
+// replaces it as the window opens.
+struct StockEditCaption {
+    StockEditBox box = colourBox;
+    QString caption;
+    QString Settings::*setting = nullptr;
+};
+
 // The stock view of one kind of stock: column 0 shows the kind's word, column
-// recordNoColumn the record number; the others show fields of the table.
+// recordNoColumn the record number; the others show fields of the table, or
+// nothing when they name none.
 struct StockViewLayout {
     QString kindWord;      // 分类组合框 item: "成品" or "原料"
     QString alias;         // 产品 or 原料
     QStringList keyFields; // the ItemKey parts, in joining order
     std::vector<StockViewColumn> columns;
     int recordNoColumn = 0;
+    // The fields the stock edit rewrites; the record's other fields keep theirs.
+    std::vector<StockEditField> editFields;
 };
 
 // What a row of the raw-material window moves: raw materials (原料 with its
@@ -63,6 +95,10 @@ struct StockProfile {
     int stockViewRows = 25; // header and 24 rows before the list grows
     StockViewLayout productView;
     StockViewLayout materialView;
+    QSize stockViewSize;
+    QSize stockEditSize; // empty: as large as its boxes need
+    // The boxes of the stock edit in their order; a box not named is not shown.
+    std::vector<StockEditCaption> stockEditCaptions;
     int materialGridRows = 8; // header and item rows 1 to 7
     int materialGridColumns = 8;
     // Columns 0 to materialKeyColumns - 1 hold the key (名称, 规格型号 and, where
@@ -84,9 +120,10 @@ struct StockProfile {
 };
 
 StockProfile edition22StockProfile();
-// The raw-material window and stock-in of the older editions: no colour in the
-// raw-material key, fixed headers and captions, and finished goods moved from the
-// other-moves grid too.
-void useOlderStockEntry(StockProfile& profile);
+// The stock windows' edition facts: the stock view's two layouts (which field
+// each column shows, its width and header; which box of the stock edit shows and
+// writes each field), the stock edit's captions, the windows' sizes, the
+// raw-material grids' geometry, headers and other-move kinds, and the stock-in
+// window's captions.
 
 } // namespace data

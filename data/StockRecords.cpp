@@ -5,7 +5,6 @@
 #include "platform/RecordDatabase.h"
 #include "platform/TextServices.h"
 
-#include <map>
 #include <string>
 
 namespace data {
@@ -36,12 +35,14 @@ std::string_view joinedKey(const platform::RecordView& record, const std::vector
     return buffer;
 }
 
+bool isNumber(const QVariant& value) {
+    const auto type = value.metaType().id();
+    return type == QMetaType::Double || type == QMetaType::Int || type == QMetaType::LongLong;
+}
+
 // A field as the windows show it: a number through the number-to-text.
 QString fieldText(const QVariant& value) {
-    const auto type = value.metaType().id();
-    return type == QMetaType::Double || type == QMetaType::Int || type == QMetaType::LongLong
-               ? platform::toText(value.toDouble())
-               : value.toString();
+    return isNumber(value) ? platform::toText(value.toDouble()) : value.toString();
 }
 
 bool selectRecord(const data::StockViewLayout& layout, int recordNo) {
@@ -66,20 +67,6 @@ bool selectRecordWithKey(const data::StockViewLayout& layout, int recordNo,
     return selectRecord(layout, recordNo) && currentKey(layout) == expectedKey;
 }
 
-// The box each field of a table is written from, in field order; nullopt: the
-// field keeps its value (a product's 销售价格).
-using BoxOrder = std::vector<std::optional<StockEditBox>>;
-
-const BoxOrder& boxOrderOf(const QString& alias) {
-    static const std::map<QString, BoxOrder> orders{
-        {data::alias::products,
-         {colourBox, nameBox, specBox, unitsPerPieceBox, unitBox, quantityBox, productCodeBox,
-          std::nullopt, costPriceBox}},
-        {data::alias::materials, {colourBox, nameBox, specBox, unitBox, quantityBox}},
-    };
-    return orders.at(alias);
-}
-
 bool isFieldOfType(const data::TableLayout* table, std::size_t position, platform::FieldType type) {
     return table && position < table->fields.size() && table->fields[position].type == type;
 }
@@ -92,16 +79,30 @@ bool isTextField(const data::TableLayout* table, int position) {
     return position >= 0 && isFieldOfType(table, std::size_t(position), platform::FieldType::Text);
 }
 
-platform::PositionalValues valuesOf(const QString& alias, const StockEditBoxes& boxes) {
-    const BoxOrder& order = boxOrderOf(alias);
+// The edit field of the table's field; nullptr: the field keeps its value.
+const StockEditField* editFieldOf(const data::StockViewLayout& layout, const QString& field) {
+    for (const StockEditField& edited : layout.editFields) {
+        if (edited.field == field) {
+            return &edited;
+        }
+    }
+    return nullptr;
+}
+
+// The record's values in field order: the edited fields from their boxes, the
+// others omitted.
+platform::PositionalValues valuesOf(const data::StockViewLayout& layout,
+                                    const StockEditBoxes& boxes) {
+    const data::TableLayout* table = data::findTableLayout(layout.alias);
     platform::PositionalValues values;
-    for (std::size_t position = 0; position < order.size(); ++position) {
-        if (!order[position]) {
+    for (std::size_t position = 0; table && position < table->fields.size(); ++position) {
+        const StockEditField* edited = editFieldOf(layout, table->fields[position].name);
+        if (!edited) {
             values.emplace_back(platform::omitted);
             continue;
         }
-        const QString& text = boxes[*order[position]];
-        values.emplace_back(isNumberField(data::findTableLayout(alias), position)
+        const QString& text = boxes[edited->box];
+        values.emplace_back(isNumberField(table, position)
                                 ? platform::PositionalValue(platform::toNumber(text))
                                 : platform::PositionalValue(text));
     }
@@ -128,11 +129,24 @@ const data::StockViewLayout* stockViewLayoutOfTable(const QString& alias) {
     return nullptr;
 }
 
-std::vector<StockListRow> listStockRecords(const data::StockViewLayout& layout,
-                                           const QString& searchText) {
+QVariant StockListing::cell(int row, int cell) const {
+    if (row < 0 || row >= rowCount() || cell < 0 || cell >= cellsPerRow_) {
+        return {};
+    }
+    const Cell& stored = cells_[std::size_t(row) * std::size_t(cellsPerRow_) + std::size_t(cell)];
+    if (stored.size < 0) {
+        return stored.number;
+    }
+    return QString::fromUtf8(utf8_.constData() + stored.offset, stored.size);
+}
+
+QString StockListing::cellText(int row, int cell) const {
+    return fieldText(this->cell(row, cell));
+}
+
+StockListing listStockRecords(const data::StockViewLayout& layout, const QString& searchText) {
     platform::selectTable(layout.alias);
     const std::vector<int> keyIndexes = keyFieldIndexes(layout);
-    // Texts are taken from their stored UTF-8; numbers go through the number-to-text.
     std::vector<std::pair<int, bool>> shownIndexes; // position, is a text
     const data::TableLayout* table = data::findTableLayout(layout.alias);
     for (const data::StockViewColumn& column : layout.columns) {
@@ -141,28 +155,69 @@ std::vector<StockListRow> listStockRecords(const data::StockViewLayout& layout,
             shownIndexes.emplace_back(index, isTextField(table, index));
         }
     }
+    StockListing listing;
+    listing.cellsPerRow_ = int(shownIndexes.size());
+    if (searchText.isEmpty()) { // every record: its room known at once
+        listing.recordNos_.reserve(std::size_t(platform::recordCount()));
+        listing.cells_.reserve(listing.recordNos_.capacity() * shownIndexes.size());
+    }
+    const auto keepText = [&listing](QByteArrayView utf8) {
+        listing.cells_.push_back({0, listing.utf8_.size(), utf8.size()});
+        listing.utf8_.append(utf8);
+    };
     const std::string search = searchText.toStdString();
     std::string key;
-    std::vector<StockListRow> rows;
     int recordNo = 0;
     // One pass over the table: the condition lists each record it is shown and
     // never stops the search.
     platform::gotoFirstRecord();
     platform::findRecord([&](const platform::RecordView& record) {
         ++recordNo;
-        if (search.empty() ||
-            joinedKey(record, keyIndexes, key).find(search) != std::string::npos) {
-            StockListRow row{recordNo, {}};
-            row.cells.reserve(qsizetype(shownIndexes.size()));
-            for (const auto& [index, isText] : shownIndexes) {
-                row.cells << (isText ? QString::fromUtf8(record.fieldUtf8(index))
-                                     : fieldText(record.field(index)));
+        if (!search.empty() &&
+            joinedKey(record, keyIndexes, key).find(search) == std::string::npos) {
+            return false;
+        }
+        listing.recordNos_.push_back(recordNo);
+        for (const auto& [index, isText] : shownIndexes) {
+            if (isText) {
+                keepText(record.fieldUtf8(index));
+                continue;
             }
-            rows.push_back(std::move(row));
+            const QVariant value = record.field(index);
+            if (isNumber(value)) {
+                listing.cells_.push_back({value.toDouble(), 0, -1});
+            } else {
+                keepText(value.toString().toUtf8());
+            }
         }
         return false;
     });
-    return rows;
+    return listing;
+}
+
+int listedCellOfColumn(const data::StockViewLayout& layout, int column) {
+    if (column < 0 || column >= int(layout.columns.size()) ||
+        layout.columns[size_t(column)].field.isEmpty()) {
+        return -1;
+    }
+    int cell = 0;
+    for (int before = 0; before < column; ++before) {
+        cell += layout.columns[size_t(before)].field.isEmpty() ? 0 : 1;
+    }
+    return cell;
+}
+
+QString listedStockKey(const data::StockViewLayout& layout, const StockListing& listing, int row) {
+    QString key;
+    for (const QString& field : layout.keyFields) {
+        for (int column = 0; column < int(layout.columns.size()); ++column) {
+            if (layout.columns[size_t(column)].field == field) {
+                key += listing.cellText(row, listedCellOfColumn(layout, column));
+                break;
+            }
+        }
+    }
+    return key;
 }
 
 std::optional<QString> stockRecordKey(const data::StockViewLayout& layout, int recordNo) {
@@ -177,14 +232,9 @@ std::optional<StockEditBoxes> loadStockEditBoxes(const data::StockViewLayout& la
     if (!selectRecord(layout, recordNo)) {
         return std::nullopt;
     }
-    const BoxOrder& order = boxOrderOf(layout.alias);
-    const QStringList fields = data::fieldNames(*data::findTableLayout(layout.alias));
     StockEditBoxes boxes;
-    for (std::size_t position = 0; position < order.size(); ++position) {
-        if (order[position]) {
-            boxes[*order[position]] =
-                fieldText(platform::readField(fields.at(qsizetype(position))));
-        }
+    for (const StockEditField& edited : layout.editFields) {
+        boxes[edited.box] = fieldText(platform::readField(edited.field));
     }
     return boxes;
 }
@@ -193,7 +243,7 @@ bool writeStockEditBoxes(const data::StockViewLayout& layout, int recordNo,
                          const QString& expectedKey, const StockEditBoxes& boxes) {
     platform::Posting posting;
     return selectRecordWithKey(layout, recordNo, expectedKey) &&
-           platform::writeRecordPositional(valuesOf(layout.alias, boxes)) == 1 && posting.commit();
+           platform::writeRecordPositional(valuesOf(layout, boxes)) == 1 && posting.commit();
 }
 
 bool deleteStockRecordAt(const data::StockViewLayout& layout, int recordNo,

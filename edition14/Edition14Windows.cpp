@@ -8,17 +8,23 @@
 #include "edition14/OrderDetailWindow.h"
 #include "edition14/OrderQueryWindow.h"
 #include "edition14/ProductStockInWindow.h"
+#include "edition14/PurchaseEntryWindow.h"
 #include "edition14/ReturnDetailWindow.h"
 #include "edition14/ReturnSlipWindow.h"
 #include "edition14/SalesContractWindow.h"
 #include "edition14/SalesSlipWindow.h"
 #include "edition14/StatisticsWindow.h"
+#include "edition14/StockViewWindow.h"
 #include "edition14/UserSettingsWindow.h"
 #include "platform/WindowRegistry.h"
+#include "purchasing/PurchaseActions.h"
+#include "purchasing/PurchaseDetailWindow.h"
+#include "purchasing/PurchaseListWindow.h"
 #include "returns/ReturnActions.h"
 #include "returns/ReturnQueryWindow.h"
 #include "sales/SalesActions.h"
 #include "stock/StockActions.h"
+#include "stock/StockEditWindow.h"
 
 namespace edition14 {
 
@@ -43,10 +49,21 @@ void registerEdition14Windows() {
                              platform::windowFactory<returns::ReturnQueryWindow>());
     platform::registerWindow(returns::returnDetailAction,
                              platform::windowFactory<ReturnDetailWindow>());
+    // Purchases: the list and the detail are 2.2's on the 1.4 profile.
+    platform::registerWindow(purchasing::purchaseEntryAction,
+                             platform::windowFactory<PurchaseEntryWindow>());
+    platform::registerWindow(purchasing::purchaseListAction,
+                             platform::windowFactory<purchasing::PurchaseListWindow>());
+    platform::registerWindow(purchasing::purchaseDetailAction,
+                             platform::windowFactory<purchasing::PurchaseDetailWindow>());
     platform::registerWindow(stock::materialStockAction,
                              platform::windowFactory<MaterialStockWindow>());
     platform::registerWindow(stock::productStockInAction,
                              platform::windowFactory<ProductStockInWindow>());
+    // The stock edit is 2.2's, run from the 1.4 profile's fields and captions.
+    platform::registerWindow(stock::stockViewAction, platform::windowFactory<StockViewWindow>());
+    platform::registerWindow(stock::stockEditAction,
+                             platform::windowFactory<stock::StockEditWindow>());
 }
 
 } // namespace edition14

@@ -1,15 +1,22 @@
 #pragma once
-// A list view with fixed columns over QTreeWidget: rows and columns count from 0,
-// every cell holds a plain text. Reads and writes outside the rows or columns are
-// ignored. Activating a row (double-click or Enter) reports its index.
+// A list view with fixed columns: rows and columns count from 0, every cell shows a
+// plain text. Rows come either from a row source, whose cells are asked for only
+// when drawn or read (a long list shows at once), or are appended and written one
+// by one. Reads and writes outside the rows or columns are ignored. Activating a
+// row (double-click or Enter) reports its index.
+
+#include "platform/GridRowSource.h"
 
 #include <QString>
-#include <QTreeWidget>
+#include <QTreeView>
+#include <memory>
 #include <vector>
 
 namespace platform {
 
-class ListViewControl : public QTreeWidget {
+class ListViewModel;
+
+class ListViewControl : public QTreeView {
     Q_OBJECT
 public:
     struct Column {
@@ -18,10 +25,15 @@ public:
     };
 
     explicit ListViewControl(QWidget* parent = nullptr);
+    ~ListViewControl() override;
 
     // Sets the columns with their header texts and widths; existing rows go.
     void listViewSetColumns(const std::vector<Column>& columns);
-    void listViewClear(); // removes every row, the columns stay
+    QString listViewHeaderText(int column) const; // empty outside the columns
+    void listViewClear();                         // removes every row, the columns stay
+    // Shows the source's rows in place of the list's rows; a number shows through
+    // the number-to-text. The source is kept until the rows are replaced.
+    void listViewShowRows(std::shared_ptr<const GridRowSource> rows);
     // Appends an empty row; returns its index.
     int listViewAppendRow();
     int listViewRowCount() const;
@@ -35,8 +47,7 @@ signals:
     void rowActivated(int row);
 
 private:
-    QTreeWidgetItem* rowItem(int row) const; // null outside the list
-    bool isColumn(int column) const;
+    ListViewModel* model_ = nullptr;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "purchasing/PurchaseDetailWindow.h"
 
+#include "data/EditionProfile.h"
 #include "data/Program.h"
 #include "data/PurchaseProfile.h"
 #include "data/PurchaseRecord.h"
@@ -43,31 +44,30 @@ PurchaseDetailWindow::PurchaseDetailWindow(QWidget* parent) : platform::EntryWin
     auto* head = new QGridLayout;
     struct Box {
         QLineEdit** box;
-        const char* name;
-        const char* label;
+        QString name;
+        QString label;
     };
+    const data::PurchaseBox& dateBox = data::currentProfile().purchase.payableDateBox.box;
     const std::array<Box, 11> boxes{{
-        {&numberBox_, "编号编辑框", "采购单编号："},
-        {&dateBox_, "单据日期编辑框", "单据日期："},
-        {&settlementBox_, "结算情况编辑框", "结算情况："},
-        {&buyerBox_, "需方组合框", "需方公司名称："},
-        {&supplierBox_, "供方组合框", "供方公司名称："},
-        {&addressBox_, "供方地址编辑框", "供方地址："},
-        {&phoneBox_, "供方电话编辑框", "供方电话："},
-        {&faxBox_, "供方传真编辑框", "供方传真："},
-        {&operatorBox_, "经手人编辑框", "经手人："},
-        {&goodsKindBox_, "采购物品编辑框", "采购物品："},
-        {&remarkBox_, "备注编辑框", "备注："},
+        {&numberBox_, QStringLiteral("编号编辑框"), QStringLiteral("采购单编号：")},
+        {&dateBox_, QStringLiteral("单据日期编辑框"), QStringLiteral("单据日期：")},
+        {&payableDateBox_, dateBox.objectName, dateBox.caption},
+        {&buyerBox_, QStringLiteral("需方组合框"), QStringLiteral("需方公司名称：")},
+        {&supplierBox_, QStringLiteral("供方组合框"), QStringLiteral("供方公司名称：")},
+        {&addressBox_, QStringLiteral("供方地址编辑框"), QStringLiteral("供方地址：")},
+        {&phoneBox_, QStringLiteral("供方电话编辑框"), QStringLiteral("供方电话：")},
+        {&faxBox_, QStringLiteral("供方传真编辑框"), QStringLiteral("供方传真：")},
+        {&operatorBox_, QStringLiteral("经手人编辑框"), QStringLiteral("经手人：")},
+        {&goodsKindBox_, QStringLiteral("采购物品编辑框"), QStringLiteral("采购物品：")},
+        {&remarkBox_, QStringLiteral("备注编辑框"), QStringLiteral("备注：")},
     }};
     int position = 0;
     for (const Box& box : boxes) {
-        const QString name = QString::fromUtf8(box.name);
         // The date may be typed over before 修改: only a real day is taken.
         *box.box = box.box == &dateBox_
-                       ? platform::makeNamedDateEntry(this, name, platform::documentDateForm)
-                       : platform::makeNamedEdit(this, name);
-        head->addWidget(new QLabel(QString::fromUtf8(box.label), this), position / 3,
-                        (position % 3) * 2);
+                       ? platform::makeNamedDateEntry(this, box.name, platform::documentDateForm)
+                       : platform::makeNamedEdit(this, box.name);
+        head->addWidget(new QLabel(box.label, this), position / 3, (position % 3) * 2);
         head->addWidget(*box.box, position / 3, (position % 3) * 2 + 1);
         ++position;
     }
@@ -125,7 +125,7 @@ void PurchaseDetailWindow::loadPurchaseDetail() {
     const std::array<std::pair<QLineEdit*, QString>, 11> texts{{
         {numberBox_, platform::toText(static_cast<double>(purchase->number))},
         {dateBox_, purchase->date},
-        {settlementBox_, purchase->settlement},
+        {payableDateBox_, *purchase.*data::currentProfile().purchase.payableDateBox.field},
         {buyerBox_, purchase->buyerName},
         {supplierBox_, purchase->supplierName},
         {addressBox_, purchase->supplierAddress},
@@ -213,9 +213,11 @@ void PurchaseDetailWindow::reprintPurchase() {
     printout.date = dateBox_->text();
     printout.number = numberBox_->text();
     printout.captions = data::program().purchaseDetailCaptions;
-    printout.settlement = settlementBox_->text();
+    // What an edition prints after the amount is its settlement; one that shows
+    // 到货日期 in this box prints none there.
+    printout.settlement = payableDateBox_->text();
     printout.operatorName = data::program().currentUser;
-    printPurchase(*layout, *grid_, printout);
+    printPurchase(*layout, *grid_, printout, data::currentProfile().printMaps.purchaseReprint);
 }
 
 } // namespace purchasing

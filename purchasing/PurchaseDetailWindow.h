@@ -43,7 +43,7 @@ protected:
     platform::EventToolbar* toolbar_ = nullptr;
     QLineEdit* numberBox_ = nullptr;
     QLineEdit* dateBox_ = nullptr;
-    QLineEdit* settlementBox_ = nullptr;
+    QLineEdit* payableDateBox_ = nullptr; // 结算情况 or 到货日期, by edition
     QLineEdit* buyerBox_ = nullptr;
     QLineEdit* supplierBox_ = nullptr;
     QLineEdit* addressBox_ = nullptr;

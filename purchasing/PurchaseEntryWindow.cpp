@@ -1,7 +1,6 @@
 #include "purchasing/PurchaseEntryWindow.h"
 
 #include "data/EditionProfile.h"
-#include "data/ProductKey.h"
 #include "data/Program.h"
 #include "data/PurchaseProfile.h"
 #include "data/PurchaseRecord.h"
@@ -36,44 +35,50 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace purchasing {
 
 namespace {
 
 using documents::slipButtonSave;
-constexpr int keyColumns = 3;
 
 const QString checkCaption = QStringLiteral("Quarn自动化系统");
 
-using Filler = void (*)(platform::ItemGridControl&, int);
+using Grid = platform::ItemGridControl;
+// A key column's list for grid row r, the kind's key starting in column first.
+using Filler = void (*)(Grid&, int r, int first);
+constexpr auto containment = documents::ListRule::containment;
 
-// The drop-down fillers of key columns 0-2 for a goods kind; the purchase grid
-// skips repeats by the containment rule.
-const std::array<Filler, keyColumns>* fillersOf(const QString& goodsKind) {
-    static const std::array<Filler, keyColumns> materials{
-        [](platform::ItemGridControl& g, int r) {
-            documents::fillMaterialNameList(g, r, documents::ListRule::containment);
+// The drop-down fillers of a goods kind's key parts, in key order; the purchase
+// grid skips repeats by the containment rule. A raw material keyed by its colour
+// too (2.2) has its key from column 0.
+const std::vector<Filler>* fillersOf(const QString& goodsKind) {
+    static const std::vector<Filler> materials{
+        [](Grid& g, int r, int first) {
+            documents::fillMaterialNameList(g, r, containment, first);
         },
-        [](platform::ItemGridControl& g, int r) {
-            documents::fillMaterialSpecList(g, r, documents::ListRule::containment);
+        [](Grid& g, int r, int first) {
+            documents::fillMaterialSpecList(g, r, containment, first);
         },
-        &documents::fillMaterialColourList};
-    static const std::array<Filler, keyColumns> products{
-        [](platform::ItemGridControl& g, int r) {
-            documents::fillProductColourList(g, r, documents::ListRule::containment);
+        [](Grid& g, int r, int) { documents::fillMaterialColourList(g, r); }};
+    static const std::vector<Filler> products{
+        [](Grid& g, int r, int first) {
+            documents::fillProductColourList(g, r, containment, first);
         },
-        &documents::fillProductNameList, &documents::fillProductSpecList};
+        [](Grid& g, int r, int first) { documents::fillProductNameList(g, r, first); },
+        [](Grid& g, int r, int first) { documents::fillProductSpecList(g, r, first); }};
     if (goodsKind == data::goodsMaterial) {
         return &materials;
     }
     return goodsKind == data::goodsProduct ? &products : nullptr;
 }
 
-QComboBox* makeCombo(QWidget* parent, const char* name, const QStringList& items) {
+QComboBox* makeCombo(QWidget* parent, const QString& name, const QStringList& items) {
     auto* combo = new QComboBox(parent);
-    combo->setObjectName(QString::fromUtf8(name));
+    combo->setObjectName(name);
     combo->addItems(items);
     combo->setCurrentIndex(-1);
     return combo;
@@ -114,10 +119,10 @@ void PurchaseEntryWindow::buildControls() {
     addressBox_ = edit("供方地址编辑框", group_);
     phoneBox_ = edit("供方电话编辑框", group_);
     faxBox_ = edit("供方传真编辑框", this);
-    goodsKindCombo_ =
-        makeCombo(group_, "采购物品组合框", {data::goodsMaterial, data::goodsProduct});
-    settlementCombo_ =
-        makeCombo(group_, "结算方式组合框", {QStringLiteral("未结算"), QStringLiteral("已结算")});
+    goodsKindCombo_ = makeCombo(group_, QStringLiteral("采购物品组合框"),
+                                {data::goodsMaterial, data::goodsProduct});
+    const data::PurchaseBox& payment = data::currentProfile().purchase.paymentBox;
+    settlementCombo_ = makeCombo(group_, payment.objectName, payment.items);
     operatorBox_ = edit("经手人编辑框", group_);
     remarkBox_ = edit("备注编辑框", group_);
 
@@ -130,7 +135,8 @@ void PurchaseEntryWindow::buildControls() {
     documents::addLabelled(*head, "供方地址：", addressBox_, 1, 4);
     documents::addLabelled(*head, "供方电话：", phoneBox_, 2, 0);
     documents::addLabelled(*head, "采购物品：", goodsKindCombo_, 2, 2);
-    documents::addLabelled(*head, "付款方式：", settlementCombo_, 2, 4);
+    head->addWidget(new QLabel(payment.caption, group_), 2, 4);
+    head->addWidget(settlementCombo_, 2, 5);
     documents::addLabelled(*head, "经手人：", operatorBox_, 3, 0);
     documents::addLabelled(*head, "备注：", remarkBox_, 3, 2);
 
@@ -268,19 +274,30 @@ void PurchaseEntryWindow::layoutPurchaseItemGrid(const QString& kind) {
 
 // ---- Save ---------------------------------------------------------------------
 
+bool PurchaseEntryWindow::checkGoodsKind() {
+    if (!goodsKind().isEmpty()) {
+        return true;
+    }
+    platform::messageBox(QStringLiteral("请选择采购物品属性！！"), platform::boxQuestion,
+                         checkCaption);
+    return false;
+}
+
 bool PurchaseEntryWindow::checkEntry() {
     struct Check {
         bool failed;
         const char* text;
     };
-    const std::array<Check, 3> checks{{
-        {goodsKind().isEmpty(), "请选择采购物品属性！！"},
+    const std::array<Check, 2> checks{{
         {settlementCombo_->currentText().isEmpty(), "请选择结算方式！！"},
         // The typed name counts: the first purchase from a supplier names one not
         // yet in the list.
         {platform::removeAllSpaces(platform::getComboText(*supplierCombo_)).isEmpty(),
          "请选择供方公司！！"},
     }};
+    if (!checkGoodsKind()) {
+        return false;
+    }
     for (const Check& check : checks) {
         if (check.failed) {
             platform::messageBox(QString::fromUtf8(check.text), platform::boxQuestion,
@@ -292,9 +309,12 @@ bool PurchaseEntryWindow::checkEntry() {
 }
 
 void PurchaseEntryWindow::savePurchase() {
-    if (!checkEntry()) {
-        return;
+    if (checkEntry()) {
+        storePurchase();
     }
+}
+
+void PurchaseEntryWindow::storePurchase() {
     const data::PaperLayout* layout = currentLayout();
     if (!layout) {
         return;
@@ -337,7 +357,7 @@ void PurchaseEntryWindow::printEntry(const data::PaperLayout& layout) {
     printout.captions = data::program().purchaseEntryCaptions;
     printout.settlement = settlementCombo_->currentText();
     printout.operatorName = data::program().currentUser;
-    printPurchase(layout, *grid_, printout);
+    printPurchase(layout, *grid_, printout, data::currentProfile().printMaps.purchase);
 }
 
 void PurchaseEntryWindow::resetAfterSave() {
@@ -358,14 +378,16 @@ void PurchaseEntryWindow::fillSupplierCombo() {
 }
 
 void PurchaseEntryWindow::onPurchaseSupplierChosen(int index) {
-    const std::optional<data::SupplierRecord> supplier =
-        supplierForName(platform::comboItemText(*supplierCombo_, index));
-    if (!supplier) {
-        return;
+    if (const std::optional<data::SupplierRecord> supplier =
+            supplierForName(platform::comboItemText(*supplierCombo_, index))) {
+        showSupplier(*supplier);
     }
-    addressBox_->setText(supplier->address);
-    phoneBox_->setText(supplier->phone);
-    faxBox_->setText(supplier->fax);
+}
+
+void PurchaseEntryWindow::showSupplier(const data::SupplierRecord& supplier) {
+    addressBox_->setText(supplier.address);
+    phoneBox_->setText(supplier.phone);
+    faxBox_->setText(supplier.fax);
 }
 
 // ---- Item grid ----------------------------------------------------------------
@@ -375,12 +397,14 @@ void PurchaseEntryWindow::onPurchaseCellEntered() {
     const int column = grid_->gridCursorColumn();
     grid_->gridCommitEdit();
     const data::PaperLayout* layout = currentLayout();
-    const auto* fillers = fillersOf(goodsKind());
-    if (!layout || !fillers || row >= layout->totalRow() || column < 0 || column >= keyColumns) {
+    const std::vector<Filler>* fillers = fillersOf(goodsKind());
+    const std::vector<int>& keys = data::purchaseKeyColumns(goodsKind());
+    const auto key = std::find(keys.begin(), keys.end(), column);
+    if (!layout || !fillers || row >= layout->totalRow() || key == keys.end()) {
         return;
     }
     grid_->gridSetColumnKind(column, platform::columnKindList);
-    (*fillers)[static_cast<size_t>(column)](*grid_, row);
+    (*fillers)[static_cast<size_t>(key - keys.begin())](*grid_, row, keys.front());
 }
 
 void PurchaseEntryWindow::onPurchaseCellEdited() {
@@ -390,8 +414,10 @@ void PurchaseEntryWindow::onPurchaseCellEdited() {
     if (!layout) {
         return;
     }
-    if (column == 2) {
-        if (const auto unit = unitOfItem(goodsKind(), data::rowItemKey(*grid_, row))) {
+    // The unit follows the last key part.
+    const std::vector<int>& keys = data::purchaseKeyColumns(goodsKind());
+    if (!keys.empty() && column == keys.back()) {
+        if (const auto unit = unitOfItem(goodsKind(), purchaseRowKey(*grid_, row, goodsKind()))) {
             grid_->gridSetCell(row, unitColumn, *unit);
         }
     }

@@ -11,7 +11,8 @@ class QLineEdit;
 
 namespace data {
 struct PaperLayout;
-}
+struct SupplierRecord;
+} // namespace data
 
 namespace platform {
 class DropDownComboBox;
@@ -33,8 +34,7 @@ public:
     // Next number (refused once today's 9999 are used), today's date, the user;
     // opens the grid and allows one save.
     virtual void startNewPurchase();
-    // Checks, posts everything in one posting, then prints and clears the window.
-    // A refused check or a failed write leaves the tables and the window as they were.
+    // Checks (goods kind, settlement, supplier), then storePurchase.
     virtual void savePurchase();
     // Asks how many days until arrival; a cancelled box counts as 0.
     void askArrivalDays();
@@ -45,14 +45,23 @@ public:
 
     // Supplier entry.
     void fillSupplierCombo();
-    void onPurchaseSupplierChosen(int index);
+    // The boxes show the last 供应商 record with the picked name.
+    virtual void onPurchaseSupplierChosen(int index);
 
 protected:
     void onWindowCreated() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Item grid.
+    // Item grid: the lists of the goods kind's key columns, the unit after the last
+    // key part, the total in words after a price.
     virtual void onPurchaseCellEntered();
     virtual void onPurchaseCellEdited();
+    // Refuses the save without a goods kind, with its message.
+    bool checkGoodsKind();
+    // Refuses a purchase without a number, posts everything in one posting, then
+    // prints and clears the window. A refused check or a failed write leaves the
+    // tables and the window as they were.
+    void storePurchase();
+    void showSupplier(const data::SupplierRecord& supplier);
 
     platform::EventToolbar* toolbar_ = nullptr;
     QGroupBox* group_ = nullptr;

@@ -9,6 +9,10 @@
 namespace purchasing {
 
 QStringList purchaseKeyCaptions(const QString& goodsKind) {
+    const QStringList& fixed = data::currentProfile().purchase.keyCaptions;
+    if (!fixed.isEmpty()) {
+        return fixed;
+    }
     const data::Settings& s = data::program().currentSettings;
     if (goodsKind == data::goodsMaterial) {
         return {s.materialNameCaption, s.materialSpecCaption, s.materialModelCaption};
@@ -17,6 +21,23 @@ QStringList purchaseKeyCaptions(const QString& goodsKind) {
         return {s.productNameCaption, s.modelCaption, s.specCaption};
     }
     return {};
+}
+
+QStringList purchaseKeyParts(const QString& goodsKind, const QStringList& cells) {
+    QStringList parts(3);
+    const std::vector<int>& columns = data::purchaseKeyColumns(goodsKind);
+    for (size_t i = 0; i < columns.size() && i < 3; ++i) {
+        parts[static_cast<int>(i)] = cells.value(columns[i]);
+    }
+    return parts;
+}
+
+QString purchaseRowKey(const platform::ItemGridControl& grid, int row, const QString& goodsKind) {
+    QString key;
+    for (const int column : data::purchaseKeyColumns(goodsKind)) {
+        key += grid.gridGetCell(row, column);
+    }
+    return key;
 }
 
 documents::ItemGridLayout purchaseItemGridLayout(const data::PaperLayout& layout,

@@ -27,9 +27,15 @@ inline constexpr int amountColumn = 6;
 inline constexpr std::array<int, 3> purchaseFigureColumns{quantityColumn, priceColumn,
                                                           amountColumn};
 
-// Captions of columns 0-2 for a goods kind ("原料": 采购品名, 采购规格, 采购型号;
-// "成品": 品名名称, 型号名称, 规格名称 of the settings); empty for any other kind.
+// Captions of columns 0-2: the edition's fixed ones, else for a goods kind those of
+// the settings ("原料": 采购品名, 采购规格, 采购型号; "成品": 品名名称, 型号名称,
+// 规格名称); empty for any other kind.
 QStringList purchaseKeyCaptions(const QString& goodsKind);
+// The key parts of an item row (its cells) in key order, three of them, those the
+// goods kind has no column for empty; all empty for an unknown kind.
+QStringList purchaseKeyParts(const QString& goodsKind, const QStringList& cells);
+// The item key of grid row r: its key parts joined without separator.
+QString purchaseRowKey(const platform::ItemGridControl& grid, int row, const QString& goodsKind);
 // Row count, column widths, the eight headers, "合计：" and the total-row merges
 // of the edition's purchase grid, unaligned.
 documents::ItemGridLayout purchaseItemGridLayout(const data::PaperLayout& layout,

@@ -44,8 +44,8 @@ enum class PurchaseFailure {
 QString purchaseSummary(const std::vector<QStringList>& itemRows);
 
 // Checks the figures and dates, then posts the purchase in one platform::Posting
-// (rows with an empty column 0 are not booked to stock, but stored). On failure
-// nothing is stored.
+// (rows whose first key part is empty are not booked to stock, but stored). On
+// failure nothing is stored.
 PurchaseFailure postPurchase(const PurchaseEntry& entry, const QString& user);
 
 platform::Message purchaseFailureMessage(PurchaseFailure failure);

@@ -7,7 +7,7 @@
 namespace purchasing {
 
 bool printPurchase(const data::PaperLayout& layout, const platform::ItemGridControl& grid,
-                   const PurchasePrintout& printout) {
+                   const PurchasePrintout& printout, const data::PrintCellMap& map) {
     documents::PrintHead head;
     head.title = data::program().companyName + data::currentProfile().purchase.printTitle;
     head.customerName = printout.supplierName;
@@ -16,8 +16,7 @@ bool printPurchase(const data::PaperLayout& layout, const platform::ItemGridCont
     head.settlement = printout.settlement;
     head.operatorName = printout.operatorName;
     head.captions = printout.captions;
-    return documents::printThroughTemplate(layout, grid, head,
-                                           data::currentProfile().printMaps.purchase);
+    return documents::printThroughTemplate(layout, grid, head, map);
 }
 
 } // namespace purchasing

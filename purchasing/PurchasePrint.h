@@ -7,7 +7,8 @@
 
 namespace data {
 struct PaperLayout;
-}
+struct PrintCellMap;
+} // namespace data
 namespace platform {
 class ItemGridControl;
 }
@@ -24,9 +25,9 @@ struct PurchasePrintout {
     QString operatorName;
 };
 
-// Prints the purchase through the layout's template (see documents::printThroughTemplate).
-// Returns what printReport returned.
+// Prints the purchase through the layout's template at the map's cells (see
+// documents::printThroughTemplate). Returns what printReport returned.
 bool printPurchase(const data::PaperLayout& layout, const platform::ItemGridControl& grid,
-                   const PurchasePrintout& printout);
+                   const PurchasePrintout& printout, const data::PrintCellMap& map);
 
 } // namespace purchasing

@@ -44,7 +44,7 @@ RevisionFailure postSupplierStep(const data::PurchaseRecord& stored, const Suppl
     data::PayableRow row;
     row.documentNumber = stored.number;
     row.documentDate = stored.date;
-    row.arrivalDate = stored.settlement;
+    row.arrivalDate = stored.*data::currentProfile().purchase.payableDateBox.field;
     row.supplierName = stored.supplierName;
     row.supplierAddress = stored.supplierAddress;
     row.supplierPhone = stored.supplierPhone;
@@ -80,7 +80,8 @@ RevisionFailure correctStock(const data::PurchaseRecord& stored, const PurchaseR
         const QStringList& now = revision.itemRows[m];
         const double oldQuantity = rowQuantity(old);
         const double newQuantity = rowQuantity(now);
-        const bool sameKey = old.mid(0, 3) == now.mid(0, 3);
+        const bool sameKey =
+            purchaseKeyParts(stored.goodsKind, old) == purchaseKeyParts(stored.goodsKind, now);
         if (sameKey) {
             const double difference = newQuantity - oldQuantity;
             StockRows& side = platform::isAmountNegative(difference) ? out : in;

@@ -10,15 +10,16 @@ namespace purchasing {
 
 namespace {
 
-// The booked rows as lines of a stock leg: both legs take the three key cells,
+// The booked rows as lines of a stock leg: both legs take the three key parts,
 // the unit and the quantity in this order.
 template <class Line> std::vector<Line> linesOf(const StockRows& booking) {
     std::vector<Line> lines;
     for (size_t i = 0; i < booking.rows.size(); ++i) {
         const QStringList& c = booking.rows[i];
-        if (!isUnbookedRow(c)) {
+        const QStringList key = purchaseKeyParts(booking.goodsKind, c);
+        if (!key.at(0).isEmpty()) {
             lines.push_back(
-                {c.value(0), c.value(1), c.value(2), c.value(unitColumn), booking.quantities[i]});
+                {key.at(0), key.at(1), key.at(2), c.value(unitColumn), booking.quantities[i]});
         }
     }
     return lines;
@@ -70,10 +71,6 @@ StockBooking bookProducts(const StockRows& booking, bool in, bool revision, cons
 
 double rowQuantity(const QStringList& cells) {
     return platform::toNumber(cells.value(quantityColumn));
-}
-
-bool isUnbookedRow(const QStringList& cells) {
-    return cells.value(0).isEmpty();
 }
 
 StockBooking bookPurchaseStock(const StockRows& booking, bool in, bool revision,

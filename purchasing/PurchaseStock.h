@@ -10,8 +10,8 @@ namespace purchasing {
 
 enum class StockBooking { posted, stockWrite, itemAdd, movementAdd };
 
-// One booking of item rows (eight cells each; rows with an empty column 0 are
-// skipped): quantities from column 4, or the given ones when set.
+// One booking of item rows (eight cells each; rows whose first key part is empty
+// are skipped), one quantity per row.
 struct StockRows {
     QString goodsKind;
     std::vector<QStringList> rows;
@@ -26,7 +26,5 @@ StockBooking bookPurchaseStock(const StockRows& booking, bool in, bool revision,
                                const QString& date, const QString& user);
 // The quantity of an item row's 数量 cell.
 double rowQuantity(const QStringList& cells);
-// True when column 0 of the row is empty: such rows are never booked.
-bool isUnbookedRow(const QStringList& cells);
 
 } // namespace purchasing

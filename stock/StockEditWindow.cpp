@@ -1,5 +1,6 @@
 #include "stock/StockEditWindow.h"
 
+#include "data/EditionProfile.h"
 #include "data/Program.h"
 #include "documents/NumberEntry.h"
 #include "platform/Controls.h"
@@ -23,28 +24,28 @@ namespace {
 const QString deleteQuestion = QStringLiteral("您确定要删除此项，删除后将无法恢复");
 const QString deleteCaption = QStringLiteral("Quarn系统提醒");
 
-// One labelled box: names, the design caption, and the setting that replaces
-// the caption at opening (none: the design caption stays).
-struct BoxSpec {
+// Where each box sits: its label's and its own object name.
+struct BoxPlace {
     const char* labelName;
-    const char* designCaption;
     const char* boxName;
-    QString data::Settings::*caption;
 };
 
-const std::array<BoxSpec, data::stockEditBoxCount>& boxSpecs() {
-    using S = data::Settings;
-    static const std::array<BoxSpec, data::stockEditBoxCount> specs{{
-        {"产品颜色标签", "货号：", "颜色编辑框", &S::productNameCaption},
-        {"产品名称标签", "颜色：", "品名编辑框", &S::modelCaption},
-        {"规格型号标签", "码段：", "规格编辑框", &S::specCaption},
-        {"单件数量标签", "单件数量：", "每件数量编辑框", &S::unitCaption},
-        {"库存数量标签", "库存数量：", "数量编辑框", &S::stockUnitCaption},
-        {"单位标签", "单位：", "单位编辑框", nullptr},
-        {"品名标签", "品名：", "编码编辑框", &S::productCodeCaption},
-        {"成本价标签", "成本价格：", "成本价格编辑框", nullptr},
+const std::array<BoxPlace, data::stockEditBoxCount>& boxPlaces() {
+    static const std::array<BoxPlace, data::stockEditBoxCount> places{{
+        {"产品颜色标签", "颜色编辑框"},
+        {"产品名称标签", "品名编辑框"},
+        {"规格型号标签", "规格编辑框"},
+        {"单件数量标签", "每件数量编辑框"},
+        {"库存数量标签", "数量编辑框"},
+        {"单位标签", "单位编辑框"},
+        {"品名标签", "编码编辑框"},
+        {"成本价标签", "成本价格编辑框"},
     }};
-    return specs;
+    return places;
+}
+
+const std::vector<data::StockEditCaption>& editCaptions() {
+    return data::currentProfile().stock.stockEditCaptions;
 }
 
 } // namespace
@@ -64,13 +65,23 @@ void StockEditWindow::buildControls() {
         platform::makeNamedLabel(group, QStringLiteral("标签1"), QStringLiteral("分类：")), 0, 0);
     grid->addWidget(kindBox_, 0, 1);
     for (int box = 0; box < data::stockEditBoxCount; ++box) {
-        const BoxSpec& boxLayout = boxSpecs()[size_t(box)];
+        const BoxPlace& place = boxPlaces()[size_t(box)];
         labels_[size_t(box)] =
-            platform::makeNamedLabel(group, QString::fromUtf8(boxLayout.labelName),
-                                     QString::fromUtf8(boxLayout.designCaption));
-        boxes_[size_t(box)] = platform::makeNamedEdit(group, QString::fromUtf8(boxLayout.boxName));
-        grid->addWidget(labels_[size_t(box)], box + 1, 0);
-        grid->addWidget(boxes_[size_t(box)], box + 1, 1);
+            platform::makeNamedLabel(group, QString::fromUtf8(place.labelName), QString());
+        boxes_[size_t(box)] = platform::makeNamedEdit(group, QString::fromUtf8(place.boxName));
+        labels_[size_t(box)]->hide();
+        boxes_[size_t(box)]->hide();
+    }
+    // The edition's boxes, in its order, under its captions.
+    int line = 1;
+    for (const data::StockEditCaption& caption : editCaptions()) {
+        QLabel* label = labels_[size_t(caption.box)];
+        platform::setText(*label, caption.caption);
+        label->show();
+        boxes_[size_t(caption.box)]->show();
+        grid->addWidget(label, line, 0);
+        grid->addWidget(boxes_[size_t(caption.box)], line, 1);
+        ++line;
     }
     for (const data::StockEditBox box : stockEditNumberBoxes) {
         documents::refuseBadNumbers(*boxes_[size_t(box)]);
@@ -86,6 +97,9 @@ void StockEditWindow::buildControls() {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addLayout(buttons);
+    if (const QSize size = data::currentProfile().stock.stockEditSize; size.isValid()) {
+        resize(size);
+    }
 }
 
 void StockEditWindow::connectHandlers() {
@@ -111,9 +125,10 @@ void StockEditWindow::loadStockEdit() {
             }
         }
     }
-    for (int box = 0; box < data::stockEditBoxCount; ++box) {
-        if (const auto caption = boxSpecs()[size_t(box)].caption) {
-            platform::setText(*labels_[size_t(box)], state.currentSettings.*caption);
+    for (const data::StockEditCaption& caption : editCaptions()) {
+        if (caption.setting) {
+            platform::setText(*labels_[size_t(caption.box)],
+                              state.currentSettings.*caption.setting);
         }
     }
 }

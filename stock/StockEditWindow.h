@@ -1,7 +1,9 @@
 #pragma once
 // 修改库存: one product or raw material, handed over by the stock view through
 // stockEditTable and stockEditRecordNo, corrected ("确认修改") or deleted ("删除").
-// No movement row is written: it is a plain correction of the record.
+// No movement row is written: it is a plain correction of the record. Which boxes
+// it shows, under which captions, and which field each box shows and writes are
+// the edition's (StockProfile); the record's other fields keep their values.
 
 #include "data/StockRecords.h"
 #include "platform/WindowSeam.h"

@@ -1,19 +1,15 @@
 #include "stock/StockViewWindow.h"
 
 #include "data/EditionProfile.h"
-#include "data/Program.h"
 #include "data/StockRecords.h"
-#include "platform/Controls.h"
-#include "platform/Dialogs.h"
-#include "platform/Password.h"
 #include "platform/ResultGrid.h"
-#include "platform/WindowRegistry.h"
 #include "platform/Windows.h"
-#include "stock/StockActions.h"
+#include "stock/StockEditHandOver.h"
+#include "stock/StockKindChoice.h"
+#include "stock/StockListedRows.h"
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -22,36 +18,8 @@ namespace stock {
 
 namespace {
 
-const QString passwordPrompt = QStringLiteral("请输入密码");
-const QString passwordCaption = QStringLiteral("Quarn系统");
-
 const data::StockProfile& stockProfile() {
     return data::currentProfile().stock;
-}
-
-QString headerOf(const data::StockViewColumn& column) {
-    return column.caption ? data::program().currentSettings.*column.caption : column.header;
-}
-
-// The kind's word in column 0, the record's cells from column 1, its record number
-// in the layout's record-number column (over a cell that would reach that far).
-platform::ListColumns<data::StockListRow> stockColumns(const data::StockViewLayout& layout) {
-    using Listed = const data::StockListRow&;
-    platform::ListColumns<data::StockListRow> columns;
-    const QString kindWord = layout.kindWord;
-    columns.cells.push_back([kindWord](Listed) -> QVariant { return kindWord; });
-    for (int column = 1; column < int(layout.columns.size()); ++column) {
-        if (column == layout.recordNoColumn) {
-            columns.cells.push_back(
-                [](Listed listed) -> QVariant { return QString::number(listed.recordNo); });
-            continue;
-        }
-        const int cell = column - 1;
-        columns.cells.push_back([cell](Listed listed) -> QVariant {
-            return cell < listed.cells.size() ? QVariant(listed.cells.at(cell)) : QVariant();
-        });
-    }
-    return columns;
 }
 
 } // namespace
@@ -63,29 +31,17 @@ StockViewWindow::StockViewWindow(QWidget* parent) : platform::DocumentWindow(par
 }
 
 void StockViewWindow::buildControls() {
-    auto* group = new QGroupBox(QStringLiteral("模糊查询"), this);
-    group->setObjectName(QStringLiteral("分组框2"));
-    kindCombo_ = new QComboBox(group);
-    kindCombo_->setObjectName(QStringLiteral("分类组合框"));
-    kindCombo_->addItems(
-        {stockProfile().productView.kindWord, stockProfile().materialView.kindWord});
-    kindCombo_->setCurrentIndex(-1);
-    searchBox_ = platform::makeNamedEdit(group, QStringLiteral("内容编辑框"));
-    queryButton_ =
-        platform::makeNamedButton(group, QStringLiteral("查询按钮"), QStringLiteral("查询"));
+    const StockSearchControls search = makeStockSearchControls(this);
+    kindCombo_ = search.kindCombo;
+    searchBox_ = search.searchBox;
+    queryButton_ = search.queryButton;
     grid_ = new platform::ResultGridControl(this);
     grid_->setObjectName(QStringLiteral("订单高级表格"));
 
-    auto* controls = new QHBoxLayout(group);
-    controls->addWidget(
-        platform::makeNamedLabel(group, QStringLiteral("标签1"), QStringLiteral("选择库房：")));
-    controls->addWidget(kindCombo_);
-    controls->addWidget(searchBox_, 1);
-    controls->addWidget(queryButton_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(group);
+    layout->addWidget(search.group);
     layout->addWidget(grid_, 1);
-    resize(860, 560);
+    resize(stockProfile().stockViewSize);
 }
 
 void StockViewWindow::connectHandlers() {
@@ -120,13 +76,12 @@ void StockViewWindow::layoutStockGrid(const data::StockViewLayout& layout) {
     for (int column = 0; column < int(layout.columns.size()); ++column) {
         const data::StockViewColumn& columnLayout = layout.columns[size_t(column)];
         grid_->gridSetColumnWidth(column, columnLayout.width);
-        grid_->gridSetCell(0, column, headerOf(columnLayout));
+        grid_->gridSetCell(0, column, stockColumnHeader(columnLayout));
     }
 }
 
 const data::StockViewLayout* StockViewWindow::chosenLayout() const {
-    return kindCombo_->currentIndex() < 0 ? nullptr
-                                          : data::stockViewLayoutOfKind(kindCombo_->currentText());
+    return chosenStockLayout(*kindCombo_);
 }
 
 void StockViewWindow::onStockKindChosen() {
@@ -137,11 +92,7 @@ void StockViewWindow::onStockKindChosen() {
 }
 
 bool StockViewWindow::onStockSearchKeyPressed(int keyCode) {
-    if (keyCode != platform::keyEnter) {
-        return false;
-    }
-    listStock();
-    return true;
+    return listOnEnter(keyCode, [this] { listStock(); });
 }
 
 void StockViewWindow::listStock() {
@@ -151,10 +102,11 @@ void StockViewWindow::listStock() {
     }
     const platform::ResultGridControl::NewList list(*grid_);
     layoutStockGrid(*layout);
-    std::vector<data::StockListRow> rows = data::listStockRecords(*layout, searchBox_->text());
+    auto listing = std::make_shared<const data::StockListing>(
+        data::listStockRecords(*layout, searchBox_->text()));
     // The grid keeps its 24 rows and grows by one row per record past them.
-    grid_->gridSetRowCount(std::max(grid_->gridRowCount(), int(rows.size()) + 1));
-    grid_->gridShowRows(1, platform::listedRows(std::move(rows), stockColumns(*layout)));
+    grid_->gridSetRowCount(std::max(grid_->gridRowCount(), listing->rowCount() + 1));
+    grid_->gridShowRows(1, stockListedRows(std::move(listing), *layout));
 }
 
 QString StockViewWindow::rowKey(const data::StockViewLayout& layout, int row) const {
@@ -169,11 +121,6 @@ QString StockViewWindow::rowKey(const data::StockViewLayout& layout, int row) co
     return key;
 }
 
-bool StockViewWindow::passwordAccepted() const {
-    const std::optional<QString> typed = platform::inputPassword(passwordPrompt, passwordCaption);
-    return typed && platform::checkPassword(*typed, data::program().loginPassword);
-}
-
 void StockViewWindow::openStockEdit(int row) {
     const data::StockViewLayout* layout = chosenLayout();
     if (!layout || row < 1) {
@@ -181,18 +128,9 @@ void StockViewWindow::openStockEdit(int row) {
     }
     bool isNumber = false;
     const int recordNo = grid_->gridGetCell(row, layout->recordNoColumn).toInt(&isNumber);
-    if (!isNumber || !passwordAccepted()) {
-        return;
+    if (isNumber && openStockEditBehindPassword(*layout, recordNo, rowKey(*layout, row), this)) {
+        listStock();
     }
-    // The list may be older than the table: open only the record still listed.
-    if (data::stockRecordKey(*layout, recordNo) != rowKey(*layout, row)) {
-        return;
-    }
-    data::Program& state = data::program();
-    state.stockEditTable = layout->alias;
-    state.stockEditRecordNo = recordNo;
-    platform::openRegisteredWindow(stockEditAction, this);
-    listStock();
 }
 
 } // namespace stock

@@ -54,7 +54,6 @@ private:
     void layoutStockGrid(const data::StockViewLayout& layout);
     // The row's joined key as listed; cells of the key columns.
     QString rowKey(const data::StockViewLayout& layout, int row) const;
-    bool passwordAccepted() const;
 };
 
 } // namespace stock

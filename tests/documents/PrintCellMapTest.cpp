@@ -210,7 +210,8 @@ TEST_F(PrintCellMapTest, EachFormOfEditionTwoTwoPrintsItsCellsForEachPaper) {
                              QStringLiteral("颜色")};
         printout.settlement = QStringLiteral("未结算");
         printout.operatorName = QStringLiteral("小李");
-        purchasing::printPurchase(layout, grid, printout);
+        purchasing::printPurchase(layout, grid, printout,
+                                  data::currentProfile().printMaps.purchase);
         Cells purchase = purchaseFormCells(layout.itemRows + 4);
         addGoods(purchase, 4, layout.itemRows, 8);
         EXPECT_EQ(printedCells(), purchase) << "purchase " << paper.paperWord.toStdString();

@@ -192,8 +192,10 @@ TEST_F(Edition14MainWindowTest, TheSalesMoneyAndUsersWindowsOpenAndTheOthersAreN
         {9, QStringLiteral("付款单编号")},
         {11, QStringLiteral("资金转换窗口")},
         {13, QStringLiteral("应收应付管理窗口")},
+        {15, QStringLiteral("采购录入窗口")},
         {17, QStringLiteral("原料库管理")},
         {19, QStringLiteral("入库管理")},
+        {21, QStringLiteral("查看库房")},
         {23, QStringLiteral("系统统计窗口")},
         {25, QStringLiteral("Quarn系统权限设置")},
     };

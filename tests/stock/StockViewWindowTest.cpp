@@ -5,7 +5,9 @@
 #include "stock/StockViewWindow.h"
 
 #include "fixture/Fixture.h"
+#include "fixture/PasswordGateCases.h"
 #include "fixture/StockBuilders.h"
+#include "fixture/StockEditDriving.h"
 #include "platform/ItemGridControl.h"
 #include "platform/Password.h"
 #include "platform/WindowRegistry.h"
@@ -26,10 +28,10 @@ using testing_support::givenProduct;
 using testing_support::storedCount;
 using testing_support::storedField;
 
-class StockViewWindowTest : public testing_support::InstallationTest {
+class StockViewWindowTest : public testing_support::StockEditDrivingTest {
 protected:
     void SetUp() override {
-        InstallationTest::SetUp();
+        StockEditDrivingTest::SetUp();
         data::Settings& s = data::program().currentSettings;
         s.productCodeCaption = QStringLiteral("品名");
         s.productNameCaption = QStringLiteral("颜色");
@@ -40,19 +42,11 @@ protected:
         s.materialNameCaption = QStringLiteral("原料名");
         s.materialSpecCaption = QStringLiteral("规格");
         s.materialModelCaption = QStringLiteral("型号");
-        // The stock edit runs inside the view's modal call: the test acts on it there.
-        onModal = [this](QDialog& opened) {
-            if (auto* edit = qobject_cast<stock::StockEditWindow*>(&opened); edit && onEdit) {
-                onEdit(*edit);
-            }
-            return int(QDialog::Rejected);
-        };
         stock::registerStockWindows();
     }
     void TearDown() override {
         window.reset();
-        platform::clearRegisteredWindows();
-        InstallationTest::TearDown();
+        StockEditDrivingTest::TearDown();
     }
 
     stock::StockViewWindow& open() {
@@ -93,7 +87,6 @@ protected:
     }
 
     std::unique_ptr<stock::StockViewWindow> window;
-    std::function<void(stock::StockEditWindow&)> onEdit;
 };
 
 TEST_F(StockViewWindowTest, ListsProductsAndMaterialsWithTheirHeadersAndNumbers) {
@@ -152,18 +145,12 @@ TEST_F(StockViewWindowTest, ChoosingAKindOnlyLaysTheGridOut) {
     EXPECT_EQ(grid().gridGetCell(1, 1), QString());
 }
 
-struct GateCase {
-    const char* name;
-    bool hashedPassword;
-    std::optional<QString> typed;
-    bool opens;
+class StockEditGateTest : public StockViewWindowTest,
+                          public ::testing::WithParamInterface<testing_support::PasswordGateCase> {
 };
 
-class StockEditGateTest : public StockViewWindowTest,
-                          public ::testing::WithParamInterface<GateCase> {};
-
 TEST_P(StockEditGateTest, OpensTheEditOnlyForTheLoggedInUsersPassword) {
-    const GateCase& c = GetParam();
+    const testing_support::PasswordGateCase& c = GetParam();
     data::program().loginPassword =
         c.hashedPassword ? platform::storePassword(QStringLiteral("pw")) : QStringLiteral("pw");
     givenProduct({"红", "皮鞋", "40"});
@@ -180,14 +167,8 @@ TEST_P(StockEditGateTest, OpensTheEditOnlyForTheLoggedInUsersPassword) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Passwords, StockEditGateTest,
-    ::testing::Values(GateCase{"HashedRight", true, QStringLiteral("pw"), true},
-                      GateCase{"LegacyRight", false, QStringLiteral("pw"), true},
-                      GateCase{"HashedWrong", true, QStringLiteral("PW"), false},
-                      GateCase{"LegacyWrong", false, QStringLiteral("pw "), false},
-                      GateCase{"Cancel", false, std::nullopt, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Passwords, StockEditGateTest, testing_support::passwordGateCases(),
+                         testing_support::passwordGateCaseName);
 
 TEST_F(StockViewWindowTest, HeaderAndEmptyRowsOpenNothing) {
     givenProduct({"红", "皮鞋", "40"});
@@ -264,10 +245,7 @@ TEST_F(StockViewWindowTest, DeleteAsksFirstAndCancelKeepsTheRecord) {
     onEdit = [](stock::StockEditWindow& edit) { edit.deleteStockRecord(); };
     boxes().answers = {platform::answerCancel};
     doubleClick(2, QStringLiteral("secret-1"));
-    ASSERT_EQ(boxes().boxes.size(), 1u);
-    EXPECT_EQ(boxes().boxes[0].text, QStringLiteral("您确定要删除此项，删除后将无法恢复"));
-    EXPECT_EQ(boxes().boxes[0].flags, 33);
-    EXPECT_EQ(boxes().boxes[0].caption, QStringLiteral("Quarn系统提醒"));
+    expectDeleteAskedOnce();
     EXPECT_EQ(storedCount(data::alias::products), 3);
 
     boxes().answers = {platform::answerOk};
@@ -287,10 +265,7 @@ TEST_F(StockViewWindowTest, AStaleRowNeverOpensAnotherRecord) {
     open();
     list("成品");
     // Record 2 goes away behind the list's back: row 3 still says 编码 3.
-    platform::selectTable(data::alias::products);
-    platform::gotoRecord(2);
-    platform::deleteRecord();
-    platform::purgeDeletedRecords();
+    purgeRecord(data::alias::products, 2);
     doubleClick(3, QStringLiteral("secret-1"));
     doubleClick(2, QStringLiteral("secret-1"));
     EXPECT_TRUE(openedWindows.isEmpty());
