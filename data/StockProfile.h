@@ -120,10 +120,12 @@ struct StockProfile {
 };
 
 StockProfile edition22StockProfile();
-// The stock windows' edition facts: the stock view's two layouts (which field
-// each column shows, its width and header; which box of the stock edit shows and
-// writes each field), the stock edit's captions, the windows' sizes, the
-// raw-material grids' geometry, headers and other-move kinds, and the stock-in
-// window's captions.
+// The raw-material window and stock-in of the older editions: no colour in the
+// raw-material key, fixed headers and captions, and finished goods moved from the
+// other-moves grid too.
+void useOlderStockEntry(StockProfile& profile);
+// The stock view and stock edit of edition 1.4 (older 产品 and 原料, a list view,
+// fixed captions) put into profile; the rest stays as given.
+StockProfile edition14StockViews(StockProfile profile);
 
 } // namespace data
