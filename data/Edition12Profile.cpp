@@ -103,8 +103,47 @@ StatisticsProfile edition12Statistics(StatisticsProfile statistics) {
     return statistics;
 }
 
-// The stock-in: smaller, without the pop-up pickers of the colour and name.
+StockViewColumn stockColumn(int width, const char* header, const char* field = "") {
+    return {width, QString::fromUtf8(header), nullptr, QString::fromUtf8(field)};
+}
+
+// Seven columns, no 品名: a product's record number in column 6; a raw material
+// under the same headers, its record number in column 5.
+void useSevenStockColumns(StockProfile& stock) {
+    StockViewLayout& products = stock.productView;
+    products.columns = {stockColumn(80, "分类"),
+                        stockColumn(80, "货号", "产品颜色"),
+                        stockColumn(120, "颜色", "产品名称"),
+                        stockColumn(120, "尺码", "规格型号"),
+                        stockColumn(80, "单件数量", "单件数量"),
+                        stockColumn(100, "数量", "数量"),
+                        stockColumn(50, "编码")};
+    products.recordNoColumn = 6;
+    StockViewLayout& materials = stock.materialView;
+    materials.columns = products.columns;
+    const std::pair<std::size_t, const char*> materialFields[]{
+        {1, "原料名称"}, {2, "规格型号"}, {3, "数量"}, {4, "单位"}, {5, ""}};
+    for (const auto& [at, field] : materialFields) {
+        materials.columns[at].field = QString::fromUtf8(field);
+    }
+    materials.recordNoColumn = 5;
+}
+
+// The stock edit's boxes under 1.2's captions (分类： is the window's own).
+std::vector<StockEditCaption> edition12StockEditCaptions() {
+    const auto caption = [](StockEditBox box, const char* text) {
+        return StockEditCaption{box, QString::fromUtf8(text), nullptr};
+    };
+    return {caption(colourBox, "颜色："),       caption(nameBox, "品名："),
+            caption(specBox, "规格："),         caption(unitsPerPieceBox, "单件数量："),
+            caption(quantityBox, "库存数量："), caption(unitBox, "单位：")};
+}
+
+// The stock view's seven columns, the stock edit's captions, and the stock-in:
+// smaller, without the pop-up pickers of the colour and name.
 StockProfile edition12Stock(StockProfile stock) {
+    useSevenStockColumns(stock);
+    stock.stockEditCaptions = edition12StockEditCaptions();
     stock.stockInSize = QSize(349, 410);
     stock.stockInPickLists = false;
     return stock;
