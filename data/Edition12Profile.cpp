@@ -1,6 +1,7 @@
 // Edition 1.2 as data: edition 1.4 with the ten-row slip and order detail, its own
-// slip form, products without 品名 and the check-off answered as a settlement. Taken
-// from 1.4's profile, so a change there reaches both.
+// slip form, products without 品名, the check-off answered as a settlement, its
+// report columns and colour, the seven-column stock view and the smaller stock-in.
+// Taken from 1.4's profile, so a change there reaches both.
 
 #include "data/OlderEditionTables.h"
 
