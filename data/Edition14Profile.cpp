@@ -178,6 +178,10 @@ void useOlderTableLayouts(std::vector<TableLayout>& tables) {
              numbered("产品", 7, 12) << QStringLiteral("单据份数") << QStringLiteral("结算情况"));
 }
 
+void leaveOutFields(TableLayout& table, const QStringList& names) {
+    leaveOut(table, names);
+}
+
 OrderLayout olderOrderLayout() {
     OrderLayout layout = edition22Profile().orderLayout;
     layout.itemFieldCount = 11;

@@ -28,6 +28,9 @@ const EditionProfile* findEditionProfile(const QString& edition) {
     if (edition == QStringLiteral("2.2")) {
         return &edition22Profile();
     }
+    if (edition == QStringLiteral("1.2") || edition == QStringLiteral("1.2b")) {
+        return &edition12Profile();
+    }
     return edition == QStringLiteral("1.4") ? &edition14Profile() : nullptr;
 }
 

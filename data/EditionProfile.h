@@ -154,12 +154,15 @@ struct EditionProfile {
     StatisticsProfile statistics;
 };
 
-// The profile of an edition word ("2.2" …); nullptr for an edition not built.
+// The profile of an edition word ("2.2" …; "1.2b" is 1.2's); nullptr for an edition
+// not built.
 const EditionProfile* findEditionProfile(const QString& edition);
 // Every edition word the programs know, built or not.
 QStringList knownEditions();
 const EditionProfile& edition22Profile();
 const EditionProfile& edition14Profile();
+// Edition 1.2, which manager-1.2 and manager-1.2b both run.
+const EditionProfile& edition12Profile();
 
 // The profile of the running program (edition 2.2 until a main chooses).
 const EditionProfile& currentProfile();

@@ -16,6 +16,10 @@ namespace data {
 // no 单据份数 or 结算情况). 退购, 订货单 and the rest keep 2.2's layouts.
 void useOlderTableLayouts(std::vector<TableLayout>& tables);
 
+// Leaves the named fields out of a layout; the shared routines that name them read
+// them empty and write them nowhere.
+void leaveOutFields(TableLayout& table, const QStringList& names);
+
 // A sales order of the older editions: items 项目1 … 项目6 and the total row 项目7,
 // nine parts each (no cost price), the discount in 项目12, voids restocked as returns.
 // The earlier-price look-up reads 项目1 … 项目10, as those editions do.

@@ -113,6 +113,10 @@ struct StockProfile {
     QString moveFailedText;          // a raw-material window booking whose write was refused
     StockInCaptions stockInCaptions; // empty in an edition that takes the settings'
     QString stockInUnit;             // the unit the stock-in starts with, if fixed
+    QSize stockInSize;               // empty: as large as its boxes need
+    // The stock-in's pop-up lists 列表框1 / 列表框2, shown by a double-click in the
+    // colour or name combo; an edition without them has no such pickers.
+    bool stockInPickLists = true;
 };
 
 StockProfile edition22StockProfile();

@@ -1,6 +1,7 @@
 #include "stock/ProductStockIn.h"
 
 #include "data/ProductKey.h"
+#include "platform/Dialogs.h"
 #include "platform/RecordDatabase.h"
 #include "platform/TextServices.h"
 #include "postings/EntryChecks.h"
@@ -83,6 +84,24 @@ StockInResult postProductStockIn(const StockInEntry& entry) {
                                       entry.date,
                                       entry.operatorName) == postings::StockPostResult::posted;
     return written && posting.commit() ? StockInResult::booked : StockInResult::writeFailed;
+}
+
+bool stockInRaisesStoredProduct(const StockInEntry& entry) {
+    return !data::findProductsByKey(data::itemKey(entry.colour, entry.name, entry.sizeSpec))
+                .empty();
+}
+
+platform::Message stockInFailureMessage(StockInResult result) {
+    using postings::EntryFault;
+    const QString caption = QStringLiteral("Quarn自动化系统");
+    return platform::messageFor<StockInResult>(
+        {{StockInResult::incomplete,
+          {QStringLiteral("请将信息添加完整"), platform::boxQuestion, caption}},
+         {StockInResult::writeFailed,
+          {QStringLiteral("产品添加失败，请重新添加"), platform::boxQuestion, caption}},
+         {StockInResult::badNumber, postings::entryFaultMessage(EntryFault::badNumber)},
+         {StockInResult::badDate, postings::entryFaultMessage(EntryFault::badDate)}},
+        result);
 }
 
 std::vector<StockInProduct> productsOfColourAndName(const QString& colour, const QString& name) {

@@ -3,6 +3,7 @@
 // booking itself. Windows call these; they never touch the tables.
 
 #include "data/ProductRecord.h"
+#include "platform/Message.h"
 
 #include <QString>
 #include <optional>
@@ -39,6 +40,13 @@ enum class StockInResult {
 // "入库" per record (库存 = its new 数量, 备注 = the sale price text). A key no
 // product carries makes a new product holding the quantity, with its row.
 StockInResult postProductStockIn(const StockInEntry& entry);
+
+// True when a 产品 record carries the entry's key, so that a booking raises stock
+// instead of making a product.
+bool stockInRaisesStoredProduct(const StockInEntry& entry);
+
+// The message of a booking that was not made; an empty message for a booked one.
+platform::Message stockInFailureMessage(StockInResult result);
 
 // One 产品 record as the stock-in window fills its boxes from it, with its number.
 struct StockInProduct : data::ProductRecord {

@@ -1,5 +1,6 @@
 #include "stock/ProductStockInWindow.h"
 
+#include "data/EditionProfile.h"
 #include "data/Program.h"
 #include "documents/NumberEntry.h"
 #include "documents/ProductLists.h"
@@ -26,20 +27,7 @@ namespace stock {
 
 namespace {
 
-const QString caption = QStringLiteral("Quarn自动化系统");
 const QString stockHint = QStringLiteral("当前库存为：");
-
-platform::Message stockInMessage(StockInResult result) {
-    using postings::EntryFault;
-    return platform::messageFor<StockInResult>(
-        {{StockInResult::incomplete,
-          {QStringLiteral("请将信息添加完整"), platform::boxQuestion, caption}},
-         {StockInResult::writeFailed,
-          {QStringLiteral("产品添加失败，请重新添加"), platform::boxQuestion, caption}},
-         {StockInResult::badNumber, postings::entryFaultMessage(EntryFault::badNumber)},
-         {StockInResult::badDate, postings::entryFaultMessage(EntryFault::badDate)}},
-        result);
-}
 
 data::Settings& settings() {
     return data::program().currentSettings;
@@ -72,27 +60,34 @@ void refillCombo(QComboBox& combo, const std::vector<documents::ListEntry>& entr
     platform::setComboText(combo, typed);
 }
 
-void refillList(platform::DropOverList& list, const std::vector<documents::ListEntry>& entries) {
+// The pop-up lists are absent in an edition without pickers: nothing to show.
+void refillList(platform::DropOverList* list, const std::vector<documents::ListEntry>& entries) {
+    if (list == nullptr) {
+        return;
+    }
     QStringList texts;
     for (const documents::ListEntry& entry : entries) {
         texts << entry.text;
     }
-    list.dropDown(texts);
+    list->dropDown(texts);
 }
 
 // Enter in a combo box closes its pop-up list. True when the key was used.
-bool hideListOnEnter(QListWidget& list, int keyCode) {
-    if (keyCode != platform::keyEnter) {
+bool hideListOnEnter(QListWidget* list, int keyCode) {
+    if (keyCode != platform::keyEnter || list == nullptr) {
         return false;
     }
-    list.hide();
+    list->hide();
     return true;
 }
 
 // The picked item becomes the combo box's text and the pop-up list closes.
-void takeListPick(QListWidget& list, QComboBox& combo) {
-    platform::setComboText(combo, platform::listBoxSelectedText(list));
-    list.hide();
+void takeListPick(QListWidget* list, QComboBox& combo) {
+    if (list == nullptr) {
+        return;
+    }
+    platform::setComboText(combo, platform::listBoxSelectedText(*list));
+    list->hide();
 }
 
 // The date-time text of the opening, to the minute.
@@ -161,28 +156,36 @@ void ProductStockInWindow::buildControls() {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
     // The pick lists drop over the boxes below their combo boxes.
-    colourList_ = new platform::DropOverList(*colourCombo_, QStringLiteral("列表框1"));
-    nameList_ = new platform::DropOverList(*nameCombo_, QStringLiteral("列表框2"));
+    if (data::currentProfile().stock.stockInPickLists) {
+        colourList_ = new platform::DropOverList(*colourCombo_, QStringLiteral("列表框1"));
+        nameList_ = new platform::DropOverList(*nameCombo_, QStringLiteral("列表框2"));
+    }
 }
 
 void ProductStockInWindow::connectHandlers() {
     colourCombo_->onAboutToDropDown([this] { fillStockInColourCombo(); });
     connect(colourCombo_, &QComboBox::activated, this, [this] { onStockInColourChosen(); });
-    platform::onDoubleClicked(*colourCombo_->lineEdit(), [this] { showStockInColourList(); });
-    platform::onKeyPressed(*colourCombo_->lineEdit(),
-                           [this](int key) { return onStockInColourKey(key); });
-    platform::onListItemChosen(*colourList_, [this] { onStockInColourListPicked(); });
     nameCombo_->onAboutToDropDown([this] { fillStockInNameCombo(); });
     connect(nameCombo_, &QComboBox::activated, this, [this] { onStockInNameChosen(); });
-    platform::onDoubleClicked(*nameCombo_->lineEdit(), [this] { showStockInNameList(); });
-    platform::onKeyPressed(*nameCombo_->lineEdit(),
-                           [this](int key) { return onStockInNameKey(key); });
-    platform::onListItemChosen(*nameList_, [this] { onStockInNameListPicked(); });
     connect(specCombo_, &QComboBox::activated, this,
             [this](int index) { onStockInSpecChosen(index); });
     platform::onKeyPressed(*codeBox_, [this](int key) { return findProductByName(key); });
     platform::onKeyPressed(*quantityBox_, [this](int key) { return onStockInQuantityKey(key); });
     connect(bookButton_, &QPushButton::clicked, this, [this] { bookProductStockIn(); });
+    if (colourList_ != nullptr && nameList_ != nullptr) {
+        connectPickLists();
+    }
+}
+
+void ProductStockInWindow::connectPickLists() {
+    platform::onDoubleClicked(*colourCombo_->lineEdit(), [this] { showStockInColourList(); });
+    platform::onKeyPressed(*colourCombo_->lineEdit(),
+                           [this](int key) { return onStockInColourKey(key); });
+    platform::onListItemChosen(*colourList_, [this] { onStockInColourListPicked(); });
+    platform::onDoubleClicked(*nameCombo_->lineEdit(), [this] { showStockInNameList(); });
+    platform::onKeyPressed(*nameCombo_->lineEdit(),
+                           [this](int key) { return onStockInNameKey(key); });
+    platform::onListItemChosen(*nameList_, [this] { onStockInNameListPicked(); });
 }
 
 void ProductStockInWindow::onWindowCreated() {
@@ -203,6 +206,9 @@ void ProductStockInWindow::onStockInCreated() {
     platform::setText(*salePriceLabel_, s.salePriceCaption);
     salePriceBox_->setVisible(!s.salePriceCaption.isEmpty());
     unitBox_->setText(s.defaultUnit);
+    if (const QSize size = data::currentProfile().stock.stockInSize; !size.isEmpty()) {
+        resize(size);
+    }
 }
 
 void ProductStockInWindow::fillStockInColourCombo() {
@@ -219,45 +225,57 @@ void ProductStockInWindow::onStockInColourChosen() {
 }
 
 void ProductStockInWindow::showStockInColourList() {
-    refillList(*colourList_,
+    refillList(colourList_,
                documents::collectProductColours(documents::ListRule::markedContainment));
 }
 
 bool ProductStockInWindow::onStockInColourKey(int keyCode) {
-    return hideListOnEnter(*colourList_, keyCode);
+    return hideListOnEnter(colourList_, keyCode);
 }
 
 void ProductStockInWindow::onStockInColourListPicked() {
-    takeListPick(*colourList_, *colourCombo_);
+    takeListPick(colourList_, *colourCombo_);
 }
 
 void ProductStockInWindow::fillStockInNameCombo() {
     refillCombo(*nameCombo_, documents::collectProductNames(platform::getComboText(*colourCombo_)));
 }
 
-void ProductStockInWindow::onStockInNameChosen() {
-    platform::comboClear(*specCombo_);
-    const std::vector<StockInProduct> products = productsOfColourAndName(
+std::vector<StockInProduct> ProductStockInWindow::listSpecsOfChosenName() {
+    std::vector<StockInProduct> products = productsOfColourAndName(
         platform::getComboText(*colourCombo_), platform::getComboText(*nameCombo_));
+    std::vector<documents::ListEntry> specs;
+    specs.reserve(products.size());
     for (const StockInProduct& product : products) {
-        platform::comboAddItem(*specCombo_, product.sizeSpec, product.recordNo);
-        platform::setComboText(*specCombo_, product.sizeSpec);
-        unitsPerPieceBox_->setText(platform::toText(product.unitsPerPiece));
-        unitBox_->setText(product.unit);
-        quantityBox_->setFocus();
+        specs.push_back({product.sizeSpec, product.recordNo});
     }
+    refillCombo(*specCombo_, specs);
+    return products;
+}
+
+void ProductStockInWindow::onStockInNameChosen() {
+    const std::vector<StockInProduct> products = listSpecsOfChosenName();
+    if (products.empty()) {
+        platform::setComboText(*specCombo_, QString());
+        return;
+    }
+    const StockInProduct& last = products.back();
+    platform::setComboText(*specCombo_, last.sizeSpec);
+    unitsPerPieceBox_->setText(platform::toText(last.unitsPerPiece));
+    unitBox_->setText(last.unit);
+    quantityBox_->setFocus();
 }
 
 void ProductStockInWindow::showStockInNameList() {
-    refillList(*nameList_, documents::collectProductNames(platform::getComboText(*colourCombo_)));
+    refillList(nameList_, documents::collectProductNames(platform::getComboText(*colourCombo_)));
 }
 
 bool ProductStockInWindow::onStockInNameKey(int keyCode) {
-    return hideListOnEnter(*nameList_, keyCode);
+    return hideListOnEnter(nameList_, keyCode);
 }
 
 void ProductStockInWindow::onStockInNameListPicked() {
-    takeListPick(*nameList_, *nameCombo_);
+    takeListPick(nameList_, *nameCombo_);
     onStockInNameChosen();
 }
 
@@ -304,29 +322,37 @@ bool ProductStockInWindow::onStockInQuantityKey(int keyCode) {
     return true;
 }
 
-void ProductStockInWindow::bookProductStockIn() {
+std::optional<StockInEntry> ProductStockInWindow::readStockInEntry() {
     const auto numberBoxes = {unitsPerPieceBox_, quantityBox_, salePriceBox_, costPriceBox_};
     if (!std::all_of(numberBoxes.begin(), numberBoxes.end(),
                      [](QLineEdit* box) { return documents::readAmountBox(*box).has_value(); })) {
+        return std::nullopt;
+    }
+    return StockInEntry{platform::getComboText(*colourCombo_),
+                        platform::getComboText(*nameCombo_),
+                        platform::getComboText(*specCombo_),
+                        unitsPerPieceBox_->text(),
+                        unitBox_->text(),
+                        quantityBox_->text(),
+                        codeBox_->text(),
+                        salePriceBox_->text(),
+                        costPriceBox_->text(),
+                        dateBox_->text(),
+                        operatorBox_->text()};
+}
+
+void ProductStockInWindow::bookProductStockIn() {
+    const std::optional<StockInEntry> entry = readStockInEntry();
+    if (!entry) {
         return;
     }
-    const StockInEntry entry{platform::getComboText(*colourCombo_),
-                             platform::getComboText(*nameCombo_),
-                             platform::getComboText(*specCombo_),
-                             unitsPerPieceBox_->text(),
-                             unitBox_->text(),
-                             quantityBox_->text(),
-                             codeBox_->text(),
-                             salePriceBox_->text(),
-                             costPriceBox_->text(),
-                             dateBox_->text(),
-                             operatorBox_->text()};
-    const StockInResult result = postProductStockIn(entry);
+    const StockInResult result = postProductStockIn(*entry);
     if (result == StockInResult::booked) {
         emptyStockInBoxes();
+        colourCombo_->setFocus();
         return;
     }
-    platform::showMessage(stockInMessage(result));
+    platform::showMessage(stockInFailureMessage(result));
 }
 
 void ProductStockInWindow::emptyStockInBoxes() {
@@ -339,7 +365,6 @@ void ProductStockInWindow::emptyStockInBoxes() {
         box->clear();
     }
     quantityBox_->setPlaceholderText(QString());
-    colourCombo_->setFocus();
 }
 
 } // namespace stock

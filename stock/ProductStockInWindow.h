@@ -4,6 +4,10 @@
 // its 品名) and booked with "确认入库".
 
 #include "platform/WindowSeam.h"
+#include "stock/ProductStockIn.h"
+
+#include <optional>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -17,8 +21,6 @@ class DropOverList;
 
 namespace stock {
 
-struct StockInProduct;
-
 class ProductStockInWindow : public platform::EntryWindow {
     Q_OBJECT
 public:
@@ -27,7 +29,7 @@ public:
     // 颜色组合框 about to drop down: the colours of 产品, each offered once.
     void fillStockInColourCombo();
     // A colour chosen: the boxes of the former product are emptied.
-    void onStockInColourChosen();
+    virtual void onStockInColourChosen();
     // 颜色组合框 double-clicked: 列表框1 shown with the colours.
     void showStockInColourList();
     // Enter in 颜色组合框 hides 列表框1. True when the key was used.
@@ -43,7 +45,7 @@ public:
     // its stock is shown as the quantity box's hint, the box itself stays empty.
     virtual bool findProductByName(int keyCode);
     // Enter in 数量编辑框 books the entry.
-    bool onStockInQuantityKey(int keyCode);
+    virtual bool onStockInQuantityKey(int keyCode);
 
 protected:
     void onWindowCreated() override;
@@ -56,6 +58,14 @@ protected:
     // "确认入库": checks and books the entry; the boxes are emptied once it is
     // stored and keep what was typed otherwise.
     virtual void bookProductStockIn();
+    // The 规格型号 list refilled with the products of the colour and name typed, each
+    // with its record number; the typed 规格型号 stays. Those products, in order.
+    std::vector<StockInProduct> listSpecsOfChosenName();
+    // The entry as the boxes hold it; nullopt, with the box's message shown, when
+    // a number box holds no number.
+    std::optional<StockInEntry> readStockInEntry();
+    // The key, number and 品名 boxes emptied after a booking; the focus stays.
+    void emptyStockInBoxes();
 
     platform::DropDownComboBox* colourCombo_ = nullptr;
     platform::DropOverList* colourList_ = nullptr;
@@ -84,7 +94,7 @@ protected:
 private:
     void buildControls();
     void connectHandlers();
-    void emptyStockInBoxes();
+    void connectPickLists();
     void showProductBoxes(const StockInProduct& product);
 };
 

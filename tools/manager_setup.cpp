@@ -101,7 +101,8 @@ int main(int argc, char** argv) {
     }
     data::useEditionProfile(*profile);
     data::InstallationRequest request;
-    request.edition = edition;
+    // 1.2b is the 1.2 program under its own name: one installation serves both.
+    request.edition = data::editionFamily(edition);
     request.directory = QDir(options->value("--dir")).absolutePath();
     request.adminName = options->value("--admin");
     request.adminPassword = readPassword(options->value("--password-file"));

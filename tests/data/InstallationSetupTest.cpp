@@ -244,8 +244,37 @@ TEST_F(SetupTool, MakesAnInstallationOfEditionOnePointFour) {
     data::useEditionProfile(previous);
 }
 
+// manager-1.2b is 1.2's program under another name: both words make one
+// installation of 1.2, with 1.2's tables and its own slip form.
+TEST_F(SetupTool, MakesOneInstallationOfEditionOnePointTwoForBothItsWords) {
+    const QString ownForm = platform::readTextFile(QStringLiteral(MANAGER_TEMPLATE_DIR) +
+                                                   QStringLiteral("/1.2/订单打印.grd"));
+    ASSERT_FALSE(ownForm.isEmpty());
+    const data::EditionProfile& previous = data::currentProfile();
+    for (const char* word : {"1.2", "1.2b"}) {
+        SCOPED_TRACE(word);
+        const QTemporaryDir made;
+        ASSERT_TRUE(made.isValid());
+        ASSERT_EQ(run({"--edition", word, "--dir", made.path(), "--admin", owner},
+                      ownerPassword.toUtf8() + "\n"),
+                  0)
+            << output.toStdString();
+        const QSettings ini(made.filePath("manager.ini"), QSettings::IniFormat);
+        EXPECT_EQ(ini.value("installation/edition").toString(), QStringLiteral("1.2"));
+        EXPECT_EQ(platform::readTextFile(made.filePath("sover/订单打印.grd")), ownForm);
+        EXPECT_FALSE(QFile::exists(made.filePath("sover/shezhi.edb")));
+        // Every file opens in 1.2's layouts (a column too many is refused).
+        data::useEditionProfile(data::edition12Profile());
+        data::openAllTables(made.path());
+        for (const data::TableLayout& table : data::openedTables()) {
+            EXPECT_TRUE(platform::isTableOpen(table.alias)) << table.alias.toStdString();
+        }
+        platform::closeAllTables();
+    }
+    data::useEditionProfile(previous);
+}
+
 TEST_F(SetupTool, RefusesOtherEditionsEmptyPasswordsAndBadOptions) {
-    EXPECT_EQ(run(arguments("1.2"), "pw\n"), 2);
     EXPECT_EQ(run(arguments("3.0"), "pw\n"), 2);
     EXPECT_EQ(run({"--edition", "2.2", "--dir", folder.path()}, "pw\n"), 2);
     EXPECT_EQ(run(arguments("2.2"), "\n"), 1);

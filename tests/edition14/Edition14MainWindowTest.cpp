@@ -180,11 +180,12 @@ TEST_F(Edition14MainWindowTest, TheToolbarAndTheRoleRuleByWindow) {
     }
 }
 
-TEST_F(Edition14MainWindowTest, TheSalesMoneyAndUsersWindowsOpenAndTheOthersAreNotThereYet) {
+// Every button of the toolbar opens its window; 退出系统 ends the program.
+TEST_F(Edition14MainWindowTest, EveryToolbarButtonOpensItsWindowAndExitEndsWithoutABackup) {
     edition14::registerEdition14Windows();
-    // One window a line, so that each window is added on a line of its own.
+    // One window a line.
     // clang-format off
-    const std::map<int, QString> shared{
+    const std::map<int, QString> windows{
         {1, QStringLiteral("销售单窗口")},
         {3, QStringLiteral("销货单窗口")},
         {5, QStringLiteral("订单查询")},
@@ -208,9 +209,8 @@ TEST_F(Edition14MainWindowTest, TheSalesMoneyAndUsersWindowsOpenAndTheOthersAreN
         SCOPED_TRACE(button.caption);
         openedWindows.clear();
         window.onMainToolbar(button.position);
-        const auto found = shared.find(button.position);
-        EXPECT_EQ(openedWindows,
-                  found != shared.end() ? QStringList{found->second} : QStringList{});
+        ASSERT_TRUE(windows.contains(button.position));
+        EXPECT_EQ(openedWindows, QStringList{windows.at(button.position)});
     }
     // 退出系统 ends the program at once, with no backup.
     window.onMainToolbar(27);
