@@ -26,16 +26,23 @@ FieldPositions::FieldPositions(const QString& alias, const QStringList& names) {
         positions_.push_back(platform::fieldIndex(name));
 }
 
+// A field the layout lacks (position -1, logged once at the look-up) reads empty,
+// without an error text made for every record a list reads.
+QVariant FieldPositions::value(std::size_t field) const {
+    const int position = positions_[field];
+    return position < 0 ? QVariant() : platform::readField(position);
+}
+
 QString FieldPositions::text(std::size_t field) const {
-    return platform::readField(positions_[field]).toString();
+    return value(field).toString();
 }
 
 double FieldPositions::number(std::size_t field) const {
-    return platform::toNumber(platform::readField(positions_[field]));
+    return platform::toNumber(value(field));
 }
 
 std::optional<double> FieldPositions::optionalNumber(std::size_t field) const {
-    const QVariant value = platform::readField(positions_[field]);
+    const QVariant value = this->value(field);
     return value.isValid() ? std::optional<double>(platform::toNumber(value)) : std::nullopt;
 }
 
