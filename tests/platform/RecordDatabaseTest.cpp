@@ -6,12 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
 #include <random>
 #include <sqlite3.h>
+#include <thread>
 
 using namespace platform;
 
@@ -1042,6 +1044,23 @@ TEST_F(RecordDatabaseTest, BackupCopiesAnOpenTableIntoPlace) {
     EXPECT_EQ(rowsOnDisk(path("backup/a.edb")), rowsOnDisk(path("a.edb")));
     EXPECT_EQ(QDir(path("backup")).entryList(QDir::Files | QDir::Hidden), QStringList({"a.edb"}))
         << "no temporary file is left";
+}
+
+// A posting that holds the file past the busy timeout only delays the copy.
+TEST_F(RecordDatabaseTest, BackupWaitsForAWriterThatHoldsTheFileAWhile) {
+    makeTable("a.edb", "甲表", {"r1", "r2"});
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(path("a.edb").toUtf8().constData(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread release([writer] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        sqlite3_exec(writer, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    const bool copied = backupTableFile(path("a.edb"), path("copy.edb"));
+    release.join();
+    sqlite3_close(writer);
+    EXPECT_TRUE(copied);
+    EXPECT_EQ(rowsOnDisk(path("copy.edb")), rowsOnDisk(path("a.edb")));
 }
 
 TEST_F(RecordDatabaseTest, BackupOfAProtectedTableKeepsItsPassword) {
