@@ -143,16 +143,15 @@ listPurchases(const std::function<bool(const QString& date, const QString& suppl
     const int count = platform::recordCount();
     for (int i = 1; i <= count; ++i) {
         platform::gotoRecord(i);
-        const QString date = platform::readField(dateAt).toString();
-        const QString supplier = platform::readField(supplierAt).toString();
+        const QString date = platform::readFieldText(dateAt);
+        const QString supplier = platform::readFieldText(supplierAt);
         if (!keep(date, supplier)) {
             continue;
         }
         kept.push_back({i, platform::toNumber(platform::readField(numberAt)), supplier, date,
-                        platform::readField(arrivalAt).toString(),
+                        platform::readFieldText(arrivalAt),
                         platform::toNumber(platform::readField(totalAt)),
-                        platform::readField(operatorAt).toString(),
-                        platform::readField(stateAt).toString()});
+                        platform::readFieldText(operatorAt), platform::readFieldText(stateAt)});
     }
     return kept;
 }

@@ -27,7 +27,7 @@ FieldPositions::FieldPositions(const QString& alias, const QStringList& names) {
 }
 
 QString FieldPositions::text(std::size_t field) const {
-    return platform::readField(positions_[field]).toString();
+    return platform::readFieldText(positions_[field]);
 }
 
 double FieldPositions::number(std::size_t field) const {

@@ -135,12 +135,11 @@ std::vector<ReturnListing> selectReturnListings(const DayRange& days, const QStr
     };
     scanRecords(alias::returns, kept, [&](int recordNo) {
         found.push_back({recordNo, platform::toNumber(platform::readField(fields.number)),
-                         platform::readField(fields.date).toString(),
-                         platform::readField(fields.name).toString(),
-                         platform::readField(fields.phone).toString(),
+                         platform::readFieldText(fields.date), platform::readFieldText(fields.name),
+                         platform::readFieldText(fields.phone),
                          platform::toNumber(platform::readField(fields.total)),
-                         platform::readField(fields.treatment).toString(),
-                         platform::readField(fields.state).toString() == returnStateVoided});
+                         platform::readFieldText(fields.treatment),
+                         platform::readFieldText(fields.state) == returnStateVoided});
     });
     return found;
 }

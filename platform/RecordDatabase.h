@@ -125,6 +125,9 @@ QVariant readField(const QString& name);
 int fieldIndex(const QString& name);
 // readField by position; invalid as there, and for an index out of range.
 QVariant readField(int index);
+// readField(index).toString() without the variant: a stored text read straight into
+// the string (long lists read many).
+QString readFieldText(int index);
 // True when the field is declared in the current table; a probe, never logged.
 bool hasField(const QString& name);
 // A write by name met a field the table of the alias lacks: logged as a read is.

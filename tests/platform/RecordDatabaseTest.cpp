@@ -150,6 +150,33 @@ TEST_F(RecordDatabaseTest, FieldNamesAndTypesComeBackFromTheFile) {
     EXPECT_EQ(readField(settled).typeId(), QMetaType::Bool);
 }
 
+// readFieldText is what the long lists read texts through: it must give what
+// readField(index).toString() gives for every kind of cell, short texts kept in
+// the cell and long ones in the arena among them, and fail as readField does.
+TEST_F(RecordDatabaseTest, AFieldReadAsTextIsTheFieldsValueAsText) {
+    makeTable("kehu.edb", "客户");
+    const QString longText = QStringLiteral("很长的地址：").repeated(40);
+    const std::vector<PositionalValues> records{
+        {"张三", "123", 5.25, 2, true},
+        {longText, "", -0.1, qint64(1) << 40, false},
+        {"", QVariant(), 1e15, 0, QVariant()},
+        {"ab\\cd/ef", "0123456789012345678", 0.0, -7, true},
+    };
+    for (const PositionalValues& values : records)
+        ASSERT_EQ(addRecordPositional(values), 1);
+    for (int recordNo = 1; recordNo <= recordCount(); ++recordNo) {
+        gotoRecord(recordNo);
+        for (int index = 0; index < int(customerFields.size()); ++index) {
+            SCOPED_TRACE(
+                QStringLiteral("record %1, field %2").arg(recordNo).arg(index).toStdString());
+            EXPECT_EQ(readFieldText(index), readField(index).toString());
+            EXPECT_TRUE(lastRecordError().isEmpty());
+        }
+    }
+    EXPECT_TRUE(readFieldText(int(customerFields.size())).isEmpty());
+    EXPECT_FALSE(lastRecordError().isEmpty()) << "an unknown field is reported";
+}
+
 struct OpenCase {
     const char* what;
     std::function<void(const QString& file)> make;
