@@ -6,6 +6,7 @@
 // while a long list's columns are fitted. Rows and columns count from 0 here.
 
 #include <QVariant>
+#include <atomic>
 
 namespace platform {
 
@@ -28,8 +29,9 @@ public:
     virtual int alignment(int /*row*/, int /*column*/) const { return 0; }
 
 private:
-    static int& alive() {
-        static int count = 0;
+    // Counted from any thread: a long list's rows are let go on a worker.
+    static std::atomic<int>& alive() {
+        static std::atomic<int> count = 0;
         return count;
     }
 };

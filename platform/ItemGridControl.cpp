@@ -3,6 +3,7 @@
 #include "platform/Amounts.h"
 #include "platform/GridPrint.h"
 #include "platform/GridRowSource.h"
+#include "platform/RetiredRows.h"
 #include "platform/TextServices.h"
 
 #include <QAbstractTableModel>
@@ -264,7 +265,7 @@ public:
             std::vector<CellData>().swap(row);
         std::fill(sourceRows_.begin(), sourceRows_.end(), noSourceRow);
         boundRows_ = 0;
-        source_.reset();
+        retireRows(std::move(source_));
         refreshAll();
     }
 
@@ -272,7 +273,7 @@ public:
         if (source_ != source)
             writeSourceRows();
         forgetShownRow();
-        source_ = std::move(source);
+        retireRows(std::exchange(source_, std::move(source)));
         const int first = std::max(firstRow, 1);
         const int last = std::min(rowCount(), firstRow + source_->rowCount()) - 1;
         for (int row = first; row <= last; ++row) {
@@ -362,7 +363,7 @@ private:
     }
     void letSourceGoWhenUnused() {
         if (boundRows_ == 0)
-            source_.reset();
+            retireRows(std::move(source_));
     }
     void resizeRows(int count) {
         columns_ = count;

@@ -1,5 +1,7 @@
 #include "platform/ResultGrid.h"
 
+#include "platform/RetiredRows.h"
+
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHeaderView>
@@ -211,6 +213,7 @@ ResultGridControl::~ResultGridControl() {
     const bool longList = gridRowCount() >= longListRows;
     gridClear();
     gridSetRowCount(0);
+    waitForRetiredRows();
     if (longList)
         returnFreedHeapNowAndLater();
 }
