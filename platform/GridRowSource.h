@@ -6,7 +6,6 @@
 // while a long list's columns are fitted. Rows and columns count from 0 here.
 
 #include <QVariant>
-#include <atomic>
 
 namespace platform {
 
@@ -29,9 +28,8 @@ public:
     virtual int alignment(int /*row*/, int /*column*/) const { return 0; }
 
 private:
-    // Counted from any thread: a long list's rows are let go on a worker.
-    static std::atomic<int>& alive() {
-        static std::atomic<int> count = 0;
+    static int& alive() {
+        static int count = 0;
         return count;
     }
 };

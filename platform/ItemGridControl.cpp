@@ -3,7 +3,6 @@
 #include "platform/Amounts.h"
 #include "platform/GridPrint.h"
 #include "platform/GridRowSource.h"
-#include "platform/RetiredRows.h"
 #include "platform/TextServices.h"
 
 #include <QAbstractTableModel>
@@ -265,7 +264,7 @@ public:
             std::vector<CellData>().swap(row);
         std::fill(sourceRows_.begin(), sourceRows_.end(), noSourceRow);
         boundRows_ = 0;
-        retireRows(std::move(source_));
+        source_.reset();
         refreshAll();
     }
 
@@ -273,7 +272,7 @@ public:
         if (source_ != source)
             writeSourceRows();
         forgetShownRow();
-        retireRows(std::exchange(source_, std::move(source)));
+        source_ = std::move(source);
         const int first = std::max(firstRow, 1);
         const int last = std::min(rowCount(), firstRow + source_->rowCount()) - 1;
         for (int row = first; row <= last; ++row) {
@@ -363,7 +362,7 @@ private:
     }
     void letSourceGoWhenUnused() {
         if (boundRows_ == 0)
-            retireRows(std::move(source_));
+            source_.reset();
     }
     void resizeRows(int count) {
         columns_ = count;

@@ -1,7 +1,5 @@
 #include "platform/ResultGrid.h"
 
-#include "platform/RetiredRows.h"
-
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHeaderView>
@@ -213,7 +211,6 @@ ResultGridControl::~ResultGridControl() {
     const bool longList = gridRowCount() >= longListRows;
     gridClear();
     gridSetRowCount(0);
-    waitForRetiredRows();
     if (longList)
         returnFreedHeapNowAndLater();
 }

@@ -2,7 +2,6 @@
 
 #include "fixture/GridMeasures.h"
 #include "platform/ItemGridControl.h"
-#include "platform/RetiredRows.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -311,35 +310,6 @@ TEST(ResultGridTest, AGridLetsItsRowSourceGoOnceNoRowShowsIt) {
         layOutMixed(grid);
         fillResultRows(grid, listedRows(mixedRows(), mixedColumns()), 1);
         EXPECT_EQ(GridRowSource::sourcesAlive(), before + 1);
-    }
-    EXPECT_EQ(GridRowSource::sourcesAlive(), before) << "a grid closed";
-}
-
-// A long list replaced by the next is let go on a worker: the new list shows at
-// once, the old rows are freed (no source left behind), and a closed grid has let
-// every row go before it is gone.
-TEST(ResultGridTest, ALongListReplacedOrClosedLetsItsRowsGo) {
-    const int before = GridRowSource::sourcesAlive();
-    const auto longList = [](const QString& word) {
-        std::vector<MixedRow> rows;
-        for (int i = 0; i < 5000; ++i)
-            rows.push_back({word.arg(i), i * 0.25, QVariant()});
-        return rows;
-    };
-    {
-        ResultGridControl grid;
-        layOutMixed(grid);
-        for (const QString& word : {QStringLiteral("甲%1"), QStringLiteral("乙%1")}) {
-            grid.gridClear();
-            layOutMixed(grid);
-            EXPECT_EQ(fillResultRows(grid, longList(word), mixedColumns(), 1), 5001);
-            EXPECT_EQ(grid.gridGetCell(5000, 0), word.arg(4999));
-            EXPECT_EQ(grid.gridGetCell(5001, 1), QStringLiteral("3124375.00"));
-        }
-        waitForRetiredRows();
-        EXPECT_EQ(GridRowSource::sourcesAlive(), before + 1) << "the first list let go";
-        fillResultRows(grid, longList(QStringLiteral("丙%1")), mixedColumns(), 1);
-        EXPECT_EQ(grid.gridGetCell(1, 0), QStringLiteral("丙0")) << "another source shown";
     }
     EXPECT_EQ(GridRowSource::sourcesAlive(), before) << "a grid closed";
 }
