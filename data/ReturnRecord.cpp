@@ -134,10 +134,10 @@ std::vector<ReturnListing> selectReturnListings(const DayRange& days, const QStr
                (customerName.isEmpty() || record.fieldEquals(fields.name, customerName));
     };
     scanRecords(alias::returns, kept, [&](int recordNo) {
-        found.push_back({recordNo, platform::toNumber(platform::readField(fields.number)),
+        found.push_back({recordNo, platform::readFieldNumber(fields.number).value_or(0.0),
                          platform::readFieldText(fields.date), platform::readFieldText(fields.name),
                          platform::readFieldText(fields.phone),
-                         platform::toNumber(platform::readField(fields.total)),
+                         platform::readFieldNumber(fields.total).value_or(0.0),
                          platform::readFieldText(fields.treatment),
                          platform::readFieldText(fields.state) == returnStateVoided});
     });

@@ -1,8 +1,10 @@
 #include "platform/RecordDatabaseInternal.h"
+#include "platform/TextServices.h"
 
 #include <QDebug>
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -54,11 +56,6 @@ QString sqlType(FieldType type) {
 
 bool exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
-Database& database() {
-    static Database instance;
-    return instance;
 }
 
 void setError(const QString& text) {
@@ -192,6 +189,10 @@ void selectTable(const QString& alias) {
     db.current = found == db.tables.end() ? nullptr : found->second.get();
 }
 
+const void* currentTableMark() {
+    return database().current;
+}
+
 int recordCount() {
     const Table* table = database().current;
     return table ? table->count() : 0;
@@ -296,6 +297,19 @@ void reportUnknownField(const QString& alias, const QString& name) {
 
 QVariant readField(int index) {
     return currentField(index, [index] { return QStringLiteral("number %1").arg(index); });
+}
+
+std::optional<double> readFieldNumber(int index) {
+    const Table* table = nullptr;
+    const Cell* cell =
+        currentCell(table, index, [index] { return QStringLiteral("number %1").arg(index); });
+    if (cell == nullptr || cell->kind() == Cell::Null)
+        return std::nullopt;
+    if (cell->kind() == Cell::Real)
+        return std::isfinite(cell->realValue()) ? cell->realValue() : 0.0;
+    if (cell->kind() == Cell::Integer)
+        return static_cast<double>(table->arena.integerOf(*cell));
+    return toNumber(table->arena.value(*cell));
 }
 
 QString readFieldText(int index) {
