@@ -7,6 +7,7 @@ namespace data {
 void scanRecords(const QString& alias, const platform::Condition& keep,
                  const std::function<void(int recordNo)>& take) {
     platform::selectTable(alias);
+    const void* const table = platform::currentTableMark();
     const int count = platform::recordCount();
     platform::gotoFirstRecord();
     while (platform::currentRecordNo() > 0 && platform::findRecord(keep)) {
@@ -14,7 +15,8 @@ void scanRecords(const QString& alias, const platform::Condition& keep,
         take(recordNo);
         if (recordNo == count)
             break;
-        platform::selectTable(alias);
+        if (platform::currentTableMark() != table)
+            platform::selectTable(alias);
         platform::gotoRecord(recordNo + 1);
     }
 }
@@ -27,16 +29,15 @@ FieldPositions::FieldPositions(const QString& alias, const QStringList& names) {
 }
 
 QString FieldPositions::text(std::size_t field) const {
-    return platform::readField(positions_[field]).toString();
+    return platform::readFieldText(positions_[field]);
 }
 
 double FieldPositions::number(std::size_t field) const {
-    return platform::toNumber(platform::readField(positions_[field]));
+    return platform::readFieldNumber(positions_[field]).value_or(0.0);
 }
 
 std::optional<double> FieldPositions::optionalNumber(std::size_t field) const {
-    const QVariant value = platform::readField(positions_[field]);
-    return value.isValid() ? std::optional<double>(platform::toNumber(value)) : std::nullopt;
+    return platform::readFieldNumber(positions_[field]);
 }
 
 void scanDated(const QString& alias, const QString& dateField, const QString& wordField,

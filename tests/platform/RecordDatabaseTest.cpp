@@ -3,6 +3,8 @@
 
 #include "platform/RecordDatabase.h"
 
+#include "platform/TextServices.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -150,6 +152,41 @@ TEST_F(RecordDatabaseTest, FieldNamesAndTypesComeBackFromTheFile) {
     EXPECT_EQ(readField(balance).typeId(), QMetaType::Double);
     EXPECT_EQ(readField(orderCount).typeId(), QMetaType::LongLong);
     EXPECT_EQ(readField(settled).typeId(), QMetaType::Bool);
+}
+
+// readFieldText and readFieldNumber are what the long lists read through: they must
+// give what readField(index).toString() and toNumber(readField(index)) give for
+// every kind of cell (short texts kept in the cell, long ones in the arena, texts
+// of numbers, empty cells), and fail as readField does.
+TEST_F(RecordDatabaseTest, AFieldReadAsTextOrNumberIsTheFieldsValueAsSuch) {
+    makeTable("kehu.edb", "客户");
+    const QString longText = QStringLiteral("很长的地址：").repeated(40);
+    const std::vector<PositionalValues> records{
+        {"张三", "123", 5.25, 2, true},
+        {longText, "", -0.1, qint64(1) << 40, false},
+        {"", QVariant(), 1e15, 0, QVariant()},
+        {"ab\\cd/ef", "0123456789012345678", 0.0, -7, true},
+        {" 12.5 ", "-3", -1e-9, 0, false},
+    };
+    for (const PositionalValues& values : records)
+        ASSERT_EQ(addRecordPositional(values), 1);
+    for (int recordNo = 1; recordNo <= recordCount(); ++recordNo) {
+        gotoRecord(recordNo);
+        for (int index = 0; index < int(customerFields.size()); ++index) {
+            SCOPED_TRACE(
+                QStringLiteral("record %1, field %2").arg(recordNo).arg(index).toStdString());
+            const QVariant value = readField(index);
+            EXPECT_EQ(readFieldText(index), value.toString());
+            const std::optional<double> number = readFieldNumber(index);
+            EXPECT_EQ(number.has_value(), value.isValid());
+            EXPECT_EQ(number.value_or(0.0), toNumber(value));
+            EXPECT_TRUE(lastRecordError().isEmpty());
+        }
+    }
+    EXPECT_TRUE(readFieldText(int(customerFields.size())).isEmpty());
+    EXPECT_FALSE(lastRecordError().isEmpty()) << "an unknown field is reported";
+    EXPECT_FALSE(readFieldNumber(-1).has_value());
+    EXPECT_FALSE(lastRecordError().isEmpty()) << "an unknown field is reported";
 }
 
 struct OpenCase {
