@@ -5,8 +5,7 @@
 #include "data/DocumentDates.h"
 #include "data/EditionProfile.h"
 #include "data/JournalLine.h"
-#include "data/PayableRow.h"
-#include "data/ReceivableRow.h"
+#include "data/LedgerEntry.h"
 #include "data/SupplierRecord.h"
 #include "data/Tables.h"
 #include "platform/Amounts.h"
@@ -28,19 +27,10 @@ QString amountText(const std::optional<double>& amount) {
     return platform::toText(amount.value_or(0));
 }
 
-// A row of the customer or the supplier ledger as listed: the two share their
-// columns (date, number, summary, debit, credit, side word, balance without its
-// sign, discount) and are greyed by their state.
-struct PartyLedgerLine {
-    QString date;
-    qint64 number = 0;
-    QString summary;
-    std::optional<double> debit, credit;
-    QString sideWord;
-    double balance = 0;
-    std::optional<double> discount;
-    QString state;
-};
+// The customer and the supplier ledger share their columns (date, number,
+// summary, debit, credit, side word, balance without its sign, discount) and are
+// greyed by their state.
+using PartyLedgerLine = data::LedgerEntry;
 
 // The party ledger's columns; the discount column shows the discount, or nothing.
 ListColumns<PartyLedgerLine> partyLedgerColumns(bool showsDiscount) {
@@ -84,24 +74,11 @@ Rows kindRows(const data::LedgerKind& kind, std::vector<PartyLedgerLine> lines,
 }
 
 Rows receivableRows(const data::LedgerKind& kind, const data::DayRange& days, const QString& name) {
-    std::vector<PartyLedgerLine> lines;
-    for (const data::StoredReceivableRow& stored : data::receivableRowsWithin(days, name)) {
-        const data::ReceivableRow& row = stored.row;
-        lines.push_back({row.documentDate, row.documentNumber, row.summary, row.orderAmount,
-                         row.receivedAmount, stored.sideWord, row.balance, row.discountAmount,
-                         stored.state});
-    }
-    return kindRows(kind, std::move(lines), partyLedgerColumns(true));
+    return kindRows(kind, data::receivableEntriesWithin(days, name), partyLedgerColumns(true));
 }
 
 Rows payableRows(const data::LedgerKind& kind, const data::DayRange& days, const QString& name) {
-    std::vector<PartyLedgerLine> lines;
-    for (const data::StoredPayableRow& stored : data::payableRowsWithin(days, name)) {
-        const data::PayableRow& row = stored.row;
-        lines.push_back({row.documentDate, row.documentNumber, row.summary, row.purchaseAmount,
-                         row.paidAmount, row.sideWord, row.balance, std::nullopt, stored.state});
-    }
-    return kindRows(kind, std::move(lines), partyLedgerColumns(false));
+    return kindRows(kind, data::payableEntriesWithin(days, name), partyLedgerColumns(false));
 }
 
 Rows journalRows(const data::LedgerKind& kind, const data::DayRange& days, const QString& name) {

@@ -31,14 +31,4 @@ struct PayableRow {
 // Appends the row as given (14 values, 状态 left empty); false when the add failed.
 bool addPayableRecord(const PayableRow& row);
 
-// A stored row as a listing reads it back: the row and its state.
-struct StoredPayableRow {
-    PayableRow row;
-    QString state; // 状态, e.g. "已入库"
-};
-
-// The rows whose 单据日期 names a day of `days`, of every supplier (empty name) or
-// of those whose 供方名称 equals supplierName exactly, in record order.
-std::vector<StoredPayableRow> payableRowsWithin(const DayRange& days, const QString& supplierName);
-
 } // namespace data

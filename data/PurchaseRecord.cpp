@@ -129,31 +129,18 @@ bool writePurchaseRevision(int recordNo, const QString& operatorName, const QStr
            platform::writeRecordPositional(valuesByName(alias::purchases, values)) == 1;
 }
 
-std::vector<PurchaseSummary>
-listPurchases(const std::function<bool(const QString& date, const QString& supplier)>& keep) {
-    platform::selectTable(alias::purchases);
-    const int numberAt = platform::fieldIndex(numberField);
-    const int supplierAt = platform::fieldIndex(QStringLiteral("供方名称"));
-    const int dateAt = platform::fieldIndex(QStringLiteral("单据日期"));
-    const int arrivalAt = platform::fieldIndex(QStringLiteral("到货日期"));
-    const int totalAt = platform::fieldIndex(totalField);
-    const int operatorAt = platform::fieldIndex(operatorField);
-    const int stateAt = platform::fieldIndex(QStringLiteral("状态"));
+std::vector<PurchaseSummary> listPurchases(const DatedFilter& filter) {
+    const FieldPositions fields(alias::purchases,
+                                {numberField, QStringLiteral("供方名称"),
+                                 QStringLiteral("单据日期"), QStringLiteral("到货日期"), totalField,
+                                 operatorField, QStringLiteral("状态")});
     std::vector<PurchaseSummary> kept;
-    const int count = platform::recordCount();
-    for (int i = 1; i <= count; ++i) {
-        platform::gotoRecord(i);
-        const QString date = platform::readField(dateAt).toString();
-        const QString supplier = platform::readField(supplierAt).toString();
-        if (!keep(date, supplier)) {
-            continue;
-        }
-        kept.push_back({i, platform::toNumber(platform::readField(numberAt)), supplier, date,
-                        platform::readField(arrivalAt).toString(),
-                        platform::toNumber(platform::readField(totalAt)),
-                        platform::readField(operatorAt).toString(),
-                        platform::readField(stateAt).toString()});
-    }
+    scanDated(alias::purchases, QStringLiteral("单据日期"), QStringLiteral("供方名称"), filter,
+              [&](int recordNo) {
+                  kept.push_back({recordNo, fields.number(0), fields.text(1), fields.text(2),
+                                  fields.text(3), fields.number(4), fields.text(5),
+                                  fields.text(6)});
+              });
     return kept;
 }
 

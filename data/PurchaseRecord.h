@@ -71,9 +71,9 @@ struct PurchaseSummary {
     QString operatorName;
     QString state;
 };
-// The purchases, in record order, whose 单据日期 text and 供方名称 pass keep.
-std::vector<PurchaseSummary>
-listPurchases(const std::function<bool(const QString& date, const QString& supplier)>& keep);
+// The purchases, in record order, whose 单据日期 names a day of the filter's days
+// and, unless its word is empty, whose 供方名称 equals that word.
+std::vector<PurchaseSummary> listPurchases(const DatedFilter& filter);
 // Number of the first purchase from record fromRecordNo on whose 采购单编号 lies
 // within 1e-7 of number; 0 when none (or fromRecordNo is outside the table).
 int findPurchaseFrom(int fromRecordNo, double number);

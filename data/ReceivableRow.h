@@ -34,16 +34,4 @@ QString deriveSideWord(double balance);
 // when the add failed.
 bool addReceivableRow(const ReceivableRow& row);
 
-// A stored row as a listing reads it back: the row, its side word and its state.
-struct StoredReceivableRow {
-    ReceivableRow row;
-    QString sideWord; // 借或贷 as stored
-    QString state;    // 状态, e.g. "已作废" once the sale is voided
-};
-
-// The rows whose 单据日期 names a day of `days`, of every customer (empty name) or
-// of those whose 客户名称 equals customerName exactly, in record order.
-std::vector<StoredReceivableRow> receivableRowsWithin(const DayRange& days,
-                                                      const QString& customerName);
-
 } // namespace data

@@ -7,6 +7,7 @@ namespace data {
 void scanRecords(const QString& alias, const platform::Condition& keep,
                  const std::function<void(int recordNo)>& take) {
     platform::selectTable(alias);
+    const void* const table = platform::currentTableMark();
     const int count = platform::recordCount();
     platform::gotoFirstRecord();
     while (platform::currentRecordNo() > 0 && platform::findRecord(keep)) {
@@ -14,7 +15,8 @@ void scanRecords(const QString& alias, const platform::Condition& keep,
         take(recordNo);
         if (recordNo == count)
             break;
-        platform::selectTable(alias);
+        if (platform::currentTableMark() != table)
+            platform::selectTable(alias);
         platform::gotoRecord(recordNo + 1);
     }
 }
@@ -28,22 +30,18 @@ FieldPositions::FieldPositions(const QString& alias, const QStringList& names) {
 
 // A field the layout lacks (position -1, logged once at the look-up) reads empty,
 // without an error text made for every record a list reads.
-QVariant FieldPositions::value(std::size_t field) const {
-    const int position = positions_[field];
-    return position < 0 ? QVariant() : platform::readField(position);
-}
-
 QString FieldPositions::text(std::size_t field) const {
-    return value(field).toString();
+    const int position = positions_[field];
+    return position < 0 ? QString() : platform::readFieldText(position);
 }
 
 double FieldPositions::number(std::size_t field) const {
-    return platform::toNumber(value(field));
+    return optionalNumber(field).value_or(0.0);
 }
 
 std::optional<double> FieldPositions::optionalNumber(std::size_t field) const {
-    const QVariant value = this->value(field);
-    return value.isValid() ? std::optional<double>(platform::toNumber(value)) : std::nullopt;
+    const int position = positions_[field];
+    return position < 0 ? std::nullopt : platform::readFieldNumber(position);
 }
 
 void scanDated(const QString& alias, const QString& dateField, const QString& wordField,

@@ -33,8 +33,6 @@ public:
     std::optional<double> optionalNumber(std::size_t field) const;
 
 private:
-    QVariant value(std::size_t field) const;
-
     std::vector<int> positions_;
 };
 

@@ -134,13 +134,12 @@ std::vector<ReturnListing> selectReturnListings(const DayRange& days, const QStr
                (customerName.isEmpty() || record.fieldEquals(fields.name, customerName));
     };
     scanRecords(alias::returns, kept, [&](int recordNo) {
-        found.push_back({recordNo, platform::toNumber(platform::readField(fields.number)),
-                         platform::readField(fields.date).toString(),
-                         platform::readField(fields.name).toString(),
-                         platform::readField(fields.phone).toString(),
-                         platform::toNumber(platform::readField(fields.total)),
-                         platform::readField(fields.treatment).toString(),
-                         platform::readField(fields.state).toString() == returnStateVoided});
+        found.push_back({recordNo, platform::readFieldNumber(fields.number).value_or(0.0),
+                         platform::readFieldText(fields.date), platform::readFieldText(fields.name),
+                         platform::readFieldText(fields.phone),
+                         platform::readFieldNumber(fields.total).value_or(0.0),
+                         platform::readFieldText(fields.treatment),
+                         platform::readFieldText(fields.state) == returnStateVoided});
     });
     return found;
 }

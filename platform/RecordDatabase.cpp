@@ -1,8 +1,10 @@
 #include "platform/RecordDatabaseInternal.h"
+#include "platform/TextServices.h"
 
 #include <QDebug>
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -54,11 +56,6 @@ QString sqlType(FieldType type) {
 
 bool exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
-Database& database() {
-    static Database instance;
-    return instance;
 }
 
 void setError(const QString& text) {
@@ -192,6 +189,10 @@ void selectTable(const QString& alias) {
     db.current = found == db.tables.end() ? nullptr : found->second.get();
 }
 
+const void* currentTableMark() {
+    return database().current;
+}
+
 int recordCount() {
     const Table* table = database().current;
     return table ? table->count() : 0;
@@ -243,20 +244,28 @@ bool searchRecords(const Condition& condition, int step) {
 
 // The field of the current record of the current table; lastRecordError() tells
 // a missing table or an unknown field (named by unknownName(), made only then).
-template <typename Name> QVariant currentField(int index, Name unknownName) {
+// The current record's cell of the field; null (the error set) for a missing table
+// or an unknown field, and for no current record.
+template <typename Name> const Cell* currentCell(const Table*& table, int index, Name unknownName) {
     clearError();
-    const Table* table = database().current;
+    table = database().current;
     if (table == nullptr) {
         fail(QStringLiteral("no table is selected"));
-        return {};
+        return nullptr;
     }
     if (index < 0 || index >= table->width()) {
         fail(QStringLiteral("unknown field %1 in %2").arg(unknownName(), table->alias));
-        return {};
+        return nullptr;
     }
     if (table->current < 1)
-        return {};
-    return table->value(table->current - 1, index);
+        return nullptr;
+    return &table->cell(table->current - 1, index);
+}
+
+template <typename Name> QVariant currentField(int index, Name unknownName) {
+    const Table* table = nullptr;
+    const Cell* cell = currentCell(table, index, unknownName);
+    return cell != nullptr ? table->arena.value(*cell) : QVariant();
 }
 
 } // namespace
@@ -288,6 +297,31 @@ void reportUnknownField(const QString& alias, const QString& name) {
 
 QVariant readField(int index) {
     return currentField(index, [index] { return QStringLiteral("number %1").arg(index); });
+}
+
+std::optional<double> readFieldNumber(int index) {
+    const Table* table = nullptr;
+    const Cell* cell =
+        currentCell(table, index, [index] { return QStringLiteral("number %1").arg(index); });
+    if (cell == nullptr || cell->kind() == Cell::Null)
+        return std::nullopt;
+    if (cell->kind() == Cell::Real)
+        return std::isfinite(cell->realValue()) ? cell->realValue() : 0.0;
+    if (cell->kind() == Cell::Integer)
+        return static_cast<double>(table->arena.integerOf(*cell));
+    return toNumber(table->arena.value(*cell));
+}
+
+QString readFieldText(int index) {
+    const Table* table = nullptr;
+    const Cell* cell =
+        currentCell(table, index, [index] { return QStringLiteral("number %1").arg(index); });
+    if (cell == nullptr)
+        return {};
+    if (!cell->isText())
+        return table->arena.value(*cell).toString();
+    const QByteArrayView bytes = table->arena.utf8(*cell);
+    return QString::fromUtf8(bytes.data(), bytes.size());
 }
 
 bool hasField(const QString& name) {

@@ -101,6 +101,9 @@ quint64 tableGeneration(const QString& alias);
 // Makes the table of the alias current. When it is not open, no table is current:
 // reads give empty/0/false and writes fail without touching any table.
 void selectTable(const QString& alias);
+// Which table is current, told apart without its alias: a long scan whose steps
+// may read other tables selects its own again only when it is no longer current.
+const void* currentTableMark();
 int recordCount();
 // Number (from 1) of the current record of the current table; 0 when none.
 int currentRecordNo();
@@ -125,6 +128,12 @@ QVariant readField(const QString& name);
 int fieldIndex(const QString& name);
 // readField by position; invalid as there, and for an index out of range.
 QVariant readField(int index);
+// readField(index).toString() without the variant: a stored text read straight into
+// the string (long lists read many).
+QString readFieldText(int index);
+// toNumber(readField(index)) without the variant for a stored number; none where
+// readField(index) is invalid (an empty field among them).
+std::optional<double> readFieldNumber(int index);
 // True when the field is declared in the current table; a probe, never logged.
 bool hasField(const QString& name);
 // A write by name met a field the table of the alias lacks: logged as a read is.

@@ -209,7 +209,11 @@ struct Database {
     PostingConnection postingConnection;
 };
 
-Database& database();
+// Inline: every read of a field asks for it.
+inline Database& database() {
+    static Database instance;
+    return instance;
+}
 void setError(const QString& text);
 void clearError();
 // Sets the error and returns 0, the result of a failed record operation.

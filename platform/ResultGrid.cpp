@@ -147,7 +147,7 @@ ColumnsWidest widestTextsOf(const ItemGridControl& grid, const TextWidths& width
 }
 
 // Cells worth a thread of their own.
-constexpr int cellsPerSlice = 50000;
+constexpr int cellsPerSlice = 10000;
 constexpr unsigned mostSlices = 8;
 
 // The widest texts of each column of the grid. A long list is read in slices side

@@ -23,8 +23,9 @@ namespace {
 // Bytes copied under one read lock: a posting that wants to commit meanwhile
 // waits no longer than one such step.
 constexpr qint64 bytesPerStep = qint64(4) << 20;
-// A source committed to between two steps makes the copy start over; after this
-// many starts the file is left to the next backup.
+// A source committed to between two steps, or held by a writer past the busy
+// timeout, makes the copy start over; after this many starts the file is left to
+// the next backup.
 constexpr int maxStarts = 20;
 constexpr qint64 changeCounterOffset = 24;
 
@@ -50,14 +51,19 @@ private:
     bool held_ = false;
 };
 
-enum class Step { Copied, Done, Changed, Failed };
+enum class Step { Copied, Done, Changed, Busy, Failed };
 
 // Copies the next bytes of the source under a read lock; Changed when a commit
-// came since the copy began (the change counter moved).
-Step copyStep(sqlite3* db, QFile& source, QFile& copy, std::optional<quint32>& counter) {
+// came since the copy began (the change counter moved), Busy when a writer kept
+// the lock off past the busy timeout (lockError then holds SQLite's reason).
+Step copyStep(sqlite3* db, QFile& source, QFile& copy, std::optional<quint32>& counter,
+              QString& lockError) {
     const ReadLock lock(db);
-    if (!lock.held())
-        return Step::Failed;
+    if (!lock.held()) {
+        // Read now: ending the failed transaction resets SQLite's error text.
+        lockError = sqliteError(db);
+        return Step::Busy;
+    }
     const std::optional<quint32> now = tableFileChangeCounter(source.fileName());
     if (copy.pos() > 0 && now != counter)
         return Step::Changed;
@@ -88,9 +94,13 @@ QString copyBytes(const QString& sourcePath, QFile& copy) {
             break;
         }
         Step step = Step::Copied;
+        QString lockError;
         while (step == Step::Copied)
-            step = copyStep(db, source, copy, counter);
-        if (step == Step::Changed)
+            step = copyStep(db, source, copy, counter, lockError);
+        // A posting that holds the file a while only delays the copy: start again.
+        if (step == Step::Busy)
+            reason = QStringLiteral("read lock refused: %1").arg(lockError);
+        if (step == Step::Changed || step == Step::Busy)
             continue;
         reason =
             step == Step::Done ? QString() : QStringLiteral("read failed: %1").arg(sqliteError(db));

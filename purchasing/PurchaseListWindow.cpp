@@ -49,29 +49,6 @@ platform::ListColumns<data::PurchaseSummary> purchaseColumns() {
              [](Summary p) -> QVariant { return QString::number(p.recordNo); }}};
 }
 
-// Whole days from a stored date text to the end day (nullopt for an unreadable
-// text); the last text read is remembered, as purchases of a day follow each other.
-class DayDistance {
-public:
-    explicit DayDistance(const QDate& lastDay) : lastDay_(QDateTime(lastDay, QTime())) {}
-    std::optional<int> from(const QString& dateText) {
-        if (!known_ || dateText != text_) {
-            const QDateTime date = platform::toDateTime(dateText);
-            days_ = date.isValid() ? std::optional<int>(platform::timeDifference(lastDay_, date))
-                                   : std::nullopt;
-            text_ = dateText;
-            known_ = true;
-        }
-        return days_;
-    }
-
-private:
-    QDateTime lastDay_;
-    QString text_;
-    std::optional<int> days_;
-    bool known_ = false;
-};
-
 } // namespace
 
 PurchaseListWindow::PurchaseListWindow(QWidget* parent) : platform::DocumentWindow(parent) {
@@ -126,17 +103,11 @@ void PurchaseListWindow::runPurchaseQuery() {
     grid_->gridClear();
     grid_->gridSetRowCount(listedRows + 1);
     layoutPurchaseListGrid();
-    const QDate lastDay = platform::getDateValue(*lastDayBox_).date();
-    const int span = platform::timeDifference(platform::getDateValue(*lastDayBox_),
-                                              platform::getDateValue(*firstDayBox_));
+    // The stored day compared, not a date-time made per purchase.
+    const data::DayRange days(platform::getDateValue(*firstDayBox_).date(),
+                              platform::getDateValue(*lastDayBox_).date());
     const QString supplier = supplierCombo_->filterText(platform::FilterComboBox::Rule::pickedItem);
-    const bool bySupplier = !supplier.isEmpty();
-    DayDistance distance(lastDay);
-    std::vector<data::PurchaseSummary> kept =
-        data::listPurchases([&](const QString& date, const QString& name) {
-            const std::optional<int> days = distance.from(date);
-            return days && *days >= 0 && *days <= span && (!bySupplier || name == supplier);
-        });
+    std::vector<data::PurchaseSummary> kept = data::listPurchases({days, supplier});
     grid_->gridSetRowCount(std::max(listedRows, static_cast<int>(kept.size())) + 1);
     grid_->gridShowRows(1, platform::listedRows(std::move(kept), purchaseColumns()));
 }

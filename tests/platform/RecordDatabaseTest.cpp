@@ -3,15 +3,19 @@
 
 #include "platform/RecordDatabase.h"
 
+#include "platform/TextServices.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
 #include <random>
 #include <sqlite3.h>
+#include <thread>
 
 using namespace platform;
 
@@ -148,6 +152,41 @@ TEST_F(RecordDatabaseTest, FieldNamesAndTypesComeBackFromTheFile) {
     EXPECT_EQ(readField(balance).typeId(), QMetaType::Double);
     EXPECT_EQ(readField(orderCount).typeId(), QMetaType::LongLong);
     EXPECT_EQ(readField(settled).typeId(), QMetaType::Bool);
+}
+
+// readFieldText and readFieldNumber are what the long lists read through: they must
+// give what readField(index).toString() and toNumber(readField(index)) give for
+// every kind of cell (short texts kept in the cell, long ones in the arena, texts
+// of numbers, empty cells), and fail as readField does.
+TEST_F(RecordDatabaseTest, AFieldReadAsTextOrNumberIsTheFieldsValueAsSuch) {
+    makeTable("kehu.edb", "客户");
+    const QString longText = QStringLiteral("很长的地址：").repeated(40);
+    const std::vector<PositionalValues> records{
+        {"张三", "123", 5.25, 2, true},
+        {longText, "", -0.1, qint64(1) << 40, false},
+        {"", QVariant(), 1e15, 0, QVariant()},
+        {"ab\\cd/ef", "0123456789012345678", 0.0, -7, true},
+        {" 12.5 ", "-3", -1e-9, 0, false},
+    };
+    for (const PositionalValues& values : records)
+        ASSERT_EQ(addRecordPositional(values), 1);
+    for (int recordNo = 1; recordNo <= recordCount(); ++recordNo) {
+        gotoRecord(recordNo);
+        for (int index = 0; index < int(customerFields.size()); ++index) {
+            SCOPED_TRACE(
+                QStringLiteral("record %1, field %2").arg(recordNo).arg(index).toStdString());
+            const QVariant value = readField(index);
+            EXPECT_EQ(readFieldText(index), value.toString());
+            const std::optional<double> number = readFieldNumber(index);
+            EXPECT_EQ(number.has_value(), value.isValid());
+            EXPECT_EQ(number.value_or(0.0), toNumber(value));
+            EXPECT_TRUE(lastRecordError().isEmpty());
+        }
+    }
+    EXPECT_TRUE(readFieldText(int(customerFields.size())).isEmpty());
+    EXPECT_FALSE(lastRecordError().isEmpty()) << "an unknown field is reported";
+    EXPECT_FALSE(readFieldNumber(-1).has_value());
+    EXPECT_FALSE(lastRecordError().isEmpty()) << "an unknown field is reported";
 }
 
 struct OpenCase {
@@ -1042,6 +1081,23 @@ TEST_F(RecordDatabaseTest, BackupCopiesAnOpenTableIntoPlace) {
     EXPECT_EQ(rowsOnDisk(path("backup/a.edb")), rowsOnDisk(path("a.edb")));
     EXPECT_EQ(QDir(path("backup")).entryList(QDir::Files | QDir::Hidden), QStringList({"a.edb"}))
         << "no temporary file is left";
+}
+
+// A posting that holds the file past the busy timeout only delays the copy.
+TEST_F(RecordDatabaseTest, BackupWaitsForAWriterThatHoldsTheFileAWhile) {
+    makeTable("a.edb", "甲表", {"r1", "r2"});
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(path("a.edb").toUtf8().constData(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread release([writer] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        sqlite3_exec(writer, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    const bool copied = backupTableFile(path("a.edb"), path("copy.edb"));
+    release.join();
+    sqlite3_close(writer);
+    EXPECT_TRUE(copied);
+    EXPECT_EQ(rowsOnDisk(path("copy.edb")), rowsOnDisk(path("a.edb")));
 }
 
 TEST_F(RecordDatabaseTest, BackupOfAProtectedTableKeepsItsPassword) {
