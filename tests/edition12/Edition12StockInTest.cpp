@@ -9,6 +9,7 @@
 #include "fixture/Fixture.h"
 #include "fixture/RegisteredWindows.h"
 #include "fixture/StockBuilders.h"
+#include "fixture/StockInDriving.h"
 #include "platform/Dialogs.h"
 #include "platform/TextServices.h"
 #include "platform/Windows.h"
@@ -66,30 +67,14 @@ protected:
     QComboBox& combo(const char* name) { return control<QComboBox>(name); }
     // The entry as typed: key, 单件数量 6, 单位 双 and 件数.
     void type(const char* colour, const char* name, const char* sizeSpec, const char* quantity) {
-        platform::setComboText(combo("颜色组合框"), QString::fromUtf8(colour));
-        platform::setComboText(combo("产品名称组合框"), QString::fromUtf8(name));
-        platform::setComboText(combo("规格型号组合框"), QString::fromUtf8(sizeSpec));
-        box("单件数量编辑框").setText(QStringLiteral("6"));
-        box("单位编辑框").setText(QStringLiteral("双"));
-        box("数量编辑框").setText(QString::fromUtf8(quantity));
+        testing_support::typeStockInEntry(*window, colour, name, sizeSpec, quantity);
     }
     void book() { control<QPushButton>("入库按钮").click(); }
     // The six boxes of the entry, key first.
-    QStringList entryTexts() {
-        QStringList texts;
-        for (const char* name : {"颜色组合框", "产品名称组合框", "规格型号组合框"}) {
-            texts << platform::getComboText(combo(name));
-        }
-        for (const char* name : {"单件数量编辑框", "单位编辑框", "数量编辑框"}) {
-            texts << box(name).text();
-        }
-        return texts;
-    }
-    // A 库记录 row of the stock-in: the typed key, 6 双, the quantity and the stock.
+    QStringList entryTexts() { return testing_support::stockInEntryTexts(*window); }
     static QStringList movement(const char* colour, const char* name, const char* sizeSpec,
                                 const char* quantity, const char* stock) {
-        return {colour,   name,  sizeSpec, "6",       "双",   "",
-                quantity, stock, bookedOn, adminName, "入库", ""};
+        return testing_support::stockInMovement(colour, name, sizeSpec, quantity, stock, bookedOn);
     }
 
     std::unique_ptr<edition12::ProductStockInWindow> window;
