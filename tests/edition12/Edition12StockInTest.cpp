@@ -14,6 +14,7 @@
 #include "platform/TextServices.h"
 #include "platform/Windows.h"
 #include "stock/StockActions.h"
+#include "tests/edition12/Edition12WindowTest.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -32,27 +33,16 @@ const QString raisedText = QStringLiteral("产品增加成功");
 const QString addedText = QStringLiteral("产品添加成功");
 const QString failedText = QStringLiteral("产品添加失败，请重新添加");
 
-class Edition12StockInTest : public testing_support::InstallationTest {
+class Edition12StockInTest
+    : public edition12_tests::Edition12WindowTest<edition12::ProductStockInWindow> {
 protected:
-    QString edition() const override { return QStringLiteral("1.2"); }
     void SetUp() override {
         InstallationTest::SetUp();
         platform::setCurrentDateTimeForTests(QDateTime(QDate(2024, 3, 5), QTime(9, 7, 30)));
-        edition12::registerEdition12Windows();
-    }
-    void TearDown() override {
-        window.reset();
-        platform::clearRegisteredWindows();
-        platform::setCurrentDateTimeForTests(QDateTime());
-        InstallationTest::TearDown();
     }
 
     // The window "成品入库" opens.
-    void open() {
-        window = testing_support::openedByAction<edition12::ProductStockInWindow>(
-            stock::productStockInAction);
-        ASSERT_NE(window, nullptr);
-    }
+    void open() { openByAction(stock::productStockInAction); }
     // 产品 in the 1.2 layout: key, 单件数量 6, 单位 箱, 数量.
     void givenProduct(const char* colour, const char* name, const char* sizeSpec, double stock) {
         addRecord(data::alias::products, {QString::fromUtf8(colour), QString::fromUtf8(name),
@@ -76,8 +66,6 @@ protected:
                                 const char* quantity, const char* stock) {
         return testing_support::stockInMovement(colour, name, sizeSpec, quantity, stock, bookedOn);
     }
-
-    std::unique_ptr<edition12::ProductStockInWindow> window;
 };
 
 TEST_F(Edition12StockInTest, OpensWithoutItemNameOrPickersAndDatedWithoutTime) {

@@ -14,6 +14,8 @@ namespace edition14_tests {
 template <class Window> class Edition14WindowTest : public testing_support::InstallationTest {
 protected:
     QString edition() const override { return QStringLiteral("1.4"); }
+    // The edition's windows, registered before one opens.
+    virtual void registerWindows() { edition14::registerEdition14Windows(); }
     void TearDown() override {
         window.reset();
         platform::clearRegisteredWindows();
@@ -23,7 +25,7 @@ protected:
 
     // The window the action opens.
     void openByAction(const QString& action) {
-        edition14::registerEdition14Windows();
+        registerWindows();
         window = testing_support::openedByAction<Window>(action);
         ASSERT_NE(window, nullptr);
     }
