@@ -48,11 +48,6 @@ protected:
         addRecord(data::alias::products, {QString::fromUtf8(colour), QString::fromUtf8(name),
                                           QString::fromUtf8(sizeSpec), 6.0, "箱", stock});
     }
-    template <class T> T& control(const char* name) {
-        T* found = window->findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(found, nullptr) << name;
-        return *found;
-    }
     QLineEdit& box(const char* name) { return control<QLineEdit>(name); }
     QComboBox& combo(const char* name) { return control<QComboBox>(name); }
     // The entry as typed: key, 单件数量 6, 单位 双 and 件数.

@@ -48,9 +48,6 @@ protected:
         testing_support::pickFromList(combo("甲方组合框"), partyA);
     }
 
-    template <class Control> Control& control(const char* name) {
-        return testing_support::namedControl<Control>(*window, name);
-    }
     platform::ItemGridControl& grid() { return control<platform::ItemGridControl>("订单高级表格"); }
     platform::EventToolbar& toolbar() { return control<platform::EventToolbar>("工具条1"); }
     QComboBox& combo(const char* name) { return control<QComboBox>(name); }

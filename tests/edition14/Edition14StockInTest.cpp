@@ -42,11 +42,6 @@ protected:
                   {QString::fromUtf8(colour), QString::fromUtf8(name), QString::fromUtf8(sizeSpec),
                    6.0, QStringLiteral("箱"), stock, QString::fromUtf8(itemName)});
     }
-    template <class T> T& control(const char* name) {
-        T* found = window->findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(found, nullptr) << name;
-        return *found;
-    }
     QLineEdit& box(const char* name) { return control<QLineEdit>(name); }
     QComboBox& combo(const char* name) { return control<QComboBox>(name); }
     QString label(const char* name) { return control<QLabel>(name).text(); }

@@ -8,6 +8,7 @@
 #include "platform/TextServices.h"
 
 #include <memory>
+#include <stdexcept>
 
 namespace edition14_tests {
 
@@ -28,6 +29,16 @@ protected:
         registerWindows();
         window = testing_support::openedByAction<Window>(action);
         ASSERT_NE(window, nullptr);
+    }
+
+    // The window's control of that object name; a missing one fails the test.
+    template <class Control> Control& control(const char* name) {
+        auto* found = window->template findChild<Control*>(QString::fromUtf8(name));
+        if (found == nullptr) {
+            ADD_FAILURE() << "missing control " << name;
+            throw std::runtime_error("missing control");
+        }
+        return *found;
     }
 
     std::unique_ptr<Window> window;
