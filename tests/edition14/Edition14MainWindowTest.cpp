@@ -180,11 +180,11 @@ TEST_F(Edition14MainWindowTest, TheToolbarAndTheRoleRuleByWindow) {
     }
 }
 
-TEST_F(Edition14MainWindowTest, TheSalesMoneyAndUsersWindowsOpenAndTheOthersAreNotThereYet) {
+TEST_F(Edition14MainWindowTest, EveryToolbarPositionOpensItsWindow) {
     edition14::registerEdition14Windows();
-    // One window a line, so that each window is added on a line of its own.
+    // The title of the window each position opens.
     // clang-format off
-    const std::map<int, QString> shared{
+    const std::map<int, QString> titles{
         {1, QStringLiteral("销售单窗口")},
         {3, QStringLiteral("销货单窗口")},
         {5, QStringLiteral("订单查询")},
@@ -208,9 +208,9 @@ TEST_F(Edition14MainWindowTest, TheSalesMoneyAndUsersWindowsOpenAndTheOthersAreN
         SCOPED_TRACE(button.caption);
         openedWindows.clear();
         window.onMainToolbar(button.position);
-        const auto found = shared.find(button.position);
+        const auto found = titles.find(button.position);
         EXPECT_EQ(openedWindows,
-                  found != shared.end() ? QStringList{found->second} : QStringList{});
+                  found != titles.end() ? QStringList{found->second} : QStringList{});
     }
     // 退出系统 ends the program at once, with no backup.
     window.onMainToolbar(27);
