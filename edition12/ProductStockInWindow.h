@@ -13,6 +13,7 @@ class ProductStockInWindow : public edition14::ProductStockInWindow {
 public:
     using edition14::ProductStockInWindow::ProductStockInWindow;
 
+    // Does nothing: a colour chosen after the name keeps the typed name and size.
     void onStockInColourChosen() override;
     // Enter is taken and does nothing; other keys go to the box.
     bool onStockInQuantityKey(int keyCode) override;

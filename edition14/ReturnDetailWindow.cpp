@@ -1,6 +1,7 @@
 #include "edition14/ReturnDetailWindow.h"
 
 #include "data/EditionProfile.h"
+#include "documents/DeleteQuestion.h"
 #include "edition14/ReturnGridLayout.h"
 #include "edition14/ReturnPosting.h"
 #include "platform/Controls.h"
@@ -10,9 +11,6 @@
 namespace edition14 {
 
 namespace {
-
-const QString deleteQuestion = QStringLiteral("您确定要删除此项，删除后将无法恢复");
-const QString deleteCaption = QStringLiteral("Quarn系统提醒");
 
 const data::ReturnGridGeometry& returnGrid() {
     return data::currentProfile().returns.grid;
@@ -39,8 +37,7 @@ void ReturnDetailWindow::voidReturnSlip() {
 }
 
 void ReturnDetailWindow::deleteReturnSlip() {
-    if (platform::messageBox(deleteQuestion, platform::boxOkCancel, deleteCaption) !=
-        platform::answerOk) {
+    if (!documents::confirmDeleteForGood()) {
         return;
     }
     const returns::ReturnFailure failure = postReturnDelete({recordNo_, returnNumber_});

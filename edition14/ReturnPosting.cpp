@@ -29,41 +29,21 @@ std::vector<QStringList> storedRows(const data::ReturnRecord& record) {
     return rows;
 }
 
-// Every product of each line's key lowered by the line's pieces; false at the first
-// refused write.
-bool takeBackProducts(const std::vector<postings::StockLine>& lines) {
-    std::vector<QString> keys;
-    for (const postings::StockLine& line : lines) {
-        keys.push_back(data::itemKey(line.colour, line.name, line.sizeSpec));
-    }
-    const std::vector<std::vector<int>> found = data::findProductsByKeys(keys);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        for (const int recordNo : found[i]) {
-            const std::optional<double> stock = data::productStock(recordNo);
-            if (!stock || !data::writeProductStock(recordNo, *stock - lines[i].pieces)) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-// Every raw material of each line's key lowered by the line's quantity; false at
-// the first refused write.
-bool takeBackMaterials(const std::vector<postings::MaterialLine>& lines) {
+// Every stored record of each line's key lowered by what the line put back
+// (lower writes one record); false at the first refused write.
+template <class Line, class KeyOf, class FindAll, class Lower>
+bool takeBack(const std::vector<Line>& lines, KeyOf keyOf, FindAll findAll, Lower lower) {
     if (lines.empty()) {
         return true;
     }
     std::vector<QString> keys;
-    for (const postings::MaterialLine& line : lines) {
-        keys.push_back(data::materialKey(line.name, line.sizeSpec, line.colour));
+    for (const Line& line : lines) {
+        keys.push_back(keyOf(line));
     }
-    const std::vector<std::vector<int>> found = data::findMaterialsByKeys(keys);
+    const std::vector<std::vector<int>> found = findAll(keys);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         for (const int recordNo : found[i]) {
-            const std::optional<data::RawMaterialRecord> material = data::readRawMaterial(recordNo);
-            if (!material ||
-                !data::writeMaterialQuantity(recordNo, material->quantity - lines[i].quantity)) {
+            if (!lower(recordNo, lines[i])) {
                 return false;
             }
         }
@@ -71,10 +51,37 @@ bool takeBackMaterials(const std::vector<postings::MaterialLine>& lines) {
     return true;
 }
 
+// Products by their pieces, raw materials by their quantity.
+bool takeBackGoods(const returns::ReturnGoods& goods) {
+    using postings::MaterialLine;
+    using postings::StockLine;
+    return takeBack(
+               goods.products,
+               [](const StockLine& line) {
+                   return data::itemKey(line.colour, line.name, line.sizeSpec);
+               },
+               data::findProductsByKeys,
+               [](int recordNo, const StockLine& line) {
+                   const std::optional<double> stock = data::productStock(recordNo);
+                   return stock && data::writeProductStock(recordNo, *stock - line.pieces);
+               }) &&
+           takeBack(
+               goods.materials,
+               [](const MaterialLine& line) {
+                   return data::materialKey(line.name, line.sizeSpec, line.colour);
+               },
+               data::findMaterialsByKeys,
+               [](int recordNo, const MaterialLine& line) {
+                   const std::optional<data::RawMaterialRecord> material =
+                       data::readRawMaterial(recordNo);
+                   return material &&
+                          data::writeMaterialQuantity(recordNo, material->quantity - line.quantity);
+               });
+}
+
 ReturnFailure writeReturnDelete(int recordNo, int customerNo, const data::ReturnRecord& record) {
     if (record.treatment == data::treatmentRestock) {
-        const returns::ReturnGoods goods = returnRowGoods(storedRows(record));
-        if (!takeBackProducts(goods.products) || !takeBackMaterials(goods.materials)) {
+        if (!takeBackGoods(returnRowGoods(storedRows(record)))) {
             return ReturnFailure::stockWrite;
         }
     }

@@ -71,8 +71,9 @@ std::optional<double> lastStock(const QStringList& cells) {
     const QString key = stockKeyOf(cells);
     if (isMaterialRow(cells)) {
         const std::vector<int> found = data::findMaterialsByKey(key);
-        return found.empty() ? std::nullopt
-                             : std::optional(data::readRawMaterial(found.back())->quantity);
+        const std::optional<data::RawMaterialRecord> material =
+            found.empty() ? std::nullopt : data::readRawMaterial(found.back());
+        return material ? std::optional(material->quantity) : std::nullopt;
     }
     const std::vector<int> found = data::findProductsByKey(key);
     return found.empty() ? std::nullopt : data::productStock(found.back());

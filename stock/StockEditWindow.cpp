@@ -2,6 +2,7 @@
 
 #include "data/EditionProfile.h"
 #include "data/Program.h"
+#include "documents/DeleteQuestion.h"
 #include "documents/NumberEntry.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -20,9 +21,6 @@
 namespace stock {
 
 namespace {
-
-const QString deleteQuestion = QStringLiteral("您确定要删除此项，删除后将无法恢复");
-const QString deleteCaption = QStringLiteral("Quarn系统提醒");
 
 // Where each box sits: its label's and its own object name.
 struct BoxPlace {
@@ -163,8 +161,7 @@ void StockEditWindow::saveStockEdit() {
 }
 
 void StockEditWindow::deleteStockRecord() {
-    if (platform::messageBox(deleteQuestion, platform::boxOkCancel, deleteCaption) !=
-        platform::answerOk) {
+    if (!documents::confirmDeleteForGood()) {
         return;
     }
     if (layout_ && data::deleteStockRecordAt(*layout_, recordNo_, loadedKey_)) {

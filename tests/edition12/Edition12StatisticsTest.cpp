@@ -12,6 +12,7 @@
 #include "fixture/StatisticsBuilders.h"
 #include "fixture/StatisticsDriving.h"
 #include "platform/Windows.h"
+#include "tests/edition12/Edition12WindowTest.h"
 
 namespace {
 
@@ -30,26 +31,11 @@ QString day(int month, int dayOfMonth) {
     return data::formatDocumentDate(QDate(2024, month, dayOfMonth));
 }
 
-class Edition12StatisticsTest : public testing_support::InstallationTest {
+class Edition12StatisticsTest
+    : public edition12_tests::Edition12WindowTest<edition12::StatisticsWindow> {
 protected:
-    QString edition() const override { return QStringLiteral("1.2"); }
-    void SetUp() override {
-        InstallationTest::SetUp();
-        edition12::registerEdition12Windows();
-    }
-    void TearDown() override {
-        window.reset();
-        platform::clearRegisteredWindows();
-        InstallationTest::TearDown();
-    }
-
     // The window the toolbar's "统计表" opens.
-    void open() {
-        std::unique_ptr<QDialog> opened =
-            platform::makeRegisteredWindow(QStringLiteral("统计表"), nullptr);
-        ASSERT_NE(dynamic_cast<edition12::StatisticsWindow*>(opened.get()), nullptr);
-        window = std::move(opened);
-    }
+    void open() { openByAction(QStringLiteral("统计表")); }
     void run(const QString& kind) { runStatisticsKind(*window, kind); }
     platform::ItemGridControl& grid() { return testing_support::statisticsGrid(*window); }
     QStringList row(int r) { return gridRowTexts(grid(), r); }
@@ -58,8 +44,6 @@ protected:
     void givenProduct(const char* colour, const char* name, double stock, const char* remark = "") {
         addRecord(data::alias::products, {colour, name, "40", 1.0, "双", stock, remark});
     }
-
-    std::unique_ptr<QDialog> window;
 };
 
 struct KindCase {

@@ -9,10 +9,12 @@
 #include "fixture/Fixture.h"
 #include "fixture/RegisteredWindows.h"
 #include "fixture/StockBuilders.h"
+#include "fixture/StockInDriving.h"
 #include "platform/Dialogs.h"
 #include "platform/TextServices.h"
 #include "platform/Windows.h"
 #include "stock/StockActions.h"
+#include "tests/edition12/Edition12WindowTest.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -31,68 +33,34 @@ const QString raisedText = QStringLiteral("产品增加成功");
 const QString addedText = QStringLiteral("产品添加成功");
 const QString failedText = QStringLiteral("产品添加失败，请重新添加");
 
-class Edition12StockInTest : public testing_support::InstallationTest {
+class Edition12StockInTest
+    : public edition12_tests::Edition12WindowTest<edition12::ProductStockInWindow> {
 protected:
-    QString edition() const override { return QStringLiteral("1.2"); }
     void SetUp() override {
         InstallationTest::SetUp();
         platform::setCurrentDateTimeForTests(QDateTime(QDate(2024, 3, 5), QTime(9, 7, 30)));
-        edition12::registerEdition12Windows();
-    }
-    void TearDown() override {
-        window.reset();
-        platform::clearRegisteredWindows();
-        platform::setCurrentDateTimeForTests(QDateTime());
-        InstallationTest::TearDown();
     }
 
     // The window "成品入库" opens.
-    void open() {
-        window = testing_support::openedByAction<edition12::ProductStockInWindow>(
-            stock::productStockInAction);
-        ASSERT_NE(window, nullptr);
-    }
+    void open() { openByAction(stock::productStockInAction); }
     // 产品 in the 1.2 layout: key, 单件数量 6, 单位 箱, 数量.
     void givenProduct(const char* colour, const char* name, const char* sizeSpec, double stock) {
         addRecord(data::alias::products, {QString::fromUtf8(colour), QString::fromUtf8(name),
                                           QString::fromUtf8(sizeSpec), 6.0, "箱", stock});
     }
-    template <class T> T& control(const char* name) {
-        T* found = window->findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(found, nullptr) << name;
-        return *found;
-    }
     QLineEdit& box(const char* name) { return control<QLineEdit>(name); }
     QComboBox& combo(const char* name) { return control<QComboBox>(name); }
     // The entry as typed: key, 单件数量 6, 单位 双 and 件数.
     void type(const char* colour, const char* name, const char* sizeSpec, const char* quantity) {
-        platform::setComboText(combo("颜色组合框"), QString::fromUtf8(colour));
-        platform::setComboText(combo("产品名称组合框"), QString::fromUtf8(name));
-        platform::setComboText(combo("规格型号组合框"), QString::fromUtf8(sizeSpec));
-        box("单件数量编辑框").setText(QStringLiteral("6"));
-        box("单位编辑框").setText(QStringLiteral("双"));
-        box("数量编辑框").setText(QString::fromUtf8(quantity));
+        testing_support::typeStockInEntry(*window, colour, name, sizeSpec, quantity);
     }
     void book() { control<QPushButton>("入库按钮").click(); }
     // The six boxes of the entry, key first.
-    QStringList entryTexts() {
-        QStringList texts;
-        for (const char* name : {"颜色组合框", "产品名称组合框", "规格型号组合框"}) {
-            texts << platform::getComboText(combo(name));
-        }
-        for (const char* name : {"单件数量编辑框", "单位编辑框", "数量编辑框"}) {
-            texts << box(name).text();
-        }
-        return texts;
-    }
-    // A 库记录 row of the stock-in: the typed key, 6 双, the quantity and the stock.
+    QStringList entryTexts() { return testing_support::stockInEntryTexts(*window); }
     static QStringList movement(const char* colour, const char* name, const char* sizeSpec,
                                 const char* quantity, const char* stock) {
-        return {colour,   name,  sizeSpec, "6",       "双",   "",
-                quantity, stock, bookedOn, adminName, "入库", ""};
+        return testing_support::stockInMovement(colour, name, sizeSpec, quantity, stock, bookedOn);
     }
-
-    std::unique_ptr<edition12::ProductStockInWindow> window;
 };
 
 TEST_F(Edition12StockInTest, OpensWithoutItemNameOrPickersAndDatedWithoutTime) {

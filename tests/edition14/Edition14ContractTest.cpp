@@ -17,6 +17,7 @@
 #include "platform/RecordDatabase.h"
 #include "platform/TextServices.h"
 #include "platform/WindowRegistry.h"
+#include "tests/edition14/Edition14WindowTest.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -30,29 +31,16 @@ const QString caption = QStringLiteral("Quarn自动化软件提醒");
 const QString signingDate = QStringLiteral("2024年01月05日");
 const QString emptyLine = QStringLiteral("\\\\\\\\\\\\");
 
-class Edition14ContractTest : public testing_support::InstallationTest {
+class Edition14ContractTest
+    : public edition14_tests::Edition14WindowTest<edition14::SalesContractWindow> {
 protected:
-    QString edition() const override { return QStringLiteral("1.4"); }
     void SetUp() override {
         InstallationTest::SetUp();
         platform::setCurrentDateTimeForTests(QDateTime(QDate(2024, 1, 5), QTime(9, 0)));
-        edition14::registerEdition14Windows();
-    }
-    void TearDown() override {
-        window.reset();
-        platform::clearRegisteredWindows();
-        platform::setCurrentDateTimeForTests(QDateTime());
-        InstallationTest::TearDown();
     }
 
     // The window "销售合同" opens.
-    void open() {
-        std::unique_ptr<QDialog> opened =
-            platform::makeRegisteredWindow(QStringLiteral("销售合同"), nullptr);
-        window.reset(dynamic_cast<edition14::SalesContractWindow*>(opened.get()));
-        ASSERT_NE(window, nullptr);
-        opened.release();
-    }
+    void open() { openByAction(QStringLiteral("销售合同")); }
     // Open, numbered by "新建合同", party A chosen.
     void openNumbered() {
         open();
@@ -60,20 +48,13 @@ protected:
         testing_support::pickFromList(combo("甲方组合框"), partyA);
     }
 
-    template <class Control> Control& control(const char* name) {
-        return testing_support::namedControl<Control>(*window, name);
-    }
     platform::ItemGridControl& grid() { return control<platform::ItemGridControl>("订单高级表格"); }
     platform::EventToolbar& toolbar() { return control<platform::EventToolbar>("工具条1"); }
     QComboBox& combo(const char* name) { return control<QComboBox>(name); }
     QLineEdit& edit(const char* name) { return control<QLineEdit>(name); }
 
     void typeRow(int row, const QStringList& cells) {
-        for (int column = 0; column < cells.size(); ++column) {
-            if (!cells.at(column).isEmpty()) {
-                grid().gridTypeCell(row, column, cells.at(column));
-            }
-        }
+        testing_support::typeItemRow(grid(), row, cells);
     }
     // n contracts more in 订货单, in one posting.
     static void givenContracts(int n) {
@@ -88,8 +69,6 @@ protected:
         return testing_support::storedRecord(data::alias::contracts, recordNo);
     }
     static int storedCount() { return testing_support::storedCount(data::alias::contracts); }
-
-    std::unique_ptr<edition14::SalesContractWindow> window;
 };
 
 TEST_F(Edition14ContractTest, ANewContractTakesItsNumberFromTheCountAndAPaddedDate) {

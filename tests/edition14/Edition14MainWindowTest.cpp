@@ -1,6 +1,6 @@
 // Edition 1.4's login and main window: the older role words, the fourteen-button
-// toolbar with the role rule by window, the money windows it shares with 2.2 on the
-// older tables, and the positions whose windows it has not yet opening nothing.
+// toolbar with the role rule by window, the window each position opens, and the
+// money windows it shares with 2.2 on the older tables.
 
 #include "accounts/LedgerQueryWindow.h"
 #include "accounts/ReceiptSlipWindow.h"

@@ -9,6 +9,7 @@
 #include "edition14/Edition14Windows.h"
 #include "edition14/PurchaseEntryWindow.h"
 #include "fixture/Fixture.h"
+#include "fixture/PurchaseEntryDriving.h"
 #include "fixture/PurchasingBuilders.h"
 #include "platform/ItemGridControl.h"
 #include "platform/Report.h"
@@ -51,7 +52,8 @@ inline void expectPrintedPurchase(const platform::PrintDataSource& print, const 
     }
 }
 
-class Edition14PurchaseWindows : public testing_support::InstallationTest {
+class Edition14PurchaseWindows
+    : public testing_support::PurchaseEntryDriving<edition14::PurchaseEntryWindow> {
 protected:
     QString edition() const override { return QStringLiteral("1.4"); }
     void SetUp() override {
@@ -93,34 +95,6 @@ protected:
         return *entry;
     }
 
-    template <class Control> static Control& controlOf(QWidget& w, const char* name) {
-        auto* found = w.findChild<Control*>(QString::fromUtf8(name));
-        if (found == nullptr) {
-            ADD_FAILURE() << "missing control " << name;
-            throw std::runtime_error("missing control");
-        }
-        return *found;
-    }
-    template <class Control> Control& control(const char* name) {
-        return controlOf<Control>(*window, name);
-    }
-    platform::ItemGridControl& grid() { return control<platform::ItemGridControl>("高级表格1"); }
-    platform::EventToolbar& toolbar() { return control<platform::EventToolbar>("工具条1"); }
-    QLineEdit& edit(const char* name) { return control<QLineEdit>(name); }
-    QComboBox& combo(const char* name) { return control<QComboBox>(name); }
-
-    void pickGoodsKind(const QString& kind) {
-        combo("采购物品组合框").setCurrentText(kind);
-        window->onGoodsKindChosen();
-    }
-    // Types the cells of an item row left to right (empty texts skip).
-    void typeRow(int row, const QStringList& cells) {
-        for (int column = 0; column < cells.size(); ++column) {
-            if (!cells.at(column).isEmpty()) {
-                grid().gridTypeCell(row, column, cells.at(column));
-            }
-        }
-    }
     // "新建", the goods kind, the supplier typed and the arrival date.
     void startPurchase(const QString& kind, const QString& supplier,
                        const QString& address = QStringLiteral("上海")) {
@@ -131,11 +105,8 @@ protected:
         edit("供方地址编辑框").setText(address);
         edit("到货日期编辑框").setText(arrivalDate);
     }
-    void save() { toolbar().clickButton(3); }
 
     QStringList messages() { return boxes().texts(); }
-
-    std::unique_ptr<edition14::PurchaseEntryWindow> window;
 };
 
 } // namespace edition14_purchase_tests

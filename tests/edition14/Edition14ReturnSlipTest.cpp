@@ -133,9 +133,9 @@ TEST_F(Edition14ReturnSlipTest, ListsSkipRepeatsAndContainedNamesButColoursOnlyR
     }
     givenProduct("白白", "C", "1", 1, 1);
     givenProduct("", "D", "1", 1, 1);
-    for (const auto& [materialName, spec] : std::vector<std::pair<const char*, const char*>>{
+    for (const auto& [materialName, sizeSpec] : std::vector<std::pair<const char*, const char*>>{
              {"X", "AB"}, {"X", "A"}, {"Y", "A"}, {"Y", "AB"}, {"XY", "Z"}}) {
-        givenMaterial(materialName, spec, "米", 1);
+        givenMaterial(materialName, sizeSpec, "米", 1);
     }
     openNewReturn();
     EXPECT_EQ(listOf(1, 1), (QStringList{"红", "黑", "白", "灰", "白白"}));

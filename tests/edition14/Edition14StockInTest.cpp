@@ -6,6 +6,7 @@
 #include "data/Tables.h"
 #include "edition14/ProductStockInWindow.h"
 #include "fixture/StockBuilders.h"
+#include "fixture/StockInDriving.h"
 #include "platform/TextServices.h"
 #include "platform/Windows.h"
 #include "stock/StockActions.h"
@@ -41,53 +42,20 @@ protected:
                   {QString::fromUtf8(colour), QString::fromUtf8(name), QString::fromUtf8(sizeSpec),
                    6.0, QStringLiteral("箱"), stock, QString::fromUtf8(itemName)});
     }
-    template <class T> T& control(const char* name) {
-        T* found = window->findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(found, nullptr) << name;
-        return *found;
-    }
     QLineEdit& box(const char* name) { return control<QLineEdit>(name); }
     QComboBox& combo(const char* name) { return control<QComboBox>(name); }
     QString label(const char* name) { return control<QLabel>(name).text(); }
     // The entry as typed: key, 单件数量, 单位, 件数 and 品名.
     void type(const char* colour, const char* name, const char* sizeSpec, const char* quantity,
               const char* itemName = "") {
-        platform::setComboText(combo("颜色组合框"), QString::fromUtf8(colour));
-        platform::setComboText(combo("产品名称组合框"), QString::fromUtf8(name));
-        platform::setComboText(combo("规格型号组合框"), QString::fromUtf8(sizeSpec));
-        box("单件数量编辑框").setText(QStringLiteral("6"));
-        box("单位编辑框").setText(QStringLiteral("双"));
-        box("数量编辑框").setText(QString::fromUtf8(quantity));
-        box("品名编辑框").setText(QString::fromUtf8(itemName));
+        testing_support::typeStockInEntry(*window, colour, name, sizeSpec, quantity, itemName);
     }
     void book() { control<QPushButton>("入库按钮").click(); }
-    // What the boxes of the entry hold, key first.
-    QStringList entryTexts() {
-        QStringList texts;
-        for (const char* name : {"颜色组合框", "产品名称组合框", "规格型号组合框"}) {
-            texts << platform::getComboText(combo(name));
-        }
-        for (const char* name : {"单件数量编辑框", "单位编辑框", "数量编辑框", "品名编辑框"}) {
-            texts << box(name).text();
-        }
-        return texts;
-    }
-    // A 库记录 row of the stock-in: the typed key, 单件数量 6 and 单位 双 from the
-    // boxes, the quantity taken in and the stock after it.
+    // What the boxes of the entry hold, key first, 品名 last.
+    QStringList entryTexts() { return testing_support::stockInEntryTexts(*window); }
     QStringList movement(const char* colour, const char* name, const char* sizeSpec,
                          const char* quantity, const char* stock) {
-        return {QString::fromUtf8(colour),
-                QString::fromUtf8(name),
-                QString::fromUtf8(sizeSpec),
-                "6",
-                "双",
-                "",
-                QString::fromUtf8(quantity),
-                QString::fromUtf8(stock),
-                openedAt,
-                adminName,
-                "入库",
-                ""};
+        return testing_support::stockInMovement(colour, name, sizeSpec, quantity, stock, openedAt);
     }
 };
 

@@ -152,32 +152,13 @@ TEST_F(Edition14StockViewTest, BothKindsListUnderTheEightHeadersWithTheirRecordN
     EXPECT_EQ(rowCells(1), (QStringList{"原料", "铜丝", "2mm", "3", "卷", "2", "", ""}));
 }
 
-// Edition 1.4's profile with seven columns: no 品名, the record number of a
-// product in column 6 and of a raw material in column 5.
+// Edition 1.4's tables under edition 1.2's seven stock-view columns: no 品名, the
+// record number of a product in column 6 and of a raw material in column 5.
 const data::EditionProfile& sevenColumnProfile() {
     static const data::EditionProfile profile = [] {
         data::EditionProfile seven = data::edition14Profile();
-        const auto column = [](int width, const char* header, const char* field = "") {
-            return data::StockViewColumn{width, QString::fromUtf8(header), nullptr,
-                                         QString::fromUtf8(field)};
-        };
-        data::StockViewLayout& products = seven.stock.productView;
-        products.columns = {column(80, "分类"),
-                            column(80, "货号", "产品颜色"),
-                            column(120, "颜色", "产品名称"),
-                            column(120, "尺码", "规格型号"),
-                            column(80, "单件数量", "单件数量"),
-                            column(100, "数量", "数量"),
-                            column(50, "编码")};
-        products.recordNoColumn = 6;
-        data::StockViewLayout& materials = seven.stock.materialView;
-        materials.columns = products.columns;
-        const std::vector<std::pair<int, const char*>> materialFields{
-            {1, "原料名称"}, {2, "规格型号"}, {3, "数量"}, {4, "单位"}, {5, ""}};
-        for (const auto& [at, field] : materialFields) {
-            materials.columns[size_t(at)].field = QString::fromUtf8(field);
-        }
-        materials.recordNoColumn = 5;
+        seven.stock.productView = data::edition12Profile().stock.productView;
+        seven.stock.materialView = data::edition12Profile().stock.materialView;
         return seven;
     }();
     return profile;

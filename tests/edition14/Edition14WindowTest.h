@@ -8,12 +8,15 @@
 #include "platform/TextServices.h"
 
 #include <memory>
+#include <stdexcept>
 
 namespace edition14_tests {
 
 template <class Window> class Edition14WindowTest : public testing_support::InstallationTest {
 protected:
     QString edition() const override { return QStringLiteral("1.4"); }
+    // The edition's windows, registered before one opens.
+    virtual void registerWindows() { edition14::registerEdition14Windows(); }
     void TearDown() override {
         window.reset();
         platform::clearRegisteredWindows();
@@ -23,9 +26,19 @@ protected:
 
     // The window the action opens.
     void openByAction(const QString& action) {
-        edition14::registerEdition14Windows();
+        registerWindows();
         window = testing_support::openedByAction<Window>(action);
         ASSERT_NE(window, nullptr);
+    }
+
+    // The window's control of that object name; a missing one fails the test.
+    template <class Control> Control& control(const char* name) {
+        auto* found = window->template findChild<Control*>(QString::fromUtf8(name));
+        if (found == nullptr) {
+            ADD_FAILURE() << "missing control " << name;
+            throw std::runtime_error("missing control");
+        }
+        return *found;
     }
 
     std::unique_ptr<Window> window;

@@ -5,6 +5,7 @@
 #include "data/Program.h"
 #include "data/PurchaseRecord.h"
 #include "fixture/Fixture.h"
+#include "fixture/PurchaseEntryDriving.h"
 #include "fixture/PurchasingBuilders.h"
 #include "platform/ItemGridControl.h"
 #include "platform/WindowRegistry.h"
@@ -26,7 +27,7 @@ inline const QDateTime purchaseDay(QDate(2024, 3, 5), QTime(9, 0));
 inline const QString purchaseDate = QStringLiteral("2024年3月05日");
 inline const QString firstNumber = QStringLiteral("202403050001");
 
-class PurchaseTest : public testing_support::InstallationTest {
+class PurchaseTest : public testing_support::PurchaseEntryDriving<purchasing::PurchaseEntryWindow> {
 protected:
     void SetUp() override {
         InstallationTest::SetUp();
@@ -51,35 +52,6 @@ protected:
         return *window;
     }
 
-    template <class Control> static Control& controlOf(QWidget& w, const char* name) {
-        auto* found = w.findChild<Control*>(QString::fromUtf8(name));
-        if (found == nullptr) {
-            ADD_FAILURE() << "missing control " << name;
-            throw std::runtime_error("missing control");
-        }
-        return *found;
-    }
-    template <class Control> Control& control(const char* name) {
-        return controlOf<Control>(*window, name);
-    }
-    platform::ItemGridControl& grid() { return control<platform::ItemGridControl>("高级表格1"); }
-    platform::EventToolbar& toolbar() { return control<platform::EventToolbar>("工具条1"); }
-    QLineEdit& edit(const char* name) { return control<QLineEdit>(name); }
-    QComboBox& combo(const char* name) { return control<QComboBox>(name); }
-
-    void pickGoodsKind(const QString& kind) {
-        QComboBox& box = combo("采购物品组合框");
-        box.setCurrentText(kind);
-        window->onGoodsKindChosen();
-    }
-    // Types the cells of an item row left to right (empty texts skip).
-    void typeRow(int row, const QStringList& cells) {
-        for (int column = 0; column < cells.size(); ++column) {
-            if (!cells.at(column).isEmpty()) {
-                grid().gridTypeCell(row, column, cells.at(column));
-            }
-        }
-    }
     // New purchase, goods kind, settlement and supplier typed.
     void startPurchase(const QString& kind, const QString& supplier,
                        const QString& address = QStringLiteral("上海")) {
@@ -90,9 +62,6 @@ protected:
         platform::setComboText(combo("供方组合框"), supplier);
         edit("供方地址编辑框").setText(address);
     }
-    void save() { toolbar().clickButton(3); }
-
-    std::unique_ptr<purchasing::PurchaseEntryWindow> window;
 };
 
 } // namespace purchasing_tests

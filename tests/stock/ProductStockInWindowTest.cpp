@@ -136,7 +136,7 @@ TEST_F(ProductStockInWindowTest, ColourAndNameListsFollowTheirRules) {
     EXPECT_TRUE(control<QListWidget>("列表框2").isHidden());
 }
 
-TEST_F(ProductStockInWindowTest, ChoosingANameListsItsSpecificationsAndFillsTheBoxes) {
+TEST_F(ProductStockInWindowTest, ChoosingANameListsItsSizesAndFillsTheBoxes) {
     givenProduct({"红", "皮鞋", "40", 6, "箱", 10, "P-40"});
     givenProduct({"蓝", "皮鞋", "40", 9, "双", 1});
     givenProduct({"红", "皮鞋", "41", 12, "件", 3, "P-41"});
