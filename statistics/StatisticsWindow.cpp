@@ -18,6 +18,17 @@
 
 namespace statistics {
 
+namespace {
+
+// True when the logged-in user's role may see the reports: the profile names one
+// role, or none for every role.
+bool reportsOffered() {
+    const int role = data::currentProfile().statistics.reportRole;
+    return role == 0 || data::program().currentRole == role;
+}
+
+} // namespace
+
 StatisticsWindow::StatisticsWindow(QWidget* parent)
     : platform::DocumentWindow(parent), grid_(new platform::ResultGridControl(this)) {
     setWindowTitle(QStringLiteral("系统统计窗口"));
@@ -84,6 +95,8 @@ void StatisticsWindow::onWindowCreated() {
 
 void StatisticsWindow::fillReportKinds() {
     filterCombo_->setEnabled(false);
+    if (!reportsOffered())
+        return;
     for (const QString& kind : data::currentProfile().statistics.offeredKinds)
         platform::comboAddItem(*kindCombo_, kind);
     kindCombo_->setCurrentIndex(-1);
@@ -118,6 +131,8 @@ void StatisticsWindow::onReportKindChosen() {
 void StatisticsWindow::runStatistics() {
     const platform::ResultGridControl::NewList list(*grid_);
     grid_->gridClear();
+    if (!reportsOffered())
+        return;
     const data::ReportLayout* layout = data::findReportLayout(selectedKindText());
     if (layout == nullptr)
         return;
@@ -135,7 +150,7 @@ void StatisticsWindow::runStatistics() {
 }
 
 void StatisticsWindow::drillDownStock(int row, int column) {
-    if (column != 0)
+    if (column != 0 || !reportsOffered())
         return;
     const QString colour = grid_->gridGetCell(row, 0);
     const platform::ResultGridControl::NewList list(*grid_);

@@ -31,20 +31,21 @@ public:
     // Kind chosen in 搜索条件组合框: the grid cleared and laid out for the kind, the
     // filter combo and its label set as the kind wants them.
     void onReportKindChosen();
-    // 开始查询: the kind's rows from row 1, its totals under them; no kind chosen
-    // leaves the grid empty. The filter text narrows only a kind that fills the
-    // filter combo.
+    // 开始查询: the kind's rows from row 1, its totals under them; no kind chosen,
+    // or a user outside the profile's report role, leaves the grid empty. The filter
+    // text narrows only a kind that fills the filter combo.
     virtual void runStatistics();
     // 打印: the grid as shown, titled with the company name and the kind.
     void printStatistics();
 
 protected:
     void onWindowCreated() override;
-    // The window's created handler: filter combo off, the kinds listed, none chosen.
+    // The window's created handler: filter combo off, the kinds listed (for a user of
+    // the profile's report role only), none chosen.
     virtual void fillReportKinds();
     // Double-click on cell (row, column), in an edition that drills down: column 0
-    // shows the finished-goods stock of the 产品颜色 the cell holds; other columns
-    // do nothing.
+    // shows the finished-goods stock of the 产品颜色 the cell holds, to a user of the
+    // report role; other columns do nothing.
     virtual void drillDownStock(int row, int column);
     // The selected kind's item text; empty when none is selected.
     QString selectedKindText() const;

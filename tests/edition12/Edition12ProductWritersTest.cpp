@@ -8,6 +8,7 @@
 
 namespace {
 
+using testing_support::givenOlderProductRecord;
 using testing_support::storedCount;
 using testing_support::storedRecord;
 
@@ -48,7 +49,7 @@ protected:
 };
 
 TEST_F(Edition12ProductWritersReturnTest, AReturnRestocksASixFieldProduct) {
-    givenProduct("红", "皮鞋", "40", 6, 20);
+    givenOlderProductRecord({"红", "皮鞋", "40", 6, 20});
     givenCustomer();
     storeReturn({{"成品", "红", "皮鞋", "40", "6", "2", "", "10"}});
     EXPECT_EQ(storedRecord(data::alias::products, 1),

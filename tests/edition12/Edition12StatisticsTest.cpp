@@ -9,6 +9,7 @@
 #include "edition12/Edition12Windows.h"
 #include "edition12/StatisticsWindow.h"
 #include "fixture/Fixture.h"
+#include "fixture/OlderEditionBuilders.h"
 #include "fixture/StatisticsBuilders.h"
 #include "fixture/StatisticsDriving.h"
 #include "platform/Windows.h"
@@ -42,7 +43,11 @@ protected:
 
     // A 1.2 产品: key, 单件数量 1, 单位 双, 数量, 备注.
     void givenProduct(const char* colour, const char* name, double stock, const char* remark = "") {
-        addRecord(data::alias::products, {colour, name, "40", 1.0, "双", stock, remark});
+        testing_support::givenOlderProductRecord({.colour = colour,
+                                                  .name = name,
+                                                  .sizeSpec = "40",
+                                                  .stock = stock,
+                                                  .afterStock = {remark}});
     }
 };
 

@@ -7,6 +7,7 @@
 #include "edition12/Edition12Windows.h"
 #include "edition12/ProductStockInWindow.h"
 #include "fixture/Fixture.h"
+#include "fixture/OlderEditionBuilders.h"
 #include "fixture/RegisteredWindows.h"
 #include "fixture/StockBuilders.h"
 #include "fixture/StockInDriving.h"
@@ -45,8 +46,12 @@ protected:
     void open() { openByAction(stock::productStockInAction); }
     // 产品 in the 1.2 layout: key, 单件数量 6, 单位 箱, 数量.
     void givenProduct(const char* colour, const char* name, const char* sizeSpec, double stock) {
-        addRecord(data::alias::products, {QString::fromUtf8(colour), QString::fromUtf8(name),
-                                          QString::fromUtf8(sizeSpec), 6.0, "箱", stock});
+        testing_support::givenOlderProductRecord({.colour = colour,
+                                                  .name = name,
+                                                  .sizeSpec = sizeSpec,
+                                                  .unitsPerPiece = 6,
+                                                  .stock = stock,
+                                                  .unit = QStringLiteral("箱")});
     }
     QLineEdit& box(const char* name) { return control<QLineEdit>(name); }
     QComboBox& combo(const char* name) { return control<QComboBox>(name); }

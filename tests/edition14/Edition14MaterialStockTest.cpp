@@ -5,6 +5,7 @@
 
 #include "data/Tables.h"
 #include "edition14/MaterialStockWindow.h"
+#include "fixture/OlderEditionBuilders.h"
 #include "fixture/StockBuilders.h"
 #include "platform/ItemGridControl.h"
 #include "platform/TextServices.h"
@@ -44,9 +45,13 @@ protected:
     // 产品 in the 1.4 layout: key, 单件数量, 单位, 数量, 品名.
     void givenProduct(const char* colour, const char* name, const char* sizeSpec, const char* unit,
                       double stock) {
-        addRecord(data::alias::products,
-                  {QString::fromUtf8(colour), QString::fromUtf8(name), QString::fromUtf8(sizeSpec),
-                   6.0, QString::fromUtf8(unit), stock, QStringLiteral("P")});
+        testing_support::givenOlderProductRecord({.colour = colour,
+                                                  .name = name,
+                                                  .sizeSpec = sizeSpec,
+                                                  .unitsPerPiece = 6,
+                                                  .stock = stock,
+                                                  .unit = unit,
+                                                  .afterStock = {"P"}});
     }
 
     platform::ItemGridControl& issueGrid() { return gridNamed("原料高级表格"); }

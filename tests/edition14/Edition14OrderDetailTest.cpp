@@ -25,7 +25,7 @@ protected:
     // -1150 with four orders), then the detail of the order opened for clerk.
     std::unique_ptr<QDialog> storedSaleOpened(const QString& settlement = QString()) {
         givenSoldProducts();
-        givenProduct("", "红", "40", 6, 7);
+        givenOlderProductRecord({"", "红", "40", 6, 7});
         storeSale();
         if (!settlement.isEmpty()) {
             writeOrderField(31, settlement);
@@ -220,7 +220,7 @@ TEST_F(Edition14OrderDetailTest, WithoutItsCustomerAnOrderIsNeitherVoidedNorSett
 // Every row is restocked, empty ones too: an empty row matches a product whose three
 // key fields are empty, and books its (no) pieces back with a movement row.
 TEST_F(Edition14OrderDetailTest, AVoidRestocksTheEmptyRowsIntoAProductOfTheEmptyKey) {
-    givenProduct("", "", "", 1, 5);
+    givenOlderProductRecord({"", "", "", 1, 5});
     std::unique_ptr<QDialog> detail = storedSaleOpened();
     const int movesBefore = count(data::alias::stockMoves);
     detailOf(detail).voidOrder();

@@ -14,8 +14,8 @@ using namespace edition14_tests;
 class Edition14PieceDetailTest : public SlipTest {};
 
 TEST_F(Edition14PieceDetailTest, EnteringAUnitsCellOfTheDetailOpensItsRowsPieces) {
-    givenProduct("", "红", "40", 6, 20);
-    givenProduct("", "黑", "41", 1, 5);
+    givenOlderProductRecord({"", "红", "40", 6, 20});
+    givenOlderProductRecord({"", "黑", "41", 1, 5});
     storeSale();
     platform::selectTable(data::alias::orders);
     platform::gotoRecord(1);

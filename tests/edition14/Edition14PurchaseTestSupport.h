@@ -9,6 +9,7 @@
 #include "edition14/Edition14Windows.h"
 #include "edition14/PurchaseEntryWindow.h"
 #include "fixture/Fixture.h"
+#include "fixture/OlderEditionBuilders.h"
 #include "fixture/PurchaseEntryDriving.h"
 #include "fixture/PurchasingBuilders.h"
 #include "platform/ItemGridControl.h"
@@ -76,8 +77,13 @@ protected:
     // A product of the older 产品: no prices.
     static void givenProduct(const QString& colour, const QString& name, const QString& sizeSpec,
                              const QString& unit, double quantity) {
-        testing_support::givenRecord(data::alias::products,
-                                     {colour, name, sizeSpec, 2.0, unit, quantity, "品"});
+        testing_support::givenOlderProductRecord({.colour = colour,
+                                                  .name = name,
+                                                  .sizeSpec = sizeSpec,
+                                                  .unitsPerPiece = 2,
+                                                  .stock = quantity,
+                                                  .unit = unit,
+                                                  .afterStock = {"品"}});
     }
 
     // The window the action "原料采购" opens.

@@ -17,9 +17,9 @@ class Edition14ReturnDetailTest : public Edition14ReturnTest {
 protected:
     void SetUp() override {
         Edition14ReturnTest::SetUp();
-        givenProduct("红", "皮鞋", "40", 6, 20);
-        givenProduct("黑", "布鞋", "41", 1, 5);
-        givenProduct("红", "皮鞋", "40", 8, 7);
+        givenOlderProductRecord({"红", "皮鞋", "40", 6, 20});
+        givenOlderProductRecord({"黑", "布鞋", "41", 1, 5});
+        givenOlderProductRecord({"红", "皮鞋", "40", 8, 7});
         givenMaterial("牛皮", "A1", "张", 50);
         givenMaterial("牛皮", "A1", "米", 30);
         givenMaterial("布料", "B2", "米", 10);

@@ -6,6 +6,7 @@
 #include "data/SettingsRecord.h"
 #include "edition14/Edition14Windows.h"
 #include "edition14/ReturnSlipWindow.h"
+#include "fixture/OlderEditionBuilders.h"
 #include "tests/returns/ReturnTestSupport.h"
 
 #include <QComboBox>
@@ -16,6 +17,7 @@ namespace edition14_tests {
 using returns_tests::admin;
 using returns_tests::firstNumber;
 using returns_tests::returnDate;
+using testing_support::givenOlderProductRecord;
 using testing_support::storedCount;
 using testing_support::storedRecord;
 
@@ -35,12 +37,6 @@ protected:
         edition14::registerEdition14Windows();
     }
 
-    // A 产品 record of the 1.4 layout: key, 单件数量, 单位, 数量.
-    void givenProduct(const char* colour, const char* productName, const char* sizeSpec,
-                      double units, double stock) {
-        addRecord(data::alias::products,
-                  {colour, productName, sizeSpec, units, QStringLiteral("双"), stock});
-    }
     // A 原料 record of the 1.x layout: 原料名称, 规格型号, 单位, 数量.
     void givenMaterial(const char* materialName, const char* sizeSpec, const char* unit,
                        double quantity) {

@@ -18,9 +18,9 @@ class Edition14ReturnSlipTest : public Edition14ReturnTest {
 protected:
     void SetUp() override {
         Edition14ReturnTest::SetUp();
-        givenProduct("红", "皮鞋", "40", 6, 20);
-        givenProduct("黑", "布鞋", "41", 1, 5);
-        givenProduct("红", "皮鞋", "40", 8, 7); // a second product of the key
+        givenOlderProductRecord({"红", "皮鞋", "40", 6, 20});
+        givenOlderProductRecord({"黑", "布鞋", "41", 1, 5});
+        givenOlderProductRecord({"红", "皮鞋", "40", 8, 7}); // a second product of the key
         givenMaterial("牛皮", "A1", "张", 50);
         givenMaterial("牛皮", "A1", "米", 30); // a second raw material of the key
         givenMaterial("布料", "B2", "米", 10);
@@ -126,13 +126,13 @@ TEST_F(Edition14ReturnSlipTest, EachRowListsTheKeysOfItsOwnKind) {
 
 TEST_F(Edition14ReturnSlipTest, ListsSkipRepeatsAndContainedNamesButColoursOnlyRepeats) {
     for (const char* colourName : {"AB", "A"}) {
-        givenProduct("白", colourName, "1", 1, 1);
+        givenOlderProductRecord({"白", colourName, "1", 1, 1});
     }
     for (const char* colourName : {"A", "AB"}) {
-        givenProduct("灰", colourName, "1", 1, 1);
+        givenOlderProductRecord({"灰", colourName, "1", 1, 1});
     }
-    givenProduct("白白", "C", "1", 1, 1);
-    givenProduct("", "D", "1", 1, 1);
+    givenOlderProductRecord({"白白", "C", "1", 1, 1});
+    givenOlderProductRecord({"", "D", "1", 1, 1});
     for (const auto& [materialName, sizeSpec] : std::vector<std::pair<const char*, const char*>>{
              {"X", "AB"}, {"X", "A"}, {"Y", "A"}, {"Y", "AB"}, {"XY", "Z"}}) {
         givenMaterial(materialName, sizeSpec, "米", 1);
@@ -193,7 +193,7 @@ TEST_F(Edition14ReturnSlipTest, FillsTakeTheFirstRecordOfAKeyAndTheHintTheLast) 
 // A return entered over an open sales slip recalls no price and writes nothing
 // into the slip's grid.
 TEST_F(Edition14ReturnSlipTest, TheReturnWritesNothingIntoTheSalesSlipBeneath) {
-    givenProduct("", "红", "40", 6, 20);
+    givenOlderProductRecord({"", "红", "40", 6, 20});
     addRecord(data::alias::orders,
               {202403010001.0, name, phone, address, QVariant(), 600.0,
                QStringLiteral("2024年3月01日"), admin,

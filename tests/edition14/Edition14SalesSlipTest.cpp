@@ -35,7 +35,7 @@ TEST_F(Edition14SalesSlipTest, EveryProductOfTheKeyShowsItsStockAndWarnsBelowTwe
         }
         double units = 5;
         for (const double stockNow : c.stocks) {
-            givenProduct("", "红", "40", ++units, stockNow);
+            givenOlderProductRecord({"", "红", "40", ++units, stockNow});
         }
         openRegisteredSlip();
         boxes().boxes.clear();
@@ -124,7 +124,8 @@ TEST_F(Edition14SalesSlipTest, EachPostingCaseStoresItsRecordsFieldByField) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         givenSoldProducts();
-        givenProduct("", "红", "40", 6, 1); // a second product of the key; it goes negative
+        givenOlderProductRecord(
+            {"", "红", "40", 6, 1}); // a second product of the key; it goes negative
         enterSale(c.settlement, c.phone);
         save();
         EXPECT_EQ(messages(), QStringList{QStringLiteral("订单数据保存成功")});
@@ -232,8 +233,8 @@ TEST_F(Edition14SalesSlipTest, AStoredSaleBacksTheEighteenFilesUpIntoTheMappedFo
 // Every write of the posting in turn fails: nothing stays posted, nothing is printed
 // or backed up, the slip stays filled. The first run that is not cut short posts.
 TEST_F(Edition14SalesSlipTest, AFailedWriteAnywhereLeavesNothingPosted) {
-    givenProduct("", "红", "40", 6, 20);
-    givenProduct("", "黑", "41", 1, 5);
+    givenOlderProductRecord({"", "红", "40", 6, 20});
+    givenOlderProductRecord({"", "黑", "41", 1, 5});
     const QStringList failures{QStringLiteral("数据存储中出现错误，请重新存储"),
                                QStringLiteral("数据记录中出现错误，请重新添加"),
                                QStringLiteral("成品出库出错！"),
@@ -347,8 +348,8 @@ TEST_F(Edition14SalesSlipTest, APickedCustomerFillsTheSlipAndLocksTheChoice) {
 // The total cell is the item sum less the discount whenever either changes; Enter
 // twice deducts once; the discount is stored as typed and a new slip starts without.
 TEST_F(Edition14SalesSlipTest, TheDiscountIsDeductedOnceAndStoredAsTyped) {
-    givenProduct("", "红", "40", 6, 20);
-    givenProduct("", "黑", "41", 1, 5);
+    givenOlderProductRecord({"", "红", "40", 6, 20});
+    givenOlderProductRecord({"", "黑", "41", 1, 5});
     enterSale();
     QLineEdit& discount = edit("优惠金额编辑框");
     discount.setText(QStringLiteral("50"));
@@ -407,7 +408,7 @@ TEST_F(Edition14SalesSlipTest, ThePriceIsRecalledFromTheNewestEarlierSale) {
 // ---- Grid ----------------------------------------------------------------------
 
 TEST_F(Edition14SalesSlipTest, TheGridOffersKeyListsOnItsSixItemRowsOnly) {
-    givenProduct("A1", "红", "40", 6, 30);
+    givenOlderProductRecord({"A1", "红", "40", 6, 30});
     openRegisteredSlip();
     platform::ItemGridControl& g = grid();
     ASSERT_EQ(g.gridRowCount(), 8);
@@ -444,8 +445,8 @@ TEST_F(Edition14SalesSlipTest, TheGridOffersKeyListsOnItsSixItemRowsOnly) {
 
 // Entering 单件数量 fills it from the first product of the row's key.
 TEST_F(Edition14SalesSlipTest, EnteringTheUnitsCellFillsItFromTheFirstProductOfTheKey) {
-    givenProduct("", "红", "40", 6, 30);
-    givenProduct("", "红", "40", 8, 30);
+    givenOlderProductRecord({"", "红", "40", 6, 30});
+    givenOlderProductRecord({"", "红", "40", 8, 30});
     openRegisteredSlip();
     typeRow(1, {"", "红", "40"});
     grid().gridSetCell(1, 3, QString());

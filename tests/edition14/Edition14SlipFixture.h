@@ -6,6 +6,7 @@
 #include "data/EditionProfile.h"
 #include "edition14/Edition14Windows.h"
 #include "edition14/SalesSlipWindow.h"
+#include "fixture/OlderEditionBuilders.h"
 #include "platform/Report.h"
 #include "platform/WindowRegistry.h"
 #include "sales/SalesActions.h"
@@ -17,6 +18,7 @@ namespace edition14_tests {
 
 using sales_tests::slipDate;
 using sales_tests::slipDay;
+using testing_support::givenOlderProductRecord;
 
 inline const QString name = QStringLiteral("张三");
 inline const QString phone = QStringLiteral("13800000001");
@@ -81,15 +83,10 @@ protected:
         SalesSlipTest::TearDown();
     }
 
-    void givenProduct(const char* colour, const char* productName, const char* sizeSpec,
-                      double units, double stock) {
-        addRecord(data::alias::products,
-                  {colour, productName, sizeSpec, units, QStringLiteral("双"), stock});
-    }
     // The two products enterSale sells: 红40 (6 to a piece) and 黑41 (1 to a piece).
     void givenSoldProducts() {
-        givenProduct("", "红", "40", 6, 20);
-        givenProduct("", "黑", "41", 1, 5);
+        givenOlderProductRecord({"", "红", "40", 6, 20});
+        givenOlderProductRecord({"", "黑", "41", 1, 5});
     }
     void givenOrder(const OlderOrder& order) {
         addRecord(data::alias::orders, olderOrderValues(order));

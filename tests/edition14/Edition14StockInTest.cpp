@@ -5,6 +5,7 @@
 
 #include "data/Tables.h"
 #include "edition14/ProductStockInWindow.h"
+#include "fixture/OlderEditionBuilders.h"
 #include "fixture/StockBuilders.h"
 #include "fixture/StockInDriving.h"
 #include "platform/TextServices.h"
@@ -38,9 +39,13 @@ protected:
     // 产品 in the 1.4 layout: key, 单件数量, 单位, 数量, 品名.
     void givenProduct(const char* colour, const char* name, const char* sizeSpec, double stock,
                       const char* itemName = "") {
-        addRecord(data::alias::products,
-                  {QString::fromUtf8(colour), QString::fromUtf8(name), QString::fromUtf8(sizeSpec),
-                   6.0, QStringLiteral("箱"), stock, QString::fromUtf8(itemName)});
+        testing_support::givenOlderProductRecord({.colour = colour,
+                                                  .name = name,
+                                                  .sizeSpec = sizeSpec,
+                                                  .unitsPerPiece = 6,
+                                                  .stock = stock,
+                                                  .unit = QStringLiteral("箱"),
+                                                  .afterStock = {itemName}});
     }
     QLineEdit& box(const char* name) { return control<QLineEdit>(name); }
     QComboBox& combo(const char* name) { return control<QComboBox>(name); }

@@ -9,6 +9,7 @@
 #include "edition14/Edition14Windows.h"
 #include "edition14/StockViewWindow.h"
 #include "fixture/Fixture.h"
+#include "fixture/OlderEditionBuilders.h"
 #include "fixture/PasswordGateCases.h"
 #include "fixture/StockBuilders.h"
 #include "fixture/StockEditDriving.h"
@@ -45,8 +46,13 @@ protected:
     // 产品 of 1.4: 产品颜色, 产品名称, 规格型号, 单件数量, 单位, 数量, 品名, 备注.
     void givenProduct(const QString& colour, const QString& name, const QString& size,
                       double stock = 0, const QString& productName = {}) {
-        addRecord(data::alias::products, {colour, name, size, 6.0, QStringLiteral("双"), stock,
-                                          productName, QStringLiteral("旧")});
+        testing_support::givenOlderProductRecord(
+            {.colour = colour,
+             .name = name,
+             .sizeSpec = size,
+             .unitsPerPiece = 6,
+             .stock = stock,
+             .afterStock = {productName, QStringLiteral("旧")}});
     }
     // 原料 of 1.x: 原料名称, 规格型号, 单位, 数量, 备注.
     void givenMaterial(const QString& name, const QString& size, const QString& unit = "米",

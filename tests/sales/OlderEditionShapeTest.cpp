@@ -9,6 +9,7 @@
 #include "data/OrderRecord.h"
 #include "data/Records.h"
 #include "fixture/LogCapture.h"
+#include "fixture/OlderEditionBuilders.h"
 #include "fixture/OlderEditionProfile.h"
 #include "platform/Files.h"
 #include "sales/OrderDetailWindow.h"
@@ -20,6 +21,7 @@
 namespace sales_tests {
 namespace {
 
+using testing_support::givenOlderProductRecord;
 using testing_support::olderCompanyName;
 
 const QString name = QStringLiteral("张三");
@@ -34,16 +36,11 @@ protected:
         SalesSlipTest::SetUp();
         data::loadSettings(); // the edition's own fixed settings, not the slip tests'
         // Two products share a key; the older 产品 has no prices.
-        givenOlderProduct("红", "皮鞋", "40", 6, 20);
-        givenOlderProduct("黑", "布鞋", "41", 1, 5);
-        givenOlderProduct("红", "皮鞋", "40", 6, 7);
+        givenOlderProductRecord({"红", "皮鞋", "40", 6, 20});
+        givenOlderProductRecord({"黑", "布鞋", "41", 1, 5});
+        givenOlderProductRecord({"红", "皮鞋", "40", 6, 7});
         addRecord(data::alias::customers, {name, phone, QStringLiteral("旧地址"), 100.0, 3,
                                            QStringLiteral("2024年1月02日"), fax});
-    }
-    void givenOlderProduct(const char* colour, const char* productName, const char* sizeSpec,
-                           double units, double stock) {
-        addRecord(data::alias::products,
-                  {colour, productName, sizeSpec, units, QStringLiteral("双"), stock});
     }
 
     // Two rows, 1200 + 50, saved unsettled through the unchanged 2.2 slip.
