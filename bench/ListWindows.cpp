@@ -4,6 +4,7 @@
 #include "ShopData.h"
 #include "accounts/LedgerQueryWindow.h"
 #include "data/EditionProfile.h"
+#include "edition12/StatisticsWindow.h"
 #include "edition14/OrderQueryWindow.h"
 #include "edition14/StatisticsReports.h"
 #include "edition14/StatisticsWindow.h"
@@ -146,7 +147,7 @@ statistics::ReportBuilders edition14Builders() {
     return builders;
 }
 
-// Edition 1.2 runs 1.4's windows on its own profile; measured once it is built.
+// Edition 1.2 runs 1.4's windows on its own profile, its own statistics window.
 void addEdition12Kinds(std::vector<ListWindowKind>& kinds, const QDate& yearStart,
                        const QDate& yearEnd) {
     const data::EditionProfile* profile = data::findEditionProfile(edition12);
@@ -157,7 +158,8 @@ void addEdition12Kinds(std::vector<ListWindowKind>& kinds, const QDate& yearStar
     kinds.push_back(
         edition14OrderQuery("Edition12/Statement/Year", yearStart, yearEnd, true, edition12));
     kinds.push_back(edition14StockView("Edition12/StockView/Products", QString(), edition12));
-    kinds.push_back(statisticsKind<edition14::StatisticsWindow>(
+    // Kind 6 is built by 1.4's builder in 1.2's window.
+    kinds.push_back(statisticsKind<edition12::StatisticsWindow>(
         "Edition12/Statistics/Kind6", profile->statistics.offeredKinds.value(5), edition12,
         edition14Builders));
 }

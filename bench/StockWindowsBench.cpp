@@ -11,6 +11,7 @@
 #include "data/Program.h"
 #include "data/SettingsRecord.h"
 #include "data/Tables.h"
+#include "edition12/ProductStockInWindow.h"
 #include "edition14/MaterialStockWindow.h"
 #include "edition14/ProductStockInWindow.h"
 #include "platform/Files.h"
@@ -48,6 +49,8 @@ template <class Window> std::unique_ptr<QDialog> made() {
 const StockEdition edition22Stock{bench::edition22, made<stock::ProductStockInWindow>,
                                   made<stock::MaterialStockWindow>};
 const StockEdition edition14Stock{bench::edition14, made<edition14::ProductStockInWindow>,
+                                  made<edition14::MaterialStockWindow>};
+const StockEdition edition12Stock{bench::edition12, made<edition12::ProductStockInWindow>,
                                   made<edition14::MaterialStockWindow>};
 
 // Copies of the stock files of the chosen edition for the plain side, made once
@@ -180,6 +183,8 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(issue, materialIssueOne, *edition)
             ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("Edition12/StockIn/Posting", productStockInOne, edition12Stock)
+        ->Unit(benchmark::kMillisecond);
     return true;
 }();
 
