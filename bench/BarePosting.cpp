@@ -2,6 +2,7 @@
 
 #include "PlainSqlite.h"
 #include "ShopData.h"
+#include "data/EditionProfile.h"
 
 namespace bench {
 
@@ -45,7 +46,7 @@ platform::PositionalValues receivableValues(int n) {
             QStringLiteral("借")};
 }
 
-platform::PositionalValues orderValues(int n) {
+platform::PositionalValues orderValues(int n, int itemRows) {
     platform::PositionalValues values = {double(202406010000 + n),
                                          QStringLiteral("王伟1"),
                                          QStringLiteral("13900000001"),
@@ -54,11 +55,15 @@ platform::PositionalValues orderValues(int n) {
                                          1234.5,
                                          QStringLiteral("2024年6月01日"),
                                          QStringLiteral("小王")};
-    for (int k = 0; k < slipRows; ++k)
+    const QString cost =
+        data::currentProfile().orderLayout.storesCostPrice ? QStringLiteral("55.00\\") : QString();
+    for (int k = 0; k < itemRows; ++k)
         values.push_back(
-            QStringLiteral("黑色\\运动鞋\\型号%1\\12\\3\\件\\88.00\\264.00\\\\55.00\\").arg(k));
-    // 项目13: the total row, as the window stores it.
+            QStringLiteral("黑色\\运动鞋\\型号%1\\12\\3\\件\\88.00\\264.00\\\\").arg(k) + cost);
+    // The total row, as the window stores it, and the fields after it up to 项目13.
     values.push_back(QStringLiteral("合计：\\\\\\\\\\\\\\1234.50\\\\\\"));
+    for (int k = itemRows + 2; k <= 13; ++k)
+        values.push_back(QString());
     values.push_back(QStringLiteral("销售单"));
     values.push_back(omitted);
     values.push_back(QStringLiteral("二等分"));
@@ -118,9 +123,10 @@ QVariantList valuesOf(const platform::PositionalValues& values, const QString& a
 
 } // namespace
 
-PlainSlipPosting::PlainSlipPosting(const QString& folder)
+PlainSlipPosting::PlainSlipPosting(const QString& folder, int itemRows)
     : plain_(folder, {data::alias::customers, data::alias::receivables, data::alias::products,
                       data::alias::stockMoves, data::alias::orders}),
+      itemRows_(itemRows),
       customer_(plain_.statement(QStringLiteral("UPDATE main.records SET \"账款数额\"=?, "
                                                 "\"订单数量\"=?, \"最近日期\"=? WHERE id=?"))),
       receivable_(
@@ -136,7 +142,7 @@ void PlainSlipPosting::post(int n) {
     plain_.exec("BEGIN");
     plain_.run(customer_, {-4321.0, qint64(n), QStringLiteral("2024年6月01日"), slip.customer});
     plain_.run(receivable_, valuesOf(receivableValues(n), data::alias::receivables));
-    for (int r = 0; r < slipRows; ++r) {
+    for (int r = 0; r < itemRows_; ++r) {
         sqlite3_bind_int64(stockRead_, 1, slip.products[r]);
         const double stock =
             sqlite3_step(stockRead_) == SQLITE_ROW ? sqlite3_column_double(stockRead_, 0) - 3 : 0;
@@ -144,7 +150,7 @@ void PlainSlipPosting::post(int n) {
         plain_.run(product_, {stock, slip.products[r]});
         plain_.run(movement_, valuesOf(movementValues(r), data::alias::stockMoves));
     }
-    plain_.run(order_, valuesOf(orderValues(n), data::alias::orders));
+    plain_.run(order_, valuesOf(orderValues(n, itemRows_), data::alias::orders));
     plain_.exec("COMMIT");
 }
 

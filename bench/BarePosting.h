@@ -23,7 +23,9 @@ Slip slipNumber(int n);
 // Field values of the rows the posting adds.
 platform::PositionalValues movementValues(int i);
 platform::PositionalValues receivableValues(int n);
-platform::PositionalValues orderValues(int n);
+// The order of slip n with its first itemRows item rows and the total row after
+// them (items without the cost price where the edition stores none).
+platform::PositionalValues orderValues(int n, int itemRows = slipRows);
 
 // The aliases the posting writes.
 QStringList postingAliases();
@@ -36,11 +38,12 @@ void postBareSlip(int n);
 // posting's files in folder attached to one connection.
 class PlainSlipPosting {
 public:
-    explicit PlainSlipPosting(const QString& folder);
+    explicit PlainSlipPosting(const QString& folder, int itemRows = slipRows);
     void post(int n);
 
 private:
     PlainConnection plain_;
+    int itemRows_;
     sqlite3_stmt* customer_;
     sqlite3_stmt* receivable_;
     sqlite3_stmt* stockRead_;

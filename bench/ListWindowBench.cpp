@@ -40,11 +40,14 @@ int listedRows(QDialog& window, const ListWindowKind& kind) {
 }
 
 void listWindow(benchmark::State& state, const std::string& name) {
-    openShop();
-    // The stock bounds the stock report colours its rows by.
-    data::program().currentSettings.productStockHigh = 400;
-    data::program().currentSettings.productStockLow = 20;
     const ListWindowKind& kind = listWindowKind(name);
+    openShop(kind.edition);
+    // The stock bounds 2.2's stock report colours its rows by (the older editions'
+    // are fixed).
+    if (kind.edition == edition22) {
+        data::program().currentSettings.productStockHigh = 400;
+        data::program().currentSettings.productStockLow = 20;
+    }
     ShownListWindow shown(kind);
     const std::unique_ptr<ListFloor> floor = listFloor(name);
     int rows = 0;

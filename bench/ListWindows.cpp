@@ -4,7 +4,10 @@
 #include "ShopData.h"
 #include "accounts/LedgerQueryWindow.h"
 #include "data/EditionProfile.h"
+#include "edition12/StatisticsWindow.h"
 #include "edition14/OrderQueryWindow.h"
+#include "edition14/StatisticsReports.h"
+#include "edition14/StatisticsWindow.h"
 #include "edition14/StockViewWindow.h"
 #include "platform/TextServices.h"
 #include "platform/WindowRegistry.h"
@@ -67,21 +70,68 @@ void pickNamedCombo(QDialog& window, const char* name, const QString& text) {
     pickComboItem(*combo, text);
 }
 
-template <class Window = sales::OrderQueryWindow>
-ListWindowKind orderQuery(const char* name, const QDate& first, const QDate& last) {
-    return {name, made<Window>(), [first, last](QDialog& window) {
-                window.findChild<QDateEdit*>(QStringLiteral("启日期框"))->setDate(first);
-                window.findChild<QDateEdit*>(QStringLiteral("止日期框"))->setDate(last);
-            }};
+void setDays(QDialog& window, const QDate& first, const QDate& last) {
+    window.findChild<QDateEdit*>(QStringLiteral("启日期框"))->setDate(first);
+    window.findChild<QDateEdit*>(QStringLiteral("止日期框"))->setDate(last);
 }
 
-ListWindowKind edition14StockView(const char* name, const QString& search) {
-    return {name, made<edition14::StockViewWindow>(),
-            [search](QDialog& window) {
-                pickNamedCombo(window, "分类组合框", QStringLiteral("成品"));
-                window.findChild<QLineEdit*>(QStringLiteral("内容编辑框"))->setText(search);
-            },
-            QStringLiteral("查询按钮"), QStringLiteral("库存超级列表框")};
+template <class Window = sales::OrderQueryWindow>
+ListWindowKind orderQuery(const char* name, const QDate& first, const QDate& last) {
+    return {name, made<Window>(), [first, last](QDialog& window) { setDays(window, first, last); }};
+}
+
+// Edition 1.4's order query on the installation of an older edition; in statement
+// mode (对账单选择框 ticked, the customer box left empty) it lists the items of every
+// unsettled order.
+ListWindowKind edition14OrderQuery(const char* name, const QDate& first, const QDate& last,
+                                   bool statement = false, const QString& edition = edition14) {
+    ListWindowKind kind{
+        name, made<edition14::OrderQueryWindow>(), [first, last, statement](QDialog& window) {
+            if (statement)
+                window.findChild<QAbstractButton*>(QStringLiteral("对账单选择框"))->click();
+            setDays(window, first, last);
+        }};
+    kind.edition = edition;
+    return kind;
+}
+
+// A report of the statistics window of an edition over all days, every filter
+// box empty; its rows counted by the edition's builders.
+template <class Window>
+ListWindowKind statisticsKind(std::string name, const QString& report, const QString& edition,
+                              std::function<statistics::ReportBuilders()> builders) {
+    ListWindowKind kind{
+        std::move(name),
+        made<Window>(),
+        [report](QDialog& window) {
+            pickNamedCombo(window, "搜索条件组合框", report);
+            // The kind fills the filter box with its list, the first
+            // item showing: emptied, as for every customer.
+            window.findChild<QComboBox*>(QStringLiteral("客户组合框"))->setEditText(QString());
+            setWidestDays(window);
+        },
+        QStringLiteral("开始查询按钮"),
+        QStringLiteral("高级表格1"),
+        [report, builders] {
+            const data::ReportKind reportKind = data::findReportLayout(report)->kind;
+            return int(builders().build({reportKind, widestFirstDay, widestLastDay, {}}).size());
+        }};
+    kind.edition = edition;
+    return kind;
+}
+
+// Edition 1.4's stock view of the products, on the installation of an edition.
+ListWindowKind edition14StockView(const char* name, const QString& search,
+                                  const QString& edition = edition22) {
+    ListWindowKind kind{
+        name, made<edition14::StockViewWindow>(),
+        [search](QDialog& window) {
+            pickNamedCombo(window, "分类组合框", QStringLiteral("成品"));
+            window.findChild<QLineEdit*>(QStringLiteral("内容编辑框"))->setText(search);
+        },
+        QStringLiteral("查询按钮"), QStringLiteral("库存超级列表框")};
+    kind.edition = edition;
+    return kind;
 }
 
 ListWindowKind ledger(const char* name, const char* kind) {
@@ -89,6 +139,29 @@ ListWindowKind ledger(const char* name, const char* kind) {
                 setWidestDays(window);
                 pickNamedCombo(window, "搜索条件组合框", QString::fromUtf8(kind));
             }};
+}
+
+statistics::ReportBuilders edition14Builders() {
+    statistics::ReportBuilders builders;
+    edition14::useEdition14ReportBuilders(builders);
+    return builders;
+}
+
+// Edition 1.2 runs 1.4's windows on its own profile, its own statistics window.
+void addEdition12Kinds(std::vector<ListWindowKind>& kinds, const QDate& yearStart,
+                       const QDate& yearEnd) {
+    const data::EditionProfile* profile = data::findEditionProfile(edition12);
+    if (profile == nullptr)
+        return;
+    kinds.push_back(edition14OrderQuery("Edition12/OrderQuery/AllYears", widestFirstDay,
+                                        widestLastDay, false, edition12));
+    kinds.push_back(
+        edition14OrderQuery("Edition12/Statement/Year", yearStart, yearEnd, true, edition12));
+    kinds.push_back(edition14StockView("Edition12/StockView/Products", QString(), edition12));
+    // Kind 6 is built by 1.4's builder in 1.2's window.
+    kinds.push_back(statisticsKind<edition12::StatisticsWindow>(
+        "Edition12/Statistics/Kind6", profile->statistics.offeredKinds.value(5), edition12,
+        edition14Builders));
 }
 
 std::vector<ListWindowKind> makeKinds() {
@@ -114,23 +187,32 @@ std::vector<ListWindowKind> makeKinds() {
         edition14StockView("StockViewWindow/Edition14AllProducts", QString()),
         edition14StockView("StockViewWindow/Edition14Search", stockSearchText),
     };
-    for (const QString& report : data::currentProfile().statistics.offeredKinds) {
-        const data::ReportKind reportKind = data::findReportLayout(report)->kind;
-        kinds.push_back(
-            {"StatisticsWindow/" + report.toStdString(), made<statistics::StatisticsWindow>(),
-             [report](QDialog& window) {
-                 pickNamedCombo(window, "搜索条件组合框", report);
-                 // The kind fills the filter box with its list, the first
-                 // item showing: emptied, as for every customer.
-                 window.findChild<QComboBox*>(QStringLiteral("客户组合框"))->setEditText(QString());
-                 setWidestDays(window);
-             },
-             QStringLiteral("开始查询按钮"), QStringLiteral("高级表格1"),
-             [reportKind] {
-                 return int(statistics::buildReport({reportKind, widestFirstDay, widestLastDay, {}})
-                                .size());
-             }});
+    const QDate yearStart(worked.year(), 1, 1), yearEnd(worked.year(), 12, 31);
+    kinds.push_back(edition14OrderQuery("Edition14/OrderQuery/Day", worked, worked));
+    kinds.push_back(edition14OrderQuery("Edition14/OrderQuery/Year", yearStart, yearEnd));
+    kinds.push_back(
+        edition14OrderQuery("Edition14/OrderQuery/AllYears", widestFirstDay, widestLastDay));
+    kinds.push_back(edition14OrderQuery("Edition14/Statement/Year", yearStart, yearEnd, true));
+    kinds.push_back(edition14StockView("Edition14/StockView/Products", QString(), edition14));
+    kinds.push_back(edition14StockView("Edition14/StockView/Search", stockSearchText, edition14));
+    // 2.2's return query and purchase list on edition 1.4's data.
+    for (const auto& [name, action] :
+         {std::pair{"Edition14/ReturnQuery/AllYears", &returns::returnQueryAction},
+          std::pair{"Edition14/PurchaseList/AllYears", &purchasing::purchaseListAction}}) {
+        ListWindowKind kind{name, registered(*action), setWidestDays};
+        kind.edition = edition14;
+        kinds.push_back(std::move(kind));
     }
+    for (const QString& report : data::edition22Profile().statistics.offeredKinds)
+        kinds.push_back(statisticsKind<statistics::StatisticsWindow>(
+            "StatisticsWindow/" + report.toStdString(), report, edition22,
+            [] { return statistics::ReportBuilders(); }));
+    const QStringList edition14Kinds = data::edition14Profile().statistics.offeredKinds;
+    for (int k = 0; k < edition14Kinds.size(); ++k)
+        kinds.push_back(statisticsKind<edition14::StatisticsWindow>(
+            "Edition14/Statistics/Kind" + std::to_string(k + 1), edition14Kinds[k], edition14,
+            edition14Builders));
+    addEdition12Kinds(kinds, yearStart, yearEnd);
     return kinds;
 }
 

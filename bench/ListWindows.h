@@ -27,6 +27,7 @@ struct ListWindowKind {
     // The rows the window lists, where its first column may be empty in a listed
     // row (the statistics reports); else counted in the grid.
     std::function<int()> rows = nullptr;
+    QString edition = QStringLiteral("2.2"); // whose installation and data set it lists
 };
 
 // The text edition 1.4's stock view searches for: the 规格型号 of 112 products.

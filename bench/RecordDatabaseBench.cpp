@@ -9,6 +9,7 @@
 #include "BarePosting.h"
 #include "PlainSqlite.h"
 #include "ShopData.h"
+#include "ShopInstallation.h"
 #include "SideBySide.h"
 #include "data/Tables.h"
 #include "platform/RecordDatabase.h"
@@ -77,6 +78,7 @@ void openAllPlain() {
 }
 
 void openAllTables(benchmark::State& state) {
+    shop(); // edition 2.2's data set
     platform::closeAllTables();
     sideBySide(
         state,
@@ -96,6 +98,7 @@ const QString missingText = QStringLiteral("无此品名");
 const QString firstItem = QStringLiteral("项目1");
 
 void scanOrders(benchmark::State& state) {
+    shop(); // edition 2.2's data set
     const QString& orders = data::alias::orders;
     platform::closeAllTables();
     if (!platform::openTable(filePath(cacheFolder(), layoutOf(orders)), orders))
@@ -131,6 +134,7 @@ void scanOrders(benchmark::State& state) {
 constexpr int addsPerRun = 1000;
 
 void adds(benchmark::State& state) {
+    shop(); // edition 2.2's data set
     const QString& movements = data::alias::stockMoves;
     const data::TableLayout& layout = layoutOf(movements);
     platform::closeAllTables();
@@ -166,6 +170,7 @@ void adds(benchmark::State& state) {
 // 12 products' stock with 12 movement rows, and the order.
 
 void postingSlip(benchmark::State& state) {
+    shop(); // edition 2.2's data set
     openPostingTables(oursFolder());
     PlainSlipPosting plain(plainFolder());
     int n = 0;

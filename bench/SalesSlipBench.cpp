@@ -1,4 +1,5 @@
-// The sales-slip window on the shop's data: the save of a 12-row slip through
+// The sales-slip window on the shop's data (2.2's, and 1.4's on its own data set):
+// the save of a slip of the paper's rows through
 // the real window (its checks and posting beside one plain SQLite transaction
 // with the same writes, and the whole click until the window is ready for the
 // next slip), the earlier-sale price recall and the cascading product lists of
@@ -17,7 +18,9 @@
 #include "data/OrderItemIndex.h"
 #include "data/Program.h"
 #include "data/SettingsRecord.h"
+#include "data/TableBackup.h"
 #include "data/Tables.h"
+#include "edition14/SalesSlipWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/ItemGridControl.h"
 #include "platform/RecordDatabase.h"
@@ -38,16 +41,36 @@ using namespace bench;
 namespace {
 
 const QString savedMessage = QStringLiteral("订单数据保存成功");
-constexpr int itemRows = 12; // the half-page slip
 constexpr int buttonNew = 1;
 constexpr int buttonSave = 3;
 
-// The shop's installation, slips of twelve item rows, prices recalled from
-// earlier sales, no warning boxes.
-void openSalesShop() {
-    openShop();
+// The sales slip of an edition: its window and the item rows of its paper.
+struct SlipEdition {
+    QString edition;
+    QString paperLayout; // empty: the edition's fixed one
+    int itemRows;
+    std::function<std::unique_ptr<sales::SalesSlipWindow>()> make;
+};
+
+// 2.2's half-page slip of twelve rows.
+const SlipEdition edition22Slip{bench::edition22, data::paperHalves, 12,
+                                [] { return platform::createWindow<sales::SalesSlipWindow>(); }};
+// 1.4's one paper of six rows.
+const SlipEdition edition14Slip{bench::edition14, QString(), 6, [] {
+                                    return platform::createWindow<edition14::SalesSlipWindow>();
+                                }};
+// 1.2's one paper of ten rows, on 1.4's window.
+const SlipEdition edition12Slip{bench::edition12, QString(), 10, [] {
+                                    return platform::createWindow<edition14::SalesSlipWindow>();
+                                }};
+
+// The edition's installation, slips on its paper, prices recalled from earlier
+// sales, no warning boxes.
+void openSalesShop(const SlipEdition& slip) {
+    openShop(slip.edition);
     data::Settings& s = data::program().currentSettings;
-    s.paperLayout = data::paperHalves;
+    if (!slip.paperLayout.isEmpty())
+        s.paperLayout = slip.paperLayout;
     s.priceMode = data::priceFromSales;
     s.warnBelowCost = false;
     s.warnBelowStock = false;
@@ -100,7 +123,7 @@ private:
 
 class SlipClerk {
 public:
-    SlipClerk() : window_(platform::createWindow<sales::SalesSlipWindow>()) {}
+    explicit SlipClerk(const SlipEdition& slip) : window_(slip.make()), itemRows_(slip.itemRows) {}
 
     template <class Control> Control& control(const char* name) const {
         auto* found = window_->findChild<Control*>(QString::fromUtf8(name));
@@ -113,12 +136,12 @@ public:
     }
     void click(int button) const { control<platform::EventToolbar>("工具条1").clickButton(button); }
 
-    // New slip n: an existing customer, unsettled, and 12 products typed row by
-    // row (key, 件数, price), as a user enters them.
+    // New slip n: an existing customer, unsettled, and a product on every item row
+    // typed row by row (key, 件数, price), as a user enters them.
     void enterSlip(int n) const {
         click(buttonNew);
         const Slip slip = slipNumber(n);
-        for (int row = 1; row <= itemRows; ++row)
+        for (int row = 1; row <= itemRows_; ++row)
             typeRow(row, slip.products[row - 1] - 1);
         const int customer = slip.customer - 1;
         platform::setComboText(control<QComboBox>("客户组合框"), ShopNames::customerName(customer));
@@ -138,6 +161,7 @@ private:
     }
 
     std::unique_ptr<sales::SalesSlipWindow> window_;
+    int itemRows_;
 };
 
 int slipsEntered = 0;
@@ -147,9 +171,9 @@ int orderRecords() {
     return platform::recordCount();
 }
 
-// The newest order holds all 12 item rows (an empty row is stored as bare
+// The newest order holds all its item rows (an empty row is stored as bare
 // backslashes).
-bool lastOrderIsWhole() {
+bool lastOrderIsWhole(int itemRows) {
     platform::selectTable(data::alias::orders);
     platform::gotoRecord(platform::recordCount());
     const QString lastItem = platform::readField(QStringLiteral("项目%1").arg(itemRows)).toString();
@@ -173,9 +197,11 @@ double msBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-void saveOneSlip(benchmark::State& state, const SlipClerk& clerk, Stamps& stamps,
-                 PlainSlipPosting& plain, SaveTimes& times) {
+void saveOneSlip(benchmark::State& state, const SlipEdition& slip, const SlipClerk& clerk,
+                 Stamps& stamps, PlainSlipPosting& plain, SaveTimes& times) {
     state.PauseTiming();
+    // A user does not save the next slip while the last one's backup still runs.
+    data::waitForBackup();
     const int n = ++slipsEntered;
     clerk.enterSlip(n);
     stamps.dialogs().boxes.clear();
@@ -189,7 +215,7 @@ void saveOneSlip(benchmark::State& state, const SlipClerk& clerk, Stamps& stamps
     const auto& boxes = stamps.dialogs().boxes;
     if (boxes.size() != 1 || boxes.front().text != savedMessage ||
         stamps.printouts != printoutsBefore + 1 || orderRecords() != ordersBefore + 1 ||
-        !lastOrderIsWhole())
+        !lastOrderIsWhole(slip.itemRows))
         die(qPrintable(QStringLiteral("the slip was not saved: %1")
                            .arg(stamps.dialogs().texts().join(QLatin1Char('|')))));
     times.postingMs += msBetween(start, stamps.dialogs().lastBoxAt);
@@ -200,24 +226,26 @@ void saveOneSlip(benchmark::State& state, const SlipClerk& clerk, Stamps& stamps
     state.ResumeTiming();
 }
 
-SaveTimes saveSlips(benchmark::State& state) {
-    openSalesShop();
+SaveTimes saveSlips(benchmark::State& state, const SlipEdition& slip) {
+    openSalesShop(slip);
     Stamps stamps;
-    const SlipClerk clerk;
-    PlainSlipPosting plain(freshShopCopy(QStringLiteral("slip-plain"), postingAliases()));
+    const SlipClerk clerk(slip);
+    PlainSlipPosting plain(freshShopCopy(QStringLiteral("slip-plain"), postingAliases()),
+                           slip.itemRows);
     SaveTimes times;
     for (auto _ : state)
-        saveOneSlip(state, clerk, stamps, plain, times);
+        saveOneSlip(state, slip, clerk, stamps, plain, times);
+    data::waitForBackup();
     return times;
 }
 
-void saveSlipPosting(benchmark::State& state) {
-    const SaveTimes times = saveSlips(state);
+void saveSlipPosting(benchmark::State& state, const SlipEdition& slip) {
+    const SaveTimes times = saveSlips(state, slip);
     setSideBySideCounters(state, times.postingMs, times.plainMs);
 }
 
-void saveSlipClickToReady(benchmark::State& state) {
-    const SaveTimes times = saveSlips(state);
+void saveSlipClickToReady(benchmark::State& state, const SlipEdition& slip) {
+    const SaveTimes times = saveSlips(state, slip);
     const double runs = double(state.iterations());
     state.counters["ms"] = times.clickMs / runs;
     state.counters["posting_ms"] = times.postingMs / runs;
@@ -230,8 +258,8 @@ void saveSlipClickToReady(benchmark::State& state) {
 // entry moves the cursor in from column 8, which builds nothing.
 
 void productList(benchmark::State& state, int column) {
-    openSalesShop();
-    const SlipClerk clerk;
+    openSalesShop(edition22Slip);
+    const SlipClerk clerk(edition22Slip);
     clerk.enterSlip(++slipsEntered);
     platform::ItemGridControl& grid = clerk.grid();
     double ms = 0;
@@ -265,12 +293,13 @@ QString neverSoldKey(int) {
     return QStringLiteral("无\\此\\货\\");
 }
 
-void recallPrice(benchmark::State& state, QString (*key)(int), bool forCustomer) {
-    openSalesShop();
+void recallPrice(benchmark::State& state, QString (*key)(int), bool forCustomer,
+                 const SlipEdition& slip) {
+    openSalesShop(slip);
     data::waitForOrderItemIndex();
     const std::optional<QString> customer =
         forCustomer ? std::optional(ShopNames::customerName(7)) : std::nullopt;
-    const int itemFields = data::currentProfile().orderLayout.itemFieldCount;
+    const int itemFields = data::currentProfile().orderLayout.recallItemFields;
     int found = 0;
     int i = 0;
     double ms = 0;
@@ -285,13 +314,13 @@ void recallPrice(benchmark::State& state, QString (*key)(int), bool forCustomer)
 
 } // namespace
 
-BENCHMARK_CAPTURE(recallPrice, neverSold, neverSoldKey, false)
+BENCHMARK_CAPTURE(recallPrice, neverSold, neverSoldKey, false, edition22Slip)
     ->Name("PriceRecall/NeverSold")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(recallPrice, soldBefore, soldProductKey, false)
+BENCHMARK_CAPTURE(recallPrice, soldBefore, soldProductKey, false, edition22Slip)
     ->Name("PriceRecall/SoldBefore")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(recallPrice, forOneCustomer, soldProductKey, true)
+BENCHMARK_CAPTURE(recallPrice, forOneCustomer, soldProductKey, true, edition22Slip)
     ->Name("PriceRecall/ForOneCustomer")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(productList, column0, 0)
@@ -303,5 +332,33 @@ BENCHMARK_CAPTURE(productList, column1, 1)
 BENCHMARK_CAPTURE(productList, column2, 2)
     ->Name("SalesSlipWindow/ProductList/Column2")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(saveSlipPosting)->Name("SaveSlip/Posting")->Unit(benchmark::kMillisecond);
-BENCHMARK(saveSlipClickToReady)->Name("SaveSlip/ClickToReady")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(recallPrice, edition14NeverSold, neverSoldKey, false, edition14Slip)
+    ->Name("Edition14/PriceRecall/NeverSold")
+    ->Unit(benchmark::kMillisecond);
+
+namespace {
+
+constexpr int savesPerRun = 10;
+
+// The slip saves of each edition, named after it (2.2's without a prefix).
+const bool slipSavesRegistered = [] {
+    for (const auto& [prefix, slip] :
+         {std::pair{"", &edition22Slip}, std::pair{"Edition14/", &edition14Slip},
+          std::pair{"Edition12/", &edition12Slip}}) {
+        if (data::findEditionProfile(slip->edition) == nullptr)
+            continue; // an edition not built yet
+        // Each save waits for the last one's backup, outside the timing: a fixed
+        // number of saves keeps the run short.
+        benchmark::RegisterBenchmark((std::string(prefix) + "SaveSlip/Posting").c_str(),
+                                     saveSlipPosting, *slip)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(savesPerRun);
+        benchmark::RegisterBenchmark((std::string(prefix) + "SaveSlip/ClickToReady").c_str(),
+                                     saveSlipClickToReady, *slip)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(savesPerRun);
+    }
+    return true;
+}();
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "ShopData.h"
 
 #include "PlainSqlite.h"
+#include "data/EditionProfile.h"
 #include "platform/RecordDatabase.h"
 
 #include <QDir>
@@ -17,6 +18,19 @@ namespace {
 // joined the tables of v1, whose rows stay as they were.
 const QString cacheMarker = QStringLiteral("complete-v2");
 constexpr int daysPerYear = 365;
+
+// The data sets by edition: 2.2's first, in its own folder; the older editions'
+// in folders named after them.
+const ShopShape shopShapes[] = {
+    {edition22, 12, 12, false},
+    {edition14, 6, 6, true},
+    {edition12, 10, 6, true},
+};
+
+const ShopShape*& chosenShape() {
+    static const ShopShape* shape = &shopShapes[0];
+    return shape;
+}
 
 using Row = QHash<QString, QVariant>;
 
@@ -46,6 +60,21 @@ int spreadDay(int i, int count) {
 
 double numberOfDay(int day, int serial) {
     return double(20140101 + day) * 10000 + serial;
+}
+
+// The older editions' item texts: a sale's nine cells, a return's twelve; a return
+// has ten rows.
+constexpr int olderSaleParts = 9;
+constexpr int olderReturnParts = 12;
+constexpr int olderReturnRows = 10;
+
+// The rest of a slip's rows after its items, as the older editions store them: each
+// empty row a backslash per cell, then the total row in words.
+void storeEmptyRowsAndTotal(QHash<QString, QVariant>& row, int items, int rows, int parts) {
+    for (int k = items + 1; k <= rows; ++k)
+        row.insert(QStringLiteral("项目%1").arg(k), QString(parts, QLatin1Char('\\')));
+    row.insert(QStringLiteral("项目%1").arg(rows + 1),
+               QStringLiteral("合计（大写）：") + QString(parts - 1, QLatin1Char('\\')));
 }
 
 // The generated records. The tables of the first cache draw from one seeded
@@ -116,9 +145,12 @@ public:
             {QStringLiteral("摘要"), QStringLiteral("销售") + customerName(c)},
             {QStringLiteral("借或贷"), QStringLiteral("借")}};
     }
+    // Half to all of the edition's item rows; the older editions store the empty
+    // rows and the total row after them and keep no paper word.
     static Row order(ShopGenerator& g, int i) {
+        const ShopShape& shape = shopShape();
         const int c = g.uniform(0, customerCount - 1);
-        const int items = g.uniform(6, 12);
+        const int items = g.uniform(shape.orderItemRows / 2, shape.orderItemRows);
         const int day = spreadDay(i, rowCount(data::alias::orders));
         Row row{{QStringLiteral("订单编号"), numberOfDay(day, i % 30 + 1)},
                 {QStringLiteral("姓名"), customerName(c)},
@@ -137,7 +169,9 @@ public:
         for (int k = 1; k <= items; ++k)
             row.insert(QStringLiteral("项目%1").arg(k),
                        g.saleItemText(g.uniform(0, productCount - 1), g.uniform(1, 30)));
-        for (int k = 2; k <= 6; ++k)
+        if (shape.olderItems)
+            storeEmptyRowsAndTotal(row, items, shape.orderItemRows, olderSaleParts);
+        for (int k = shape.olderItems ? 1 : 2; k <= 6; ++k)
             row.insert(QStringLiteral("明细%1").arg(k), QString());
         return row;
     }
@@ -160,9 +194,10 @@ public:
                  i % 2 ? QStringLiteral("入库") : QStringLiteral("不入库")}};
         for (int k = 1; k <= 13; ++k)
             row.insert(QStringLiteral("项目%1").arg(k),
-                       k <= items ? g.returnItemText(g.uniform(0, productCount - 1), total)
-                                  : QString());
-        for (int k = 2; k <= 6; ++k)
+                       k <= items ? g.returnRowText(total) : QString());
+        if (shopShape().olderItems)
+            storeEmptyRowsAndTotal(row, items, olderReturnRows, olderReturnParts);
+        for (int k = shopShape().olderItems ? 1 : 2; k <= 6; ++k)
             row.insert(QStringLiteral("明细%1").arg(k), QString());
         row.insert(QStringLiteral("订单总价格"), total);
         return row;
@@ -178,7 +213,7 @@ public:
     // Two purchases a working day, four in five of finished goods.
     static Row purchase(ShopGenerator& g, int i) {
         const int s = g.uniform(0, supplierCount - 1);
-        const int items = g.uniform(3, 12);
+        const int items = g.uniform(3, shopShape().purchaseItemRows);
         const int day = spreadDay(i, rowCount(data::alias::purchases));
         const bool products = g.uniform(0, 4) != 0;
         double total = 0;
@@ -195,9 +230,12 @@ public:
                 {QStringLiteral("单据份数"), QStringLiteral("二等分")},
                 {QStringLiteral("结算情况"),
                  g.uniform(0, 4) ? QStringLiteral("已结算") : QStringLiteral("未结算")}};
-        for (int k = 1; k <= 12; ++k)
+        // The older editions store every row of their one paper, an empty one as
+        // eight backslashes.
+        const QString emptyRow = shopShape().olderItems ? QString(8, QLatin1Char('\\')) : QString();
+        for (int k = 1; k <= shopShape().purchaseItemRows; ++k)
             row.insert(QStringLiteral("产品%1").arg(k),
-                       k <= items ? g.purchaseItemText(products, total) : QString());
+                       k <= items ? g.purchaseItemText(products, total) : emptyRow);
         row.insert(QStringLiteral("合计"), total);
         return row;
     }
@@ -213,6 +251,30 @@ public:
                 {QStringLiteral("账户余额"), -amount},
                 {QStringLiteral("摘要"), QStringLiteral("购") + g.pick(goods)},
                 {QStringLiteral("借或贷"), QStringLiteral("贷")}};
+    }
+    // The older editions' sales contracts: up to six goods lines of six parts.
+    static Row contract(ShopGenerator& g, int i) {
+        const int c = g.uniform(0, customerCount - 1);
+        const int lines = g.uniform(1, 6);
+        const int day = spreadDay(i, rowCount(data::alias::contracts));
+        double pieces = 0;
+        double total = 0;
+        Row row{{QStringLiteral("甲方名称"), QStringLiteral("本厂")},
+                {QStringLiteral("签订时间"), date(day)},
+                {QStringLiteral("交货时间"), date(day + g.uniform(7, 60))},
+                {QStringLiteral("需方名称"), customerName(c)},
+                {QStringLiteral("需方地址"), g.pick(streets)},
+                {QStringLiteral("需方电话"), customerPhone(c)},
+                {QStringLiteral("需方传真"), QString()},
+                {QStringLiteral("合同状态"), QString()},
+                {QStringLiteral("合同编号"), double(i + 1)}};
+        for (int k = 1; k <= 6; ++k)
+            row.insert(QStringLiteral("项目%1").arg(k), k <= lines
+                                                            ? g.contractLineText(pieces, total)
+                                                            : QString(6, QLatin1Char('\\')));
+        row.insert(QStringLiteral("合计数量"), pieces);
+        row.insert(QStringLiteral("总价格"), total);
+        return row;
     }
     static Row material(ShopGenerator&, int i) {
         return {{QStringLiteral("原料名称"), materialName(i)},
@@ -267,16 +329,66 @@ private:
         return QString::fromUtf8(words[uniform(0, int(n) - 1)]);
     }
 
-    // A sales item row: the grid cells, each followed by a backslash, and the cost price.
+    // A sales item row: the grid cells, each followed by a backslash, and the cost
+    // price; the older editions' nine cells hold the pieces in place of the unit and
+    // no cost price.
     QString saleItemText(int p, int quantity) {
         const double price = uniform(1000, 80000) / 100.0;
+        const int perPack = uniform(1, 24);
+        if (shopShape().olderItems)
+            return QStringList({productColour(p), productName(p), productSpec(p),
+                                QString::number(perPack), QString::number(quantity),
+                                QString::number(perPack * quantity), QString::number(price, 'f', 2),
+                                QString::number(price * perPack * quantity, 'f', 2), QString()})
+                       .join(QLatin1Char('\\')) +
+                   QLatin1Char('\\');
         return QStringList({productColour(p), productName(p), productSpec(p),
-                            QString::number(uniform(1, 24)), QString::number(quantity),
+                            QString::number(perPack), QString::number(quantity),
                             QStringLiteral("件"), QString::number(price, 'f', 2),
                             QString::number(price * quantity, 'f', 2), QString(),
                             QString::number(price / 1.6, 'f', 2)})
                    .join(QLatin1Char('\\')) +
                QLatin1Char('\\');
+    }
+    QString returnRowText(double& total) {
+        return shopShape().olderItems ? olderReturnItemText(total)
+                                      : returnItemText(uniform(0, productCount - 1), total);
+    }
+    // An older edition's return row: 分类 (one in five raw material), the key,
+    // 单件数量, 件数, 总数量, 单价, 折扣, 折后单价, 金额 and an empty remark.
+    QString olderReturnItemText(double& total) {
+        const bool material = uniform(0, 4) == 0;
+        const int i = uniform(0, (material ? materialCount : productCount) - 1);
+        const QStringList key = material
+                                    ? QStringList{QString(), materialName(i), materialSpec(i)}
+                                    : QStringList{productColour(i), productName(i), productSpec(i)};
+        const int perPack = uniform(1, 12);
+        const int packs = uniform(1, 3);
+        const double price = uniform(1000, 80000) / 100.0;
+        const double amount = price * perPack * packs;
+        total += amount;
+        return (QStringList{material ? QStringLiteral("原料") : QStringLiteral("成品")} + key +
+                QStringList{QString::number(perPack), QString::number(packs),
+                            QString::number(perPack * packs), QString::number(price, 'f', 2),
+                            QStringLiteral("1"), QString::number(price, 'f', 2),
+                            QString::number(amount, 'f', 2), QString()})
+                   .join(QLatin1Char('\\')) +
+               QLatin1Char('\\');
+    }
+    // A contract line: 品名, 规格, 单位, 数量, 单价, 金额.
+    QString contractLineText(double& pieces, double& total) {
+        const int p = uniform(0, productCount - 1);
+        const int quantity = uniform(10, 300);
+        const double price = uniform(1000, 80000) / 100.0;
+        pieces += quantity;
+        total += price * quantity;
+        return QStringList{productName(p),
+                           productSpec(p),
+                           QStringLiteral("双"),
+                           QString::number(quantity),
+                           QString::number(price, 'f', 2),
+                           QString::number(price * quantity, 'f', 2)}
+            .join(QLatin1Char('\\'));
     }
     // A return row: key, 单件数量, 件数, 数量, 单价, 金额 and an empty remark.
     QString returnItemText(int p, double& total) {
@@ -300,7 +412,8 @@ private:
         total += price * quantity;
         const QStringList key =
             product ? QStringList{productColour(i), productName(i), productSpec(i)}
-                    : QStringList{materialName(i), materialSpec(i), QStringLiteral("黑")};
+                    : QStringList{materialName(i), materialSpec(i),
+                                  shopShape().olderItems ? QString() : QStringLiteral("黑")};
         return (key + QStringList{product ? QStringLiteral("件") : QStringLiteral("米"),
                                   QString::number(quantity), QString::number(price, 'f', 2),
                                   QString::number(price * quantity, 'f', 2), QString()})
@@ -316,7 +429,8 @@ struct TableRecipe {
     int perYear;
     int fixed;
     Row (*row)(ShopGenerator&, int);
-    bool firstCache; // drawn from the shared sequence of the first cache
+    bool firstCache;        // drawn from the shared sequence of the first cache
+    bool olderOnly = false; // rows only in the older editions' data
 };
 
 const TableRecipe recipes[] = {
@@ -335,6 +449,7 @@ const TableRecipe recipes[] = {
     {data::alias::materialMoves, 5000, 0, ShopGenerator::materialMove, false},
     {data::alias::journal, 6000, 0, ShopGenerator::journalLine, false},
     {data::alias::accountBalances, 0, 2, ShopGenerator::accountBalance, false},
+    {data::alias::contracts, 1000, 0, ShopGenerator::contract, false, true},
 };
 
 const TableRecipe* recipeOf(const QString& alias) {
@@ -385,11 +500,36 @@ int shopYears() {
 
 int rowCount(const QString& alias) {
     const TableRecipe* recipe = recipeOf(alias);
-    return recipe == nullptr ? 0 : recipe->perYear * shopYears() + recipe->fixed;
+    if (recipe == nullptr || (recipe->olderOnly && !shopShape().olderItems))
+        return 0;
+    return recipe->perYear * shopYears() + recipe->fixed;
+}
+
+const ShopShape& shopShape() {
+    return *chosenShape();
+}
+
+void useShopEdition(const QString& edition) {
+    for (const ShopShape& shape : shopShapes)
+        if (shape.edition == edition) {
+            const data::EditionProfile* profile = data::findEditionProfile(edition);
+            if (profile == nullptr)
+                die(qPrintable(QStringLiteral("edition %1 is not built").arg(edition)));
+            chosenShape() = &shape;
+            data::useEditionProfile(*profile);
+            return;
+        }
+    die(qPrintable(QStringLiteral("no data set of edition %1").arg(edition)));
+}
+
+const std::vector<data::TableLayout>& shopTables() {
+    return data::currentProfile().tables;
 }
 
 QString cacheFolder() {
-    return QStringLiteral(MANAGER_BENCH_CACHE_DIR "/%1y").arg(shopYears());
+    const QString edition =
+        shopShape().edition == edition22 ? QString() : "-" + shopShape().edition;
+    return QStringLiteral(MANAGER_BENCH_CACHE_DIR "/%1y%2").arg(shopYears()).arg(edition);
 }
 
 QString filePath(const QString& folder, const data::TableLayout& layout) {
@@ -440,7 +580,7 @@ void generateShopData() {
     QDir().mkpath(folder);
     ShopGenerator shared(firstCacheSeed);
     unsigned ownSeed = firstCacheSeed;
-    for (const data::TableLayout& layout : data::edition22Tables())
+    for (const data::TableLayout& layout : shopTables())
         generateTable(shared, ++ownSeed, layout);
     QFile marker(folder + QLatin1Char('/') + cacheMarker);
     if (!marker.open(QIODevice::WriteOnly))
@@ -459,7 +599,7 @@ void copyShopTables(const QString& folder, const QStringList& aliases) {
 
 QStringList shopDataAliases() {
     QStringList aliases;
-    for (const data::TableLayout& layout : data::edition22Tables())
+    for (const data::TableLayout& layout : shopTables())
         if (!layout.withPassword && layout.alias != data::alias::settings)
             aliases << layout.alias;
     return aliases;
@@ -469,7 +609,7 @@ QString freshShopCopy(const QString& name, const QStringList& aliases) {
     const QString folder = cacheFolder() + QStringLiteral("/work-") + name;
     QDir(folder).removeRecursively();
     QStringList all;
-    for (const data::TableLayout& layout : data::edition22Tables())
+    for (const data::TableLayout& layout : shopTables())
         all << layout.alias;
     copyShopTables(folder, aliases.isEmpty() ? all : aliases);
     return folder;

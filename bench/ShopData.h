@@ -1,9 +1,9 @@
 #pragma once
-// A busy shop's years in the edition 2.2 table layouts, generated once per size
-// into a cache folder under the build folder and copied from there for each
-// benchmark. Ten years (the default; MANAGER_BENCH_YEARS sets another number)
-// hold 100,000 sales slips of 6–12 items, 300,000 stock movements, 50,000
-// receivable rows, 10,000 returns, 20,000 purchases with their 应付 rows, 50,000
+// A busy shop's years in the table layouts of an edition (2.2 unless a benchmark
+// chose another), generated once per size and edition into a cache folder under
+// the build folder and copied from there for each benchmark. Ten years (the default;
+// MANAGER_BENCH_YEARS sets another number) hold 100,000 sales slips of 6–12 items, 300,000 stock
+// movements, 50,000 receivable rows, 10,000 returns, 20,000 purchases with their 应付 rows, 50,000
 // raw-material movements and 60,000 cash and bank journal lines; the catalogues
 // (10,000 products, 5,000 customers, 200 suppliers, 2,000 raw materials) do not
 // grow with the years.
@@ -20,6 +20,31 @@ inline constexpr int customerCount = 5000;
 inline constexpr int supplierCount = 200;
 inline constexpr int materialCount = 2000;
 
+inline const QString edition22 = QStringLiteral("2.2");
+inline const QString edition14 = QStringLiteral("1.4");
+inline const QString edition12 = QStringLiteral("1.2");
+
+// What an edition's data set stores differently. The older editions (1.4, 1.2)
+// keep their item rows on one paper: nine-part sales items without a cost price,
+// the empty rows and the total row stored after the items, returns of twelve parts
+// with 分类, raw materials without colour, and 1,000 sales contracts a year in
+// 订货单.
+struct ShopShape {
+    QString edition;
+    int orderItemRows;    // an order holds half to all of them
+    int purchaseItemRows; // a purchase holds 3 to all of them
+    bool olderItems;
+};
+
+// The data set of the chosen edition (2.2 until one is chosen).
+const ShopShape& shopShape();
+// Chooses the edition's data set and its edition profile (the table layouts every
+// function here follows). Tables open in the record database are left alone: the
+// installation switches them (ShopInstallation.h).
+void useShopEdition(const QString& edition);
+// The table layouts of the chosen edition, in opening order.
+const std::vector<data::TableLayout>& shopTables();
+
 // The years of data: MANAGER_BENCH_YEARS, else 10.
 int shopYears();
 // The generated rows of the table of an alias at shopYears().
@@ -28,7 +53,8 @@ int rowCount(const QString& alias);
 // The password of the table files that carry one.
 inline const QString userTablePassword = QStringLiteral("bench-user-table-password");
 
-// bench-cache/<years>y under the build folder.
+// bench-cache/<years>y under the build folder, bench-cache/<years>y-<edition> for
+// an older edition.
 QString cacheFolder();
 // <folder>/<table file>.edb
 QString filePath(const QString& folder, const data::TableLayout& layout);

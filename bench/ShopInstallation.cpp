@@ -11,30 +11,32 @@
 #include "platform/RecordDatabase.h"
 #include "platform/TextServices.h"
 
-#include <QTemporaryDir>
+#include <map>
+#include <memory>
 
 namespace bench {
 
 namespace {
 
-QTemporaryDir& folder() {
-    static QTemporaryDir directory;
-    if (!directory.isValid())
-        die("no temporary folder");
-    return directory;
-}
-
 bool allTablesOpen() {
-    for (const data::TableLayout& layout : data::edition22Tables())
+    for (const data::TableLayout& layout : shopTables())
         if (!platform::isTableOpen(layout.alias))
             return false;
     return true;
 }
 
+std::map<QString, std::unique_ptr<ShopInstallation>>& installations() {
+    static std::map<QString, std::unique_ptr<ShopInstallation>> made;
+    return made;
+}
+
 } // namespace
 
-ShopInstallation::ShopInstallation() {
+ShopInstallation::ShopInstallation(const QString& edition) {
+    if (!folder_.isValid())
+        die("no temporary folder");
     data::InstallationRequest request;
+    request.edition = edition;
     request.directory = directory();
     request.adminName = adminName;
     request.adminPassword = shopAdminPassword;
@@ -45,26 +47,37 @@ ShopInstallation::ShopInstallation() {
     copyShopTables(sover(), shopDataAliases());
 }
 
-ShopInstallation::~ShopInstallation() {
-    platform::closeAllTables();
-}
+ShopInstallation::~ShopInstallation() = default;
 
 QString ShopInstallation::directory() const {
-    return folder().path();
+    return folder_.path();
 }
 
 QString ShopInstallation::sover() const {
     return directory() + QStringLiteral("/sover");
 }
 
-ShopInstallation& shop() {
-    static ShopInstallation installation;
-    platform::setRunDirectory(installation.directory());
-    return installation;
+ShopInstallation& shop(const QString& edition) {
+    if (shopShape().edition != edition) {
+        platform::closeAllTables();
+        data::resetProgram();
+        useShopEdition(edition);
+    }
+    std::unique_ptr<ShopInstallation>& installation = installations()[edition];
+    if (!installation) {
+        generateShopData();
+        installation = std::make_unique<ShopInstallation>(edition);
+    }
+    platform::setRunDirectory(installation->directory());
+    return *installation;
 }
 
-ShopInstallation& openShop() {
-    ShopInstallation& installation = shop();
+ShopInstallation& currentShop() {
+    return shop(shopShape().edition);
+}
+
+ShopInstallation& openShop(const QString& edition) {
+    ShopInstallation& installation = shop(edition);
     platform::setCurrentDateTimeForTests(QDateTime(QDate(2024, 6, 1), QTime(10, 30)));
     static bool boxesScripted = false;
     if (!boxesScripted) {
@@ -82,6 +95,11 @@ ShopInstallation& openShop() {
     if (!allTablesOpen())
         dieWithRecordError("cannot open the shop's tables");
     return installation;
+}
+
+void closeShops() {
+    platform::closeAllTables();
+    installations().clear();
 }
 
 } // namespace bench

@@ -4,6 +4,7 @@
 
 #include "SessionChild.h"
 #include "ShopData.h"
+#include "ShopInstallation.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -20,5 +21,6 @@ int main(int argc, char** argv) {
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    bench::closeShops();
     return 0;
 }

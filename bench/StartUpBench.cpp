@@ -1,8 +1,8 @@
 // Start-up on the shop's ten years: the real program (manager-2.2, copied into
-// the shop's installation, whose folder is its run directory) started as a
-// child process, until its login window is exposed and painted (ms) and until
-// the login can be used (ready_ms), both from the moment the process was started.
-// Under an X server (DISPLAY set, e.g. Xvfb) the child shows its window there,
+// the shop's installation, whose folder is its run directory; manager-1.4 into
+// the 1.4 installation on its data set) started as a child process, until its login window is
+// exposed and painted (ms) and until the login can be used (ready_ms), both from the moment the
+// process was started. Under an X server (DISPLAY set, e.g. Xvfb) the child shows its window there,
 // else on the offscreen platform.
 //
 // The program reports the two moments itself: a benchmark build (MANAGER_BENCH)
@@ -27,16 +27,27 @@ namespace {
 
 constexpr int startTimeoutMs = 60'000;
 
-QString installedProgram() {
-    static const QString path = [] {
-        const QString target = shop().directory() + QStringLiteral("/manager-2.2");
-        QFile::remove(target);
-        if (!QFile::copy(QStringLiteral(MANAGER_PROGRAM), target))
-            die("cannot copy manager-2.2 into the installation");
-        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+// The program of an edition and where the build made it.
+struct EditionProgram {
+    QString edition;
+    QString name;
+    QString built;
+};
+
+const EditionProgram manager22{edition22, QStringLiteral("manager-2.2"),
+                               QStringLiteral(MANAGER_PROGRAM)};
+const EditionProgram manager14{edition14, QStringLiteral("manager-1.4"),
+                               QStringLiteral(MANAGER_PROGRAM_14)};
+
+// The program copied into its edition's installation, once per run.
+QString installedProgram(const EditionProgram& program) {
+    const QString target = shop(program.edition).directory() + '/' + program.name;
+    if (QFile::exists(target))
         return target;
-    }();
-    return path;
+    if (!QFile::copy(program.built, target))
+        die(qPrintable("cannot copy " + program.name + " into the installation"));
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return target;
 }
 
 double stampedMs(const QByteArray& line, Clock::time_point start) {
@@ -83,9 +94,9 @@ StartTimes startOnce(const QString& program) {
     return times;
 }
 
-void loginWindow(benchmark::State& state) {
+void loginWindow(benchmark::State& state, const EditionProgram& edition) {
+    const QString program = installedProgram(edition);
     platform::closeAllTables(); // the program opens them itself
-    const QString program = installedProgram();
     StartTimes sum;
     for (auto _ : state) {
         const StartTimes times = startOnce(program);
@@ -96,15 +107,19 @@ void loginWindow(benchmark::State& state) {
     state.counters["ready_ms"] = sum.readyMs / double(state.iterations());
 }
 
-} // namespace
+// Ten starts of each program; max is the slowest.
+const bool registered = [] {
+    for (const auto& [name, program] : {std::pair{"StartUp/LoginWindow", &manager22},
+                                        std::pair{"Edition14/StartUp/LoginWindow", &manager14}})
+        benchmark::RegisterBenchmark(name, loginWindow, *program)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1)
+            ->Repetitions(10)
+            ->ComputeStatistics(
+                "max",
+                [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
+            ->ReportAggregatesOnly(true);
+    return true;
+}();
 
-BENCHMARK(loginWindow)
-    ->Name("StartUp/LoginWindow")
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(10)
-    ->ComputeStatistics("max",
-                        [](const std::vector<double>& v) {
-                            return *std::max_element(v.begin(), v.end());
-                        })
-    ->ReportAggregatesOnly(true);
+} // namespace

@@ -28,16 +28,20 @@ FieldPositions::FieldPositions(const QString& alias, const QStringList& names) {
         positions_.push_back(platform::fieldIndex(name));
 }
 
+// A field the layout lacks (position -1, logged once at the look-up) reads empty,
+// without an error text made for every record a list reads.
 QString FieldPositions::text(std::size_t field) const {
-    return platform::readFieldText(positions_[field]);
+    const int position = positions_[field];
+    return position < 0 ? QString() : platform::readFieldText(position);
 }
 
 double FieldPositions::number(std::size_t field) const {
-    return platform::readFieldNumber(positions_[field]).value_or(0.0);
+    return optionalNumber(field).value_or(0.0);
 }
 
 std::optional<double> FieldPositions::optionalNumber(std::size_t field) const {
-    return platform::readFieldNumber(positions_[field]);
+    const int position = positions_[field];
+    return position < 0 ? std::nullopt : platform::readFieldNumber(position);
 }
 
 void scanDated(const QString& alias, const QString& dateField, const QString& wordField,

@@ -3,6 +3,7 @@
 // 订单) reads as empty and is written nowhere without a line.
 
 #include "data/NamedValues.h"
+#include "data/RecordScan.h"
 #include "data/Tables.h"
 #include "fixture/Fixture.h"
 #include "fixture/LogCapture.h"
@@ -57,6 +58,23 @@ TEST_F(MissingFieldTest, EachWayOfNamingAFieldLogsAMissingOneOnce) {
     platform::selectTable(data::alias::orders);
     platform::gotoRecord(1);
     EXPECT_FALSE(platform::readField(QStringLiteral("单据份数")).isValid());
+}
+
+// Lists read fields by their looked-up positions; one the layout lacks reads empty
+// on every record without leaving an error behind.
+TEST_F(MissingFieldTest, AFieldLookedUpOnceReadsEmptyOnEveryRecordWithoutAnError) {
+    addRecord(data::alias::orders, {202403050002.0, QStringLiteral("李四")});
+    const data::FieldPositions fields(data::alias::orders,
+                                      {QStringLiteral("单据份数"), QStringLiteral("姓名")});
+    for (const auto& [recordNo, name] : {std::pair{1, "张三"}, std::pair{2, "李四"}}) {
+        platform::selectTable(data::alias::orders);
+        platform::gotoRecord(recordNo);
+        EXPECT_EQ(fields.text(0), QString());
+        EXPECT_EQ(fields.number(0), 0.0);
+        EXPECT_EQ(fields.optionalNumber(0), std::nullopt);
+        EXPECT_EQ(platform::lastRecordError(), QString());
+        EXPECT_EQ(fields.text(1), QString::fromUtf8(name));
+    }
 }
 
 } // namespace
