@@ -43,14 +43,14 @@ void ProductStockInWindow::bookProductStockIn() {
     if (!entry) {
         return;
     }
-    const bool raisesStored = stock::stockInRaisesStoredProduct(*entry);
-    const stock::StockInResult result = stock::postProductStockIn(*entry);
+    bool raisedStored = false;
+    const stock::StockInResult result = stock::postProductStockIn(*entry, &raisedStored);
     if (result != stock::StockInResult::booked) {
         platform::showMessage(stock::stockInFailureMessage(result));
         return;
     }
     emptyStockInBoxes();
-    platform::showMessage(raisesStored ? raised : added);
+    platform::showMessage(raisedStored ? raised : added);
 }
 
 } // namespace edition12

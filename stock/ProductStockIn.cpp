@@ -63,7 +63,7 @@ postings::StockLine stockLineOf(const StockInEntry& entry) {
 
 } // namespace
 
-StockInResult postProductStockIn(const StockInEntry& entry) {
+StockInResult postProductStockIn(const StockInEntry& entry, bool* raisedStored) {
     const postings::EntryFault fault =
         postings::EntryCheck()
             .numberTexts({entry.unitsPerPiece, entry.quantity, entry.salePrice, entry.costPrice})
@@ -83,12 +83,13 @@ StockInResult postProductStockIn(const StockInEntry& entry) {
         postings::bookProductMovement(stockLineOf(entry), entry.unit, stockInKind(entry.salePrice),
                                       entry.date,
                                       entry.operatorName) == postings::StockPostResult::posted;
-    return written && posting.commit() ? StockInResult::booked : StockInResult::writeFailed;
-}
-
-bool stockInRaisesStoredProduct(const StockInEntry& entry) {
-    return !data::findProductsByKey(data::itemKey(entry.colour, entry.name, entry.sizeSpec))
-                .empty();
+    if (!written || !posting.commit()) {
+        return StockInResult::writeFailed;
+    }
+    if (raisedStored != nullptr) {
+        *raisedStored = !stored.empty();
+    }
+    return StockInResult::booked;
 }
 
 platform::Message stockInFailureMessage(StockInResult result) {

@@ -38,12 +38,10 @@ enum class StockInResult {
 // the entry's key by the quantity (not truncated), overwrites its 品名, 销售价格
 // and 成本价格 with the boxes that are not empty, and appends one 库记录 row
 // "入库" per record (库存 = its new 数量, 备注 = the sale price text). A key no
-// product carries makes a new product holding the quantity, with its row.
-StockInResult postProductStockIn(const StockInEntry& entry);
-
-// True when a 产品 record carries the entry's key, so that a booking raises stock
-// instead of making a product.
-bool stockInRaisesStoredProduct(const StockInEntry& entry);
+// product carries makes a new product holding the quantity, with its row. A booked
+// entry sets *raisedStored (when given) to whether stored products were raised
+// rather than a product made.
+StockInResult postProductStockIn(const StockInEntry& entry, bool* raisedStored = nullptr);
 
 // The message of a booking that was not made; an empty message for a booked one.
 platform::Message stockInFailureMessage(StockInResult result);
