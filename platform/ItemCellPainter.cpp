@@ -7,6 +7,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace platform {
 
@@ -22,12 +23,12 @@ bool breaksLines(QChar c) {
 }
 
 bool isPlainCell(const QStyleOptionViewItem& item, const QStyle& style) {
-    static const QString fusion = QStringLiteral("fusion");
     const QStyleOptionViewItem::ViewItemFeatures extras =
         QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration;
     const QStyle::State marked =
         QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_Editing;
-    return style.name().compare(fusion, Qt::CaseInsensitive) == 0 &&
+    // Fusion itself: a style sheet or a proxy over it may draw items otherwise.
+    return std::strcmp(style.metaObject()->className(), "QFusionStyle") == 0 &&
            (item.features & extras) == 0 && (item.state & marked) == 0 &&
            item.showDecorationSelected && item.direction == Qt::LeftToRight &&
            item.decorationPosition == QStyleOptionViewItem::Left &&
@@ -57,9 +58,9 @@ bool layOutOneLine(QTextLayout& layout, const QStyleOptionViewItem& item, int wi
     return oneLine;
 }
 
-// A line the style would draw whole: it fits the rectangle. Its height is whole
-// pixels, where every way the style has placed the line (its height rounded up,
-// rounded or cut) puts it on the same row of pixels.
+// A line the style would draw whole: it fits the rectangle. And its height is a
+// whole number of pixels, so that centring it by its height rounded up, rounded or
+// cut (as Qt's versions of the style do) puts it on the same row of pixels.
 bool drawsWhole(const QTextLine& line, const QRect& textRect) {
     return line.naturalTextWidth() <= textRect.width() &&
            line.height() == std::floor(line.height());
