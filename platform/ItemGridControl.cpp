@@ -3,14 +3,17 @@
 #include "platform/Amounts.h"
 #include "platform/GridPrint.h"
 #include "platform/GridRowSource.h"
+#include "platform/ItemCellPainter.h"
 #include "platform/TextServices.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QBrush>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QValidator>
 #include <algorithm>
@@ -399,6 +402,18 @@ private:
 class ItemGridDelegate : public QStyledItemDelegate {
 public:
     explicit ItemGridDelegate(ItemGridControl& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
+
+    // A list shows hundreds of plain text cells at once: those are painted with one
+    // text layout instead of the style's two, any other cell by the style.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        if (paintPlainCell(*painter, item))
+            return;
+        const QStyle* style = item.widget != nullptr ? item.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+    }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
                           const QModelIndex& index) const override {
