@@ -378,6 +378,17 @@ const std::map<std::string, FloorMaker>& floorMakers() {
         {"Edition12/OrderQuery/AllYears",
          [] { return allRows(data::alias::orders, orderQueryFields); }},
         {"Edition12/Statistics/Kind6", olderSalesQuantity},
+        {"Edition12/Statistics/Kind1",
+         [] {
+             return allRows(data::alias::products,
+                            {"产品颜色", "产品名称", "规格型号", "单位", "数量", "备注"});
+         }},
+        {"Edition12/Statistics/Kind4",
+         [] {
+             return allRows(data::alias::stockMoves,
+                            {"产品名称", "规格型号", "单位", "出库数量", "入库数量", "库存",
+                             "日期", "经手人", "出入库", "备注"});
+         }},
         {"StockViewWindow/Edition14Search",
          [] {
              return allRows(data::alias::products, stockViewFields,

@@ -147,6 +147,12 @@ statistics::ReportBuilders edition14Builders() {
     return builders;
 }
 
+statistics::ReportBuilders edition12Builders() {
+    statistics::ReportBuilders builders = edition14Builders();
+    edition12::useEdition12ReportBuilders(builders);
+    return builders;
+}
+
 // Edition 1.2 runs 1.4's windows on its own profile, its own statistics window.
 void addEdition12Kinds(std::vector<ListWindowKind>& kinds, const QDate& yearStart,
                        const QDate& yearEnd) {
@@ -158,10 +164,13 @@ void addEdition12Kinds(std::vector<ListWindowKind>& kinds, const QDate& yearStar
     kinds.push_back(
         edition14OrderQuery("Edition12/Statement/Year", yearStart, yearEnd, true, edition12));
     kinds.push_back(edition14StockView("Edition12/StockView/Products", QString(), edition12));
-    // Kind 6 is built by 1.4's builder in 1.2's window.
-    kinds.push_back(statisticsKind<edition12::StatisticsWindow>(
-        "Edition12/Statistics/Kind6", profile->statistics.offeredKinds.value(5), edition12,
-        edition14Builders));
+    // Kind 1 is 1.4's builder on 1.2's colour band, kind 4 1.2's own builder, kind 6
+    // 1.4's builder reading ten item rows; all in 1.2's window.
+    for (const int k : {1, 4, 6}) {
+        kinds.push_back(statisticsKind<edition12::StatisticsWindow>(
+            "Edition12/Statistics/Kind" + std::to_string(k),
+            profile->statistics.offeredKinds.value(k - 1), edition12, edition12Builders));
+    }
 }
 
 std::vector<ListWindowKind> makeKinds() {

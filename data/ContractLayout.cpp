@@ -13,8 +13,11 @@ ContractGridGeometry olderContractGrid() {
     grid.quantityColumn = 3;
     grid.priceColumn = 4;
     grid.amountColumn = 5;
-    grid.priceDecimals = 4;
-    grid.amountDecimals = 2;
+    // 金额 = 数量 × 单价, summed into the total row.
+    grid.figures = {{grid.quantityColumn, grid.priceColumn, grid.amountColumn},
+                    {{grid.priceColumn, 4}, {grid.amountColumn, 2}},
+                    {{grid.amountColumn, grid.quantityColumn, grid.priceColumn}},
+                    grid.amountColumn};
     grid.storedColumns = 6;
     return grid;
 }

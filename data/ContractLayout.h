@@ -3,6 +3,8 @@
 // grid and where its form (纸张购销合同.grd) prints what. The form's clause and
 // contact cells are no item-document cells, so it has a map of its own.
 
+#include "data/GridFigures.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -11,7 +13,7 @@ namespace data {
 
 // The contract's goods grid: header row 0, goods rows 1 … itemRows, the total row
 // after them (caption merged over the columns before amountColumn, the amount over
-// the rest); amountColumn = quantityColumn × priceColumn, summed into the total row.
+// the rest); its figures compute amountColumn = quantityColumn × priceColumn.
 struct ContractGridGeometry {
     int columns = 0; // none: the edition has no contract
     std::vector<int> columnWidths;
@@ -21,8 +23,7 @@ struct ContractGridGeometry {
     int quantityColumn = 0;
     int priceColumn = 0;
     int amountColumn = 0;
-    int priceDecimals = 0;
-    int amountDecimals = 0;
+    GridFigures figures;
     int storedColumns = 0; // a goods line keeps columns 0 … storedColumns − 1
 
     int totalRow() const { return itemRows + 1; }

@@ -19,11 +19,11 @@ ReturnGridGeometry edition14ReturnGrid() {
     grid.amountColumn = 10;
     grid.amountDecimals = 2;
     grid.lastCentredColumn = 7;
-    grid.firstNumberColumn = 4;
-    grid.lastNumberColumn = 10;
-    grid.twoDecimalColumns = {7, 8, 9, 10};
+    grid.figures.numberColumns = {4, 5, 6, 7, 8, 9, 10};
+    grid.figures.decimals = {{7, 2}, {8, 2}, {9, 2}, {10, 2}};
     // 总数量 = 单件数量 × 件数, 折后单价 = 单价 × 折扣, 金额 = 总数量 × 折后单价.
-    grid.formulas = {{6, 4, 5}, {9, 7, 8}, {10, 6, 9}};
+    grid.figures.formulas = {{6, 4, 5}, {9, 7, 8}, {10, 6, 9}};
+    grid.figures.sumColumn = grid.amountColumn;
     constexpr int firstItemPrintRow = 5;
     grid.paper = {
         QString(),        QString(), 10, 11, 520, 400, 520, 400, QStringLiteral("退单打印.grd"),

@@ -5,6 +5,7 @@
 // paper layouts are the sales slip's (findPaperLayout); the return slip and the
 // return detail take the order detail's window and grid heights of the layout.
 
+#include "data/GridFigures.h"
 #include "data/PaperLayout.h"
 #include "data/StockMovementRow.h"
 
@@ -15,12 +16,6 @@
 namespace data {
 
 // target = left × right over the item rows, live.
-struct GridFormula {
-    int target = 0;
-    int left = 0;
-    int right = 0;
-};
-
 // A return grid that is not the sales item grid (edition 1.4's twelve columns):
 // header row 0, item rows 1 … paper.itemRows, the total row after them.
 struct ReturnGridGeometry {
@@ -33,10 +28,7 @@ struct ReturnGridGeometry {
     int amountColumn = 0;
     int amountDecimals = 0;
     int lastCentredColumn = 0; // rows 0 … the last item row, columns 0 … this one
-    int firstNumberColumn = 0; // number columns first … last
-    int lastNumberColumn = -1;
-    std::vector<int> twoDecimalColumns;
-    std::vector<GridFormula> formulas;
+    GridFigures figures;       // an entry grid's; a grid that only shows takes none
     // The paper: item and stored rows, template, print rows, window and grid heights.
     PaperLayout paper;
 };

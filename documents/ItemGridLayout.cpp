@@ -53,6 +53,22 @@ void applyEntryColumns(platform::ItemGridControl& grid, const ItemGridLayout& la
 
 } // namespace
 
+void applyGridFigures(platform::ItemGridControl& grid, const data::GridFigures& figures,
+                      int itemRows, int totalRow) {
+    for (const int column : figures.numberColumns) {
+        grid.gridSetColumnKind(column, platform::columnKindNumber);
+    }
+    for (const data::GridDecimals& decimals : figures.decimals) {
+        grid.gridSetColumnDecimals(decimals.column, decimals.places);
+    }
+    for (const data::GridFormula& formula : figures.formulas) {
+        grid.gridSetColumnFormula(formula.target, formula.left, formula.right, 1, itemRows);
+    }
+    if (figures.sumColumn >= 0) {
+        grid.gridSetColumnSum(figures.sumColumn, 1, itemRows, totalRow);
+    }
+}
+
 void applyItemGridLayout(platform::ItemGridControl& grid, const ItemGridLayout& layout) {
     const int total = layout.totalRow();
     const int lastColumn = layout.columns - 1;
@@ -69,10 +85,13 @@ void applyItemGridLayout(platform::ItemGridControl& grid, const ItemGridLayout& 
     // The total row shows what the slip computes (the sum, its words); nobody types
     // over it and it offers no list.
     grid.gridSetReadOnly(total, 0, total, lastColumn);
-    if (layout.aligned) {
+    if (layout.aligned && layout.centredBlock) {
+        grid.gridSetAlignment(0, layout.firstCentredColumn, layout.itemRows,
+                              layout.lastCentredColumn, platform::alignCentre);
+    } else if (layout.aligned) {
         grid.gridSetAlignment(0, 0, 0, lastColumn, platform::alignCentre);
     }
-    if (layout.aligned && layout.itemRows > 0) {
+    if (layout.aligned && !layout.centredBlock && layout.itemRows > 0) {
         grid.gridSetAlignment(1, layout.firstCentredColumn, layout.itemRows,
                               layout.lastCentredColumn, platform::alignCentre);
         grid.gridSetAlignment(1, layout.lastCentredColumn + 1, layout.itemRows, amountColumn,
@@ -81,6 +100,9 @@ void applyItemGridLayout(platform::ItemGridControl& grid, const ItemGridLayout& 
     grid.gridSetCell(total, 0, layout.totalCaption);
     if (layout.entry) {
         applyEntryColumns(grid, layout, *layout.entry);
+    }
+    if (layout.figures) {
+        applyGridFigures(grid, *layout.figures, layout.itemRows, total);
     }
 }
 

@@ -2,6 +2,8 @@
 // The item grid of a document (sales slip, order detail; purchases and returns
 // alike) as one value, and the one routine that lays a grid out by it.
 
+#include "data/GridFigures.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -53,6 +55,12 @@ struct ItemGridLayout {
     bool aligned = true;
     int firstCentredColumn = 0;
     int lastCentredColumn = piecesColumn;
+    // Instead: rows 0 … itemRows of the centred columns centred as one block and no
+    // other cell aligned (the older editions' own grids).
+    bool centredBlock = false;
+    // A grid whose figures are not the nine-column item row's: its own number
+    // columns, decimals, formulas and sum (in place of entry).
+    std::optional<data::GridFigures> figures;
 
     int totalRow() const { return itemRows + 1; }
 };
@@ -69,6 +77,11 @@ ItemGridLayout itemEntryGridLayout(const data::PaperLayout* paper);
 // (the total row takes no typing);
 // for an entry grid also its number columns, formulas and the sum when asked.
 void applyItemGridLayout(platform::ItemGridControl& grid, const ItemGridLayout& layout);
+
+// The figures' number columns, decimals, formulas over rows 1 … itemRows and the
+// live sum into totalRow.
+void applyGridFigures(platform::ItemGridControl& grid, const data::GridFigures& figures,
+                      int itemRows, int totalRow);
 
 // Where a grid keeps the amounts of its item rows: rows 1 … itemRows of
 // amountColumn, shown with `decimals` places.

@@ -14,8 +14,12 @@ statistics::ReportRows productMoveRows(const statistics::ReportQuery& query) {
 
 } // namespace
 
+void useEdition12ReportBuilders(statistics::ReportBuilders& builders) {
+    builders.replace(data::ReportKind::productMove, productMoveRows);
+}
+
 StatisticsWindow::StatisticsWindow(QWidget* parent) : edition14::StatisticsWindow(parent) {
-    builders_.replace(data::ReportKind::productMove, productMoveRows);
+    useEdition12ReportBuilders(builders_);
 }
 
 } // namespace edition12

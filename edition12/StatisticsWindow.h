@@ -6,6 +6,9 @@
 
 namespace edition12 {
 
+// Puts 1.2's builders over 1.4's in builders (its finished-goods movements).
+void useEdition12ReportBuilders(statistics::ReportBuilders& builders);
+
 class StatisticsWindow : public edition14::StatisticsWindow {
     Q_OBJECT
 public:

@@ -256,18 +256,8 @@ void SalesContractWindow::layoutContractGrid() {
     layout.amountColumn = contract.amountColumn;
     layout.firstCentredColumn = 0;
     layout.lastCentredColumn = contract.columns - 1;
+    layout.figures = contract.figures;
     documents::applyItemGridLayout(*grid_, layout);
-
-    // Its own figures: amount = quantity × price, summed into the total row.
-    for (const int column :
-         {contract.quantityColumn, contract.priceColumn, contract.amountColumn}) {
-        grid_->gridSetColumnKind(column, platform::columnKindNumber);
-    }
-    grid_->gridSetColumnDecimals(contract.priceColumn, contract.priceDecimals);
-    grid_->gridSetColumnDecimals(contract.amountColumn, contract.amountDecimals);
-    grid_->gridSetColumnFormula(contract.amountColumn, contract.quantityColumn,
-                                contract.priceColumn, 1, contract.itemRows);
-    grid_->gridSetColumnSum(contract.amountColumn, 1, contract.itemRows, contract.totalRow());
 }
 
 void SalesContractWindow::onContractCellEntered() {
