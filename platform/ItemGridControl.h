@@ -93,6 +93,9 @@ public:
     // Removes the row; merges, formula ranges and total rows below it move up.
     void gridDeleteRow(int row);
     int gridRowCount() const;
+    // Rows from this one on are empty (nothing written or shown since the last
+    // gridClear): a visit of every cell may stop there.
+    int gridUsedRowCount() const;
     int gridColumnCount() const;
     // Rows or columns cut off take their merges with them; a negative count is 0.
     void gridSetRowCount(int rows);

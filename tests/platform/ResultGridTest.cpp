@@ -146,6 +146,49 @@ TEST(ResultGridTest, TheLongestTextCountsWhereverItStandsInALongList) {
     EXPECT_EQ(grid.columnWidth(1), testing_support::cellWidthNeeded(grid, 100000, 1));
 }
 
+TEST(ResultGridTest, CharactersNoListShowedBeforeCountAtTheirWholeWidth) {
+    ResultGridControl grid;
+    // Rare characters, last in a list read in slices side by side.
+    const QString rare = QStringLiteral("鼷鼯鼱鼴鼸鼹");
+    listDates(grid, QStringLiteral("3月"), 100000);
+    {
+        const ResultGridControl::NewList list(grid);
+        grid.gridSetCell(100000, 1, rare);
+    }
+    EXPECT_EQ(grid.columnWidth(1), testing_support::cellWidthNeeded(grid, 100000, 1));
+    EXPECT_GT(grid.columnWidth(1), 60);
+}
+
+// Lists that keep the grid's rows (it only grows) leave many empty rows below.
+TEST(ResultGridTest, AGrownGridFitsTheCellsWrittenSinceItWasClearedWhereverTheyStand) {
+    ResultGridControl grid;
+    layOutWidths(grid);
+    grid.gridSetRowCount(50000);
+    const QString longDate = QStringLiteral("2024年3月05日15时45分");
+    {
+        const ResultGridControl::NewList list(grid);
+        grid.gridSetCell(49999, 1, longDate);
+    }
+    EXPECT_EQ(grid.columnWidth(1), testing_support::cellWidthNeeded(grid, 49999, 1));
+    EXPECT_EQ(grid.gridUsedRowCount(), 50000);
+
+    {
+        const ResultGridControl::NewList list(grid);
+        grid.gridClear();
+        grid.gridSetCell(2, 1, QStringLiteral("3月"));
+    }
+    EXPECT_EQ(grid.gridRowCount(), 50000);
+    EXPECT_EQ(grid.gridUsedRowCount(), 3);
+    EXPECT_EQ(grid.columnWidth(1), 60);
+    EXPECT_EQ(grid.gridGetCell(49999, 1), QString());
+
+    // Rows cut off or deleted above the last written row take the bound with them.
+    grid.gridDeleteRow(1);
+    EXPECT_EQ(grid.gridUsedRowCount(), 2);
+    grid.gridSetRowCount(1);
+    EXPECT_EQ(grid.gridUsedRowCount(), 1);
+}
+
 TEST(ResultGridTest, ANewListDropsTheCursorAndShowsTheTopWhenItsOuterListEnds) {
     ResultGridControl grid;
     grid.resize(300, 200);
