@@ -2,6 +2,7 @@
 
 #include "fixture/GridMeasures.h"
 #include "platform/ItemGridControl.h"
+#include "platform/TextServices.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -187,6 +188,29 @@ TEST(ResultGridTest, AGrownGridFitsTheCellsWrittenSinceItWasClearedWhereverTheyS
     EXPECT_EQ(grid.gridUsedRowCount(), 2);
     grid.gridSetRowCount(1);
     EXPECT_EQ(grid.gridUsedRowCount(), 1);
+}
+
+// Lists give figures as numbers: they must show and add up exactly as their texts do.
+TEST(ResultGridTest, AFigureGivenAsItsShownNumberShowsAndSumsAsItsText) {
+    const std::vector<double> figures = {0.1 + 0.2,  -0.0000001,  1.0049996,  123456789.1234567,
+                                         2.5e-7,     -3.14159265, 1e12 + 0.5, 0.0416625,
+                                         1.23456749, 5e20,        -7.5};
+    const auto list = [&](bool asNumbers) {
+        ResultGridControl grid;
+        layOut(grid); // column 2 has two decimals, column 1 none
+        std::vector<ResultRow> rows;
+        for (const double figure : figures) {
+            const QVariant cell =
+                asNumbers ? QVariant(shownNumber(figure)) : QVariant(toText(figure));
+            rows.push_back({{QString(), cell, cell, QString()}, false});
+        }
+        const int totalRow = fillResultRows(grid, std::move(rows), sumColumn);
+        QStringList cells;
+        for (int row = 1; row <= totalRow; ++row)
+            cells << grid.gridGetCell(row, 1) + "|" + grid.gridGetCell(row, sumColumn);
+        return cells.join('\n').toStdString();
+    };
+    EXPECT_EQ(list(true), list(false));
 }
 
 TEST(ResultGridTest, ANewListDropsTheCursorAndShowsTheTopWhenItsOuterListEnds) {
