@@ -134,15 +134,23 @@ public:
         for (const auto& [estimate, text] : other.texts_)
             offer(text, estimate);
     }
-    double measuredWidth(const TextWidths& widths) const {
+    // The widest text's width, measured whole where its estimate comes near `up to`
+    // (below that the column keeps its width whatever the exact figure).
+    double measuredWidth(const TextWidths& widths, double upTo) const {
         double widest = 0;
-        for (const auto& [estimate, text] : texts_)
-            widest = std::max(widest, widths.measure(text));
+        for (const auto& [estimate, text] : texts_) {
+            if (estimate * estimateSlack + estimateSlackPixels >= upTo)
+                widest = std::max(widest, widths.measure(text));
+        }
         return widest;
     }
 
 private:
     static constexpr std::size_t kept = 3;
+    // How far a whole text may outgrow the sum of its characters' advances: shaping
+    // and kerning move it by a pixel or so, far less than this.
+    static constexpr double estimateSlack = 1.1;
+    static constexpr double estimateSlackPixels = 4;
     std::vector<std::pair<double, QString>> texts_; // widest estimate first
 };
 
@@ -175,7 +183,7 @@ SliceFound widestTextsOf(const ItemGridControl& grid, const TextWidths& widths, 
 
 // Cells worth a thread of their own.
 constexpr int cellsPerSlice = 2500;
-constexpr unsigned mostSlices = 8;
+constexpr unsigned mostSlices = 16;
 
 // The widest texts of each column of the grid, or the characters of its texts that
 // were never measured. A long list is read in slices side by side; the widest texts
@@ -301,9 +309,12 @@ void ResultGridControl::fitColumnsToTexts() {
     const ColumnsWidest widest = widestTexts(*this, widths);
     fitting_ = true;
     for (int column = 0; column < columns; ++column) {
-        const double textWidth = widest[static_cast<std::size_t>(column)].measuredWidth(widths);
-        const int needed = static_cast<int>(std::ceil(textWidth)) + cellTextPadding();
-        const int width = std::max(columnMinimumWidth(column), needed);
+        const int least = columnMinimumWidth(column);
+        const int padding = cellTextPadding();
+        const double textWidth =
+            widest[static_cast<std::size_t>(column)].measuredWidth(widths, least - padding);
+        const int needed = static_cast<int>(std::ceil(textWidth)) + padding;
+        const int width = std::max(least, needed);
         if (columnWidth(column) != width)
             setColumnWidth(column, width);
     }
