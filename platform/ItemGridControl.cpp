@@ -422,7 +422,7 @@ public:
                const QModelIndex& index) const override {
         QStyleOptionViewItem item = option;
         initStyleOption(&item, index);
-        if (paintPlainCell(*painter, item))
+        if (paintPlainCell(*painter, item, *grid_.cellLines_))
             return;
         const QStyle* style = item.widget != nullptr ? item.widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
@@ -489,7 +489,8 @@ constexpr int compactRowHeight = 23;
 } // namespace
 
 ItemGridControl::ItemGridControl(QWidget* parent)
-    : QTableView(parent), model_(new ItemGridModel(*this)) {
+    : QTableView(parent), model_(new ItemGridModel(*this)),
+      cellLines_(std::make_unique<CellTextLines>()) {
     setModel(model_);
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -831,6 +832,7 @@ ItemGridControl::CellText ItemGridControl::formatForCell(int row, int column,
 void ItemGridControl::gridClear() {
     gridCommitEdit();
     model_->clearCells();
+    cellLines_->clear();
     clearSpans();
     merges_.clear();
     columns_.clear();

@@ -47,6 +47,7 @@ inline constexpr int alignRight = 3;
 inline constexpr int colourGrey = 12632256; // 0xBBGGRR of light grey
 inline constexpr int colourWhite = 16777215;
 
+class CellTextLines;
 class GridRowSource;
 class ItemGridModel;
 
@@ -245,6 +246,7 @@ private:
     void emitAt(Cell cell, const std::function<void()>& emitter);
 
     ItemGridModel* model_;
+    std::unique_ptr<CellTextLines> cellLines_; // texts laid out by the grid's delegate
     std::map<int, ColumnSetup> columns_;
     std::vector<Formula> formulas_;
     std::vector<ColumnSum> sums_;
