@@ -15,7 +15,8 @@ using statistics::reportRows;
 ReportRows productStockRows(const ReportQuery& query) {
     using Stocked = const statistics::StockedProduct&;
     return reportRows(
-        statistics::stockedProducts(query),
+        statistics::stockedProducts(query,
+                                    {.itemName = false, .salePrice = false, .costPrice = false}),
         Columns<statistics::StockedProduct>{
             {[](Stocked s) -> QVariant { return s.product.colour; },
              [](Stocked s) -> QVariant { return s.product.name; },

@@ -111,7 +111,9 @@ Columns<StockedProduct> productStockColumns() {
 }
 
 ReportRows productStockRows(const ReportQuery& query) {
-    return reportRows(stockedProducts(query), productStockColumns());
+    return reportRows(
+        stockedProducts(query, {.itemName = false, .salePrice = false, .remark = false}),
+        productStockColumns());
 }
 
 // ---- 原材料库存统计表 ----
@@ -250,13 +252,13 @@ ReportRows grossProfitRows(const ReportQuery& query) {
 // ---- 销售合同统计 ----
 
 ReportRows contractRows(const ReportQuery& query) {
-    using Contract = const data::ContractRecord&;
-    std::vector<data::ContractRecord> contracts;
-    data::forEachContract(datedFilter(query), [&](int, data::ContractRecord&& contract) {
+    using Contract = const data::ContractSummary&;
+    std::vector<data::ContractSummary> contracts;
+    data::forEachContract(datedFilter(query), [&](int, data::ContractSummary&& contract) {
         contracts.push_back(std::move(contract));
     });
     return reportRows(std::move(contracts),
-                      Columns<data::ContractRecord>{
+                      Columns<data::ContractSummary>{
                           {[](Contract c) -> QVariant { return c.customerName; },
                            [](Contract c) -> QVariant { return c.signedOn; },
                            [](Contract c) -> QVariant { return c.deliveredOn; },
@@ -300,14 +302,16 @@ int stockColour(double stock) {
     return colour;
 }
 
-std::vector<StockedProduct> stockedProducts(const ReportQuery& query) {
+std::vector<StockedProduct> stockedProducts(const ReportQuery& query, data::ProductTextsRead read) {
     std::vector<StockedProduct> products;
-    data::forEachProduct([&](int, data::ProductRecord&& product) {
-        if (query.colour.isEmpty() || product.colour == query.colour) {
-            const int colour = stockColour(product.stock);
-            products.push_back({std::move(product), colour});
-        }
-    });
+    data::forEachProduct(
+        [&](int, data::ProductRecord&& product) {
+            if (query.colour.isEmpty() || product.colour == query.colour) {
+                const int colour = stockColour(product.stock);
+                products.push_back({std::move(product), colour});
+            }
+        },
+        read);
     return products;
 }
 
