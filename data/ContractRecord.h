@@ -26,21 +26,6 @@ struct ContractLine {
 
 inline constexpr int contractLineCount = 6;
 
-struct ContractRecord {
-    QString customerName;                              // 需方名称
-    QString signedOn;                                  // 签订时间
-    QString deliveredOn;                               // 交货时间
-    QString customerPhone;                             // 需方电话
-    std::optional<double> total;                       // 总价格; empty when not stored
-    QString partyA;                                    // 甲方名称
-    QString customerAddress;                           // 需方地址
-    QString customerFax;                               // 需方传真
-    double totalQuantity = 0;                          // 合计数量
-    std::array<ContractLine, contractLineCount> lines; // 项目1 … 项目6
-    QString state;                                     // 合同状态
-    double number = 0;                                 // 合同编号
-};
-
 // What a list of contracts shows of each.
 struct ContractSummary {
     QString customerName;        // 需方名称
@@ -48,6 +33,17 @@ struct ContractSummary {
     QString deliveredOn;         // 交货时间
     QString customerPhone;       // 需方电话
     std::optional<double> total; // 总价格; empty when not stored
+};
+
+// Every field of a contract: what a list shows, and the rest.
+struct ContractRecord : ContractSummary {
+    QString partyA;                                    // 甲方名称
+    QString customerAddress;                           // 需方地址
+    QString customerFax;                               // 需方传真
+    double totalQuantity = 0;                          // 合计数量
+    std::array<ContractLine, contractLineCount> lines; // 项目1 … 项目6
+    QString state;                                     // 合同状态
+    double number = 0;                                 // 合同编号
 };
 
 // The contracts whose 签订时间 lies within the filter's days and, with a word, whose
