@@ -22,9 +22,9 @@ using platform::ListColumns;
 using platform::ResultRow;
 using Rows = std::shared_ptr<const platform::GridRowSource>;
 
-// Amount cells are written as texts; an empty amount shows 0.
-QString amountText(const std::optional<double>& amount) {
-    return platform::toText(amount.value_or(0));
+// An amount cell as its text shows it; an empty amount shows 0.
+double amountCell(const std::optional<double>& amount) {
+    return platform::shownNumber(amount.value_or(0));
 }
 
 // The customer and the supplier ledger share their columns (date, number,
@@ -39,12 +39,12 @@ ListColumns<PartyLedgerLine> partyLedgerColumns(bool showsDiscount) {
         {[](Line l) -> QVariant { return l.date; },
          [](Line l) -> QVariant { return QString::number(l.number); },
          [](Line l) -> QVariant { return l.summary; },
-         [](Line l) -> QVariant { return amountText(l.debit); },
-         [](Line l) -> QVariant { return amountText(l.credit); },
+         [](Line l) -> QVariant { return amountCell(l.debit); },
+         [](Line l) -> QVariant { return amountCell(l.credit); },
          [](Line l) -> QVariant { return l.sideWord; },
-         [](Line l) -> QVariant { return platform::toText(std::fabs(l.balance)); }}};
+         [](Line l) -> QVariant { return platform::shownNumber(std::fabs(l.balance)); }}};
     if (showsDiscount)
-        columns.cells.push_back([](Line l) -> QVariant { return amountText(l.discount); });
+        columns.cells.push_back([](Line l) -> QVariant { return amountCell(l.discount); });
     else
         columns.cells.push_back([](Line) -> QVariant { return QString(); });
     return columns;
@@ -90,10 +90,10 @@ Rows journalRows(const data::LedgerKind& kind, const data::DayRange& days, const
              return l.documentNumber ? QString::number(*l.documentNumber) : QString();
          },
          [](Line l) -> QVariant { return l.summary; },
-         [](Line l) -> QVariant { return amountText(l.amountIn); },
-         [](Line l) -> QVariant { return amountText(l.amountOut); },
+         [](Line l) -> QVariant { return amountCell(l.amountIn); },
+         [](Line l) -> QVariant { return amountCell(l.amountOut); },
          [](Line l) -> QVariant { return l.sideWord; },
-         [](Line l) -> QVariant { return platform::toText(l.balance); }}};
+         [](Line l) -> QVariant { return platform::shownNumber(l.balance); }}};
     for (const data::LedgerColumn& shown : kind.columns)
         columns.alignments.push_back(shown.alignment);
     return platform::listedRows(data::journalLinesWithin(days, name), std::move(columns));

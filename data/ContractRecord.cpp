@@ -38,14 +38,14 @@ ContractLine ContractLine::fromItemText(const QString& text) {
 }
 
 void forEachContract(const DatedFilter& filter,
-                     const std::function<void(int recordNo, ContractRecord&& contract)>& visit) {
+                     const std::function<void(int recordNo, ContractSummary&& contract)>& visit) {
     const FieldPositions fields(alias::contracts,
                                 {QStringLiteral("需方名称"), QStringLiteral("签订时间"),
                                  QStringLiteral("交货时间"), QStringLiteral("需方电话"),
                                  QStringLiteral("总价格")});
     scanDated(alias::contracts, QStringLiteral("签订时间"), QStringLiteral("需方名称"), filter,
               [&](int recordNo) {
-                  ContractRecord contract;
+                  ContractSummary contract;
                   contract.customerName = fields.text(0);
                   contract.signedOn = fields.text(1);
                   contract.deliveredOn = fields.text(2);

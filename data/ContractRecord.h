@@ -26,12 +26,17 @@ struct ContractLine {
 
 inline constexpr int contractLineCount = 6;
 
-struct ContractRecord {
-    QString customerName;                              // 需方名称
-    QString signedOn;                                  // 签订时间
-    QString deliveredOn;                               // 交货时间
-    QString customerPhone;                             // 需方电话
-    std::optional<double> total;                       // 总价格; empty when not stored
+// What a list of contracts shows of each.
+struct ContractSummary {
+    QString customerName;        // 需方名称
+    QString signedOn;            // 签订时间
+    QString deliveredOn;         // 交货时间
+    QString customerPhone;       // 需方电话
+    std::optional<double> total; // 总价格; empty when not stored
+};
+
+// Every field of a contract: what a list shows, and the rest.
+struct ContractRecord : ContractSummary {
     QString partyA;                                    // 甲方名称
     QString customerAddress;                           // 需方地址
     QString customerFax;                               // 需方传真
@@ -44,7 +49,7 @@ struct ContractRecord {
 // The contracts whose 签订时间 lies within the filter's days and, with a word, whose
 // 需方名称 equals it, in record order, handed to visit with their record numbers.
 void forEachContract(const DatedFilter& filter,
-                     const std::function<void(int recordNo, ContractRecord&& contract)>& visit);
+                     const std::function<void(int recordNo, ContractSummary&& contract)>& visit);
 
 // Every field of the contract at that record number; nullopt when there is none.
 std::optional<ContractRecord> readContract(int recordNo);

@@ -25,9 +25,20 @@ FieldPositions productFields() {
 }
 
 // The current 产品 record, its fields at positions looked up once.
-ProductRecord readCurrentProduct(const FieldPositions& fields) {
-    return {fields.text(0),   fields.text(1), fields.text(2), fields.number(3), fields.text(4),
-            fields.number(5), fields.text(6), fields.text(7), fields.text(8),   fields.text(9)};
+ProductRecord readCurrentProduct(const FieldPositions& fields, ProductTextsRead read = {}) {
+    const auto textIf = [&](bool wanted, int field) {
+        return wanted ? fields.text(field) : QString();
+    };
+    return {fields.text(0),
+            fields.text(1),
+            fields.text(2),
+            fields.number(3),
+            fields.text(4),
+            fields.number(5),
+            textIf(read.itemName, 6),
+            textIf(read.salePrice, 7),
+            textIf(read.costPrice, 8),
+            textIf(read.remark, 9)};
 }
 
 bool selectProduct(int recordNo) {
@@ -43,11 +54,12 @@ std::optional<ProductRecord> readProduct(int recordNo) {
     return readCurrentProduct(productFields());
 }
 
-void forEachProduct(const std::function<void(int recordNo, ProductRecord&& product)>& visit) {
+void forEachProduct(const std::function<void(int recordNo, ProductRecord&& product)>& visit,
+                    ProductTextsRead read) {
     const FieldPositions fields = productFields();
     scanRecords(
         alias::products, [](const platform::RecordView&) { return true; },
-        [&](int recordNo) { visit(recordNo, readCurrentProduct(fields)); });
+        [&](int recordNo) { visit(recordNo, readCurrentProduct(fields, read)); });
 }
 
 std::optional<ProductRecord> findProductRecordByKey(const QString& key) {

@@ -24,8 +24,17 @@ struct ProductRecord {
 
 // The product of the record; nullopt for a record that does not exist.
 std::optional<ProductRecord> readProduct(int recordNo);
+// Which of the texts beside the key, unit and numbers a reading fills; a list that
+// does not show one leaves it unread (empty).
+struct ProductTextsRead {
+    bool itemName = true;
+    bool salePrice = true;
+    bool costPrice = true;
+    bool remark = true;
+};
 // Every product in record order, handed to visit with its record number.
-void forEachProduct(const std::function<void(int recordNo, ProductRecord&& product)>& visit);
+void forEachProduct(const std::function<void(int recordNo, ProductRecord&& product)>& visit,
+                    ProductTextsRead read = {});
 // The first product with the ItemKey, as findProductByKey finds it; nullopt when none.
 std::optional<ProductRecord> findProductRecordByKey(const QString& key);
 // 数量 of the record alone (the postings read it often); nullopt for no record.

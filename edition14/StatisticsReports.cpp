@@ -14,16 +14,18 @@ using statistics::reportRows;
 // 产品颜色, 产品名称, 规格型号, 单位, 数量, 备注, coloured by the stock.
 ReportRows productStockRows(const ReportQuery& query) {
     using Stocked = const statistics::StockedProduct&;
-    return reportRows(statistics::stockedProducts(query),
-                      Columns<statistics::StockedProduct>{
-                          {[](Stocked s) -> QVariant { return s.product.colour; },
-                           [](Stocked s) -> QVariant { return s.product.name; },
-                           [](Stocked s) -> QVariant { return s.product.sizeSpec; },
-                           [](Stocked s) -> QVariant { return s.product.unit; },
-                           [](Stocked s) -> QVariant { return platform::toText(s.product.stock); },
-                           [](Stocked s) -> QVariant { return s.product.remark; }},
-                          [](Stocked s) { return s.colour; },
-                          statistics::everyColumn});
+    return reportRows(
+        statistics::stockedProducts(query,
+                                    {.itemName = false, .salePrice = false, .costPrice = false}),
+        Columns<statistics::StockedProduct>{
+            {[](Stocked s) -> QVariant { return s.product.colour; },
+             [](Stocked s) -> QVariant { return s.product.name; },
+             [](Stocked s) -> QVariant { return s.product.sizeSpec; },
+             [](Stocked s) -> QVariant { return s.product.unit; },
+             [](Stocked s) -> QVariant { return platform::shownNumber(s.product.stock); },
+             [](Stocked s) -> QVariant { return s.product.remark; }},
+            [](Stocked s) { return s.colour; },
+            statistics::everyColumn});
 }
 
 // The 1.x 原料 keeps no 颜色.

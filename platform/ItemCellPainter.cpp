@@ -1,6 +1,8 @@
 #include "platform/ItemCellPainter.h"
 
 #include <QApplication>
+#include <QGlyphRun>
+#include <QHash>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -61,16 +63,8 @@ bool layOutOneLine(QTextLayout& layout, const QStyleOptionViewItem& item, int wi
 // A line the style would draw whole: it fits the rectangle. And its height is a
 // whole number of pixels, so that centring it by its height rounded up, rounded or
 // cut (as Qt's versions of the style do) puts it on the same row of pixels.
-bool drawsWhole(const QTextLine& line, const QRect& textRect) {
-    return line.naturalTextWidth() <= textRect.width() &&
-           line.height() == std::floor(line.height());
-}
-
-void drawLine(QPainter& painter, const QTextLayout& layout, const QStyleOptionViewItem& item,
-              const QRect& textRect) {
-    const QRect layoutRect = QStyle::alignedRect(item.direction, item.displayAlignment,
-                                                 layout.boundingRect().size().toSize(), textRect);
-    layout.lineAt(0).draw(&painter, layoutRect.topLeft());
+bool drawsWhole(const QTextLine& line, int width) {
+    return line.naturalTextWidth() <= width && line.height() == std::floor(line.height());
 }
 
 QColor textColour(const QStyleOptionViewItem& item) {
@@ -81,24 +75,89 @@ QColor textColour(const QStyleOptionViewItem& item) {
     return item.palette.color(group, QPalette::Text);
 }
 
+// A text laid out for a cell of one width and text options: its glyphs, the size the
+// style aligns, and whether the style would draw it whole on one line.
+struct CellLine {
+    QList<QGlyphRun> glyphs;
+    QSize size;
+    bool drawsWhole = false;
+};
+
+struct CellLineKey {
+    QString text;
+    int width = 0;
+    int alignment = 0;
+    bool wraps = false;
+    bool operator==(const CellLineKey&) const = default;
+};
+
+size_t qHash(const CellLineKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.text, key.width, key.alignment, key.wraps);
+}
+
 } // namespace
 
-bool paintPlainCell(QPainter& painter, const QStyleOptionViewItem& item) {
+struct CellTextLines::Lines {
+    // A screen of a list holds a few hundred texts; a long scroll through one may
+    // meet many more, so past this many the kept lines start afresh.
+    static constexpr qsizetype mostKept = 20000;
+
+    QFont font;
+    QHash<CellLineKey, CellLine> kept;
+
+    const CellLine& lineFor(const QStyleOptionViewItem& item, int width) {
+        if (item.font != font) {
+            kept.clear();
+            font = item.font;
+        }
+        const CellLineKey key{item.text, width, int(item.displayAlignment),
+                              bool(item.features & QStyleOptionViewItem::WrapText)};
+        if (const auto found = kept.constFind(key); found != kept.cend())
+            return *found;
+        if (kept.size() >= mostKept)
+            kept.clear();
+        return *kept.insert(key, laidOut(item, width));
+    }
+
+    static CellLine laidOut(const QStyleOptionViewItem& item, int width) {
+        QTextLayout layout(item.text, item.font);
+        CellLine line;
+        if (!layOutOneLine(layout, item, width))
+            return line;
+        const QTextLine first = layout.lineAt(0);
+        line.drawsWhole = drawsWhole(first, width);
+        line.glyphs = first.glyphRuns();
+        line.size = layout.boundingRect().size().toSize();
+        return line;
+    }
+};
+
+CellTextLines::CellTextLines() : lines_(std::make_unique<Lines>()) {}
+CellTextLines::~CellTextLines() = default;
+
+void CellTextLines::clear() {
+    lines_->kept.clear();
+}
+
+bool paintPlainCell(QPainter& painter, const QStyleOptionViewItem& item, CellTextLines& lines) {
     const QStyle& style = styleOf(item);
     if (!isPlainCell(item, style))
         return false;
     const QRect textRect = textRectOf(item, style);
-    QTextLayout layout(item.text, item.font);
-    if (!item.text.isEmpty() &&
-        (!layOutOneLine(layout, item, textRect.width()) || !drawsWhole(layout.lineAt(0), textRect)))
+    const CellLine* line =
+        item.text.isEmpty() ? nullptr : &lines.lines_->lineFor(item, textRect.width());
+    if (line != nullptr && !line->drawsWhole)
         return false;
 
     painter.save();
     painter.setClipRect(item.rect);
     style.drawPrimitive(QStyle::PE_PanelItemViewItem, &item, &painter, item.widget);
-    if (!item.text.isEmpty()) {
+    if (line != nullptr) {
         painter.setPen(textColour(item));
-        drawLine(painter, layout, item, textRect);
+        const QRect layoutRect =
+            QStyle::alignedRect(item.direction, item.displayAlignment, line->size, textRect);
+        for (const QGlyphRun& glyphs : line->glyphs)
+            painter.drawGlyphRun(layoutRect.topLeft(), glyphs);
     }
     painter.restore();
     return true;

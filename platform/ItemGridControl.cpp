@@ -226,6 +226,7 @@ public:
                 unbind(row);
             rows_.resize(static_cast<std::size_t>(count));
             sourceRows_.resize(static_cast<std::size_t>(count));
+            usedRows_ = std::min(usedRows_, count);
             // A long list cut back to a short one hands its row storage back.
             if (rows_.capacity() > 2 * rows_.size()) {
                 rows_.shrink_to_fit();
@@ -257,15 +258,19 @@ public:
         unbind(row);
         rows_.erase(rows_.begin() + row);
         sourceRows_.erase(sourceRows_.begin() + row);
+        if (row < usedRows_)
+            --usedRows_;
         endRemoveRows();
         letSourceGoWhenUnused();
     }
 
     void clearCells() {
         forgetShownRow();
-        for (auto& row : rows_)
-            std::vector<CellData>().swap(row);
-        std::fill(sourceRows_.begin(), sourceRows_.end(), noSourceRow);
+        const auto used = static_cast<std::ptrdiff_t>(usedRows_);
+        std::for_each(rows_.begin(), rows_.begin() + used,
+                      [](std::vector<CellData>& row) { std::vector<CellData>().swap(row); });
+        std::fill(sourceRows_.begin(), sourceRows_.begin() + used, noSourceRow);
+        usedRows_ = 0;
         boundRows_ = 0;
         source_.reset();
         refreshAll();
@@ -284,6 +289,7 @@ public:
                 ++boundRows_;
             sourceRows_[static_cast<std::size_t>(row)] = row - firstRow;
         }
+        usedRows_ = std::max(usedRows_, last + 1);
         letSourceGoWhenUnused();
         if (!quiet_ && first <= last && columns_ > 0)
             emit dataChanged(index(first, 0), index(last, columns_ - 1));
@@ -292,9 +298,12 @@ public:
     // Writes the cells of every row shown from the source into the grid: the
     // columns are about to change, and the cells must change as written ones do.
     void writeSourceRows() {
-        for (int row = 0; boundRows_ > 0 && row < rowCount(); ++row)
+        for (int row = 0; boundRows_ > 0 && row < usedRows_; ++row)
             writeRow(row);
     }
+
+    // Rows from this one on hold nothing: no cell, look or source row.
+    int usedRowCount() const { return usedRows_; }
 
     // While quiet, changes are not announced one by one; leaving it announces all.
     void setQuiet(bool quiet) {
@@ -332,6 +341,7 @@ private:
         } else {
             cells.resize(static_cast<std::size_t>(columns_));
         }
+        usedRows_ = std::max(usedRows_, row + 1);
     }
     const std::vector<CellData>& shownRow(int row) const {
         if (shownRow_ != row) {
@@ -391,6 +401,9 @@ private:
     std::vector<int> sourceRows_;             // the source's row a row shows; -1 none
     std::shared_ptr<const GridRowSource> source_;
     int boundRows_ = 0; // rows showing the source
+    // Rows past a grown list's end are many and empty: what visits every row stops
+    // here.
+    int usedRows_ = 0;
     mutable int shownRow_ = noSourceRow;
     mutable std::vector<CellData> shownCells_;
     int columns_ = 0;
@@ -409,7 +422,7 @@ public:
                const QModelIndex& index) const override {
         QStyleOptionViewItem item = option;
         initStyleOption(&item, index);
-        if (paintPlainCell(*painter, item))
+        if (paintPlainCell(*painter, item, *grid_.cellLines_))
             return;
         const QStyle* style = item.widget != nullptr ? item.widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
@@ -476,7 +489,8 @@ constexpr int compactRowHeight = 23;
 } // namespace
 
 ItemGridControl::ItemGridControl(QWidget* parent)
-    : QTableView(parent), model_(new ItemGridModel(*this)) {
+    : QTableView(parent), model_(new ItemGridModel(*this)),
+      cellLines_(std::make_unique<CellTextLines>()) {
     setModel(model_);
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -818,6 +832,7 @@ ItemGridControl::CellText ItemGridControl::formatForCell(int row, int column,
 void ItemGridControl::gridClear() {
     gridCommitEdit();
     model_->clearCells();
+    cellLines_->clear();
     clearSpans();
     merges_.clear();
     columns_.clear();
@@ -863,6 +878,10 @@ void ItemGridControl::gridDeleteRow(int row) {
 
 int ItemGridControl::gridRowCount() const {
     return model_->rowCount();
+}
+
+int ItemGridControl::gridUsedRowCount() const {
+    return model_->usedRowCount();
 }
 
 int ItemGridControl::gridColumnCount() const {

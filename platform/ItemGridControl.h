@@ -47,6 +47,7 @@ inline constexpr int alignRight = 3;
 inline constexpr int colourGrey = 12632256; // 0xBBGGRR of light grey
 inline constexpr int colourWhite = 16777215;
 
+class CellTextLines;
 class GridRowSource;
 class ItemGridModel;
 
@@ -93,6 +94,9 @@ public:
     // Removes the row; merges, formula ranges and total rows below it move up.
     void gridDeleteRow(int row);
     int gridRowCount() const;
+    // Rows from this one on are empty (nothing written or shown since the last
+    // gridClear): a visit of every cell may stop there.
+    int gridUsedRowCount() const;
     int gridColumnCount() const;
     // Rows or columns cut off take their merges with them; a negative count is 0.
     void gridSetRowCount(int rows);
@@ -242,6 +246,7 @@ private:
     void emitAt(Cell cell, const std::function<void()>& emitter);
 
     ItemGridModel* model_;
+    std::unique_ptr<CellTextLines> cellLines_; // texts laid out by the grid's delegate
     std::map<int, ColumnSetup> columns_;
     std::vector<Formula> formulas_;
     std::vector<ColumnSum> sums_;

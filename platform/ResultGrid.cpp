@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <utility>
 #if defined(__GLIBC__)
@@ -40,19 +39,61 @@ void returnFreedHeapNowAndLater() {
     QTimer::singleShot(0, QCoreApplication::instance(), returnFreedHeap);
 }
 
+// Characters met once each, in the order met.
+class CharacterSet {
+public:
+    void add(QChar character) {
+        if (met_.empty())
+            met_.resize(0x10000);
+        if (!met_[character.unicode()]) {
+            met_[character.unicode()] = true;
+            characters_.push_back(character);
+        }
+    }
+    void addAll(const CharacterSet& other) {
+        for (const QChar character : other.characters_)
+            add(character);
+    }
+    bool empty() const { return characters_.empty(); }
+    const std::vector<QChar>& characters() const { return characters_; }
+
+private:
+    std::vector<bool> met_; // by UTF-16 unit, made at the first character
+    std::vector<QChar> characters_;
+};
+
 // Widths of cell texts in one font, cheap on long lists: each character's advance
-// is measured once and a text is estimated as the sum of its characters; only the
-// few widest estimates of a column are measured whole (kerning and shaping move a
-// text's width by a pixel or so). The one font metrics measure for every thread,
-// one at a time; each thread keeps the advances it has asked for (TextEstimates).
+// is measured once a session and a text is estimated as the sum of its characters;
+// only the few widest estimates of a column are measured whole (kerning and shaping
+// move a text's width by a pixel or so). Font metrics load their fonts anew on every
+// thread, so only the GUI thread measures; threads reading a list only look up.
 class TextWidths {
 public:
-    static constexpr std::size_t unitCount = 0x10000; // UTF-16 units
+    // The advances of the font, kept from earlier lists.
+    static TextWidths& of(const QFont& font) {
+        static std::map<QString, std::unique_ptr<TextWidths>> fonts;
+        std::unique_ptr<TextWidths>& widths = fonts[font.key()];
+        if (!widths)
+            widths.reset(new TextWidths(font));
+        return *widths;
+    }
 
-    explicit TextWidths(const QFont& font) : metrics_(font), advances_(unitCount, -1.0) {}
-
-    double advance(QChar character) const {
-        const std::lock_guard lock(measuring_);
+    // The text's estimate; none when one of its characters was never measured (they
+    // are added to `unmeasured`).
+    std::optional<double> estimate(const QString& text, CharacterSet& unmeasured) const {
+        double width = 0;
+        bool complete = true;
+        for (const QChar character : text) {
+            const double advance = advances_[character.unicode()];
+            if (advance < 0) {
+                complete = false;
+                unmeasured.add(character);
+            }
+            width += advance;
+        }
+        return complete ? std::optional<double>(width) : std::nullopt;
+    }
+    void measure(QChar character) {
         double& known = advances_[character.unicode()];
         if (known < 0) {
             // Half a surrogate pair has no advance of its own: reckon it wide, so
@@ -60,39 +101,16 @@ public:
             known = character.isSurrogate() ? metrics_.maxWidth()
                                             : metrics_.horizontalAdvance(character);
         }
-        return known;
     }
-    double measure(const QString& text) const {
-        const std::lock_guard lock(measuring_);
-        return metrics_.horizontalAdvance(text);
-    }
+    double measure(const QString& text) const { return metrics_.horizontalAdvance(text); }
 
 private:
+    static constexpr std::size_t unitCount = 0x10000; // UTF-16 units
+
+    explicit TextWidths(const QFont& font) : metrics_(font), advances_(unitCount, -1.0) {}
+
     QFontMetricsF metrics_;
-    mutable std::vector<double> advances_; // negative: not measured yet
-    mutable std::mutex measuring_;
-};
-
-// One thread's estimates of texts' widths.
-class TextEstimates {
-public:
-    explicit TextEstimates(const TextWidths& widths)
-        : widths_(widths), advances_(TextWidths::unitCount, -1.0) {}
-
-    double estimate(const QString& text) {
-        double width = 0;
-        for (const QChar character : text) {
-            double& known = advances_[character.unicode()];
-            if (known < 0)
-                known = widths_.advance(character);
-            width += known;
-        }
-        return width;
-    }
-
-private:
-    const TextWidths& widths_;
-    std::vector<double> advances_; // negative: not asked for yet
+    std::vector<double> advances_; // negative: not measured yet
 };
 
 // The few distinct texts of a column with the widest estimates.
@@ -116,50 +134,67 @@ public:
         for (const auto& [estimate, text] : other.texts_)
             offer(text, estimate);
     }
-    double measuredWidth(const TextWidths& widths) const {
+    // The widest text's width, measured whole where its estimate comes near `up to`
+    // (below that the column keeps its width whatever the exact figure).
+    double measuredWidth(const TextWidths& widths, double upTo) const {
         double widest = 0;
-        for (const auto& [estimate, text] : texts_)
-            widest = std::max(widest, widths.measure(text));
+        for (const auto& [estimate, text] : texts_) {
+            if (estimate * estimateSlack + estimateSlackPixels >= upTo)
+                widest = std::max(widest, widths.measure(text));
+        }
         return widest;
     }
 
 private:
     static constexpr std::size_t kept = 3;
+    // How far a whole text may outgrow the sum of its characters' advances: shaping
+    // and kerning move it by a pixel or so, far less than this.
+    static constexpr double estimateSlack = 1.1;
+    static constexpr double estimateSlackPixels = 4;
     std::vector<std::pair<double, QString>> texts_; // widest estimate first
 };
 
 using ColumnsWidest = std::vector<WidestTexts>;
 
+// What one slice of the rows found: the widest texts of each column, or, where a
+// character was never measured, those characters.
+struct SliceFound {
+    ColumnsWidest widest;
+    CharacterSet unmeasured;
+};
+
 // The widest texts of each column in rows first … last − 1.
-ColumnsWidest widestTextsOf(const ItemGridControl& grid, const TextWidths& widths, int first,
-                            int last) {
-    TextEstimates estimates(widths);
+SliceFound widestTextsOf(const ItemGridControl& grid, const TextWidths& widths, int first,
+                         int last) {
     const int columns = grid.gridColumnCount();
-    ColumnsWidest widest(static_cast<std::size_t>(columns));
+    SliceFound found{ColumnsWidest(static_cast<std::size_t>(columns)), {}};
     for (int row = first; row < last; ++row) {
         for (int column = 0; column < columns; ++column) {
             const QString text = grid.gridGetCell(row, column);
-            if (!text.isEmpty())
-                widest[static_cast<std::size_t>(column)].offer(text, estimates.estimate(text));
+            if (text.isEmpty())
+                continue;
+            const std::optional<double> estimate = widths.estimate(text, found.unmeasured);
+            if (estimate && found.unmeasured.empty())
+                found.widest[static_cast<std::size_t>(column)].offer(text, *estimate);
         }
     }
-    return widest;
+    return found;
 }
 
 // Cells worth a thread of their own.
-constexpr int cellsPerSlice = 10000;
-constexpr unsigned mostSlices = 8;
+constexpr int cellsPerSlice = 2500;
+constexpr unsigned mostSlices = 16;
 
-// The widest texts of each column of the grid. A long list is read in slices side
-// by side; the widest texts of the slices, offered in row order, are those one pass
-// over the whole list keeps.
-ColumnsWidest widestTexts(const ItemGridControl& grid, const TextWidths& widths) {
-    const int rows = grid.gridRowCount();
+// The widest texts of each column of the grid, or the characters of its texts that
+// were never measured. A long list is read in slices side by side; the widest texts
+// of the slices, offered in row order, are those one pass over the whole list keeps.
+SliceFound readSlices(const ItemGridControl& grid, const TextWidths& widths) {
+    const int rows = grid.gridUsedRowCount();
     const int cells = rows * std::max(grid.gridColumnCount(), 1);
     const int slices = static_cast<int>(
         std::clamp(std::min(unsigned(cells / cellsPerSlice), std::thread::hardware_concurrency()),
                    1u, mostSlices));
-    std::vector<ColumnsWidest> found(static_cast<std::size_t>(slices));
+    std::vector<SliceFound> found(static_cast<std::size_t>(slices));
     const auto read = [&](int slice) {
         found[static_cast<std::size_t>(slice)] =
             widestTextsOf(grid, widths, rows * slice / slices, rows * (slice + 1) / slices);
@@ -170,12 +205,24 @@ ColumnsWidest widestTexts(const ItemGridControl& grid, const TextWidths& widths)
             helpers.emplace_back(read, slice);
         read(0);
     }
-    ColumnsWidest widest = std::move(found.front());
+    SliceFound all = std::move(found.front());
     for (std::size_t slice = 1; slice < found.size(); ++slice) {
-        for (std::size_t column = 0; column < widest.size(); ++column)
-            widest[column].offerAll(found[slice][column]);
+        all.unmeasured.addAll(found[slice].unmeasured);
+        for (std::size_t column = 0; column < all.widest.size(); ++column)
+            all.widest[column].offerAll(found[slice].widest[column]);
     }
-    return widest;
+    return all;
+}
+
+// The widest texts of each column of the grid. Characters new to the session are
+// measured on this thread and the list read again.
+ColumnsWidest widestTexts(const ItemGridControl& grid, TextWidths& widths) {
+    SliceFound found = readSlices(grid, widths);
+    if (found.unmeasured.empty())
+        return std::move(found.widest);
+    for (const QChar character : found.unmeasured.characters())
+        widths.measure(character);
+    return std::move(readSlices(grid, widths).widest);
 }
 
 void growToHold(ItemGridControl& grid, int lastDataRow) {
@@ -258,13 +305,16 @@ void ResultGridControl::endList() {
 // column are measured whole.
 void ResultGridControl::fitColumnsToTexts() {
     const int columns = gridColumnCount();
-    const TextWidths widths(font());
+    TextWidths& widths = TextWidths::of(font());
     const ColumnsWidest widest = widestTexts(*this, widths);
     fitting_ = true;
     for (int column = 0; column < columns; ++column) {
-        const double textWidth = widest[static_cast<std::size_t>(column)].measuredWidth(widths);
-        const int needed = static_cast<int>(std::ceil(textWidth)) + cellTextPadding();
-        const int width = std::max(columnMinimumWidth(column), needed);
+        const int least = columnMinimumWidth(column);
+        const int padding = cellTextPadding();
+        const double textWidth =
+            widest[static_cast<std::size_t>(column)].measuredWidth(widths, least - padding);
+        const int needed = static_cast<int>(std::ceil(textWidth)) + padding;
+        const int width = std::max(least, needed);
         if (columnWidth(column) != width)
             setColumnWidth(column, width);
     }

@@ -79,6 +79,12 @@ QString toText(double value) {
     return withoutNegativeZero(withoutTrailingZeros(toText(value, maxDecimals)));
 }
 
+// The decimal toText writes is N / 10^6, and N / 1e6 in doubles is the double
+// nearest to it, which is what reading the text gives.
+double shownNumber(double value) {
+    return roundAmount(value, maxDecimals) + 0.0;
+}
+
 // The figure rounds by the same rule as the money words, so the two always agree.
 QString toText(double value, int decimals) {
     const int places = std::clamp(decimals, 0, maxDecimals);

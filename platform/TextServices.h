@@ -15,6 +15,10 @@ double toNumber(const QVariant& value);
 // 202401050001 as "202401050001"; other values with up to 6 decimals, trailing
 // zeros dropped.
 QString toText(double value);
+// The number toText(value) reads as: a grid cell given it shows toText(value)
+// (with its column's decimals where it has them, as for that text), and its sums
+// add it up without reading a text back.
+double shownNumber(double value);
 // Text of a number with exactly `decimals` decimals (clamped to 0..6).
 QString toText(double value, int decimals);
 // The program's date-time text, e.g. "2024年1月5日10时30分15秒".

@@ -26,9 +26,9 @@ namespace {
 
 const QString emptyRowPrefix = QStringLiteral("\\\\\\\\\\\\\\\\");
 const QString storedTotalWord = QStringLiteral("合计");
-// The text of a stored number; empty for a number not stored.
-QString numberText(const std::optional<double>& value) {
-    return value ? platform::toText(*value) : QString();
+// A stored number as its cell shows it; empty for a number not stored.
+QVariant numberCell(const std::optional<double>& value) {
+    return value ? QVariant(platform::shownNumber(*value)) : QVariant(QString());
 }
 
 // Part `index` (from 0) of an item line split at its backslashes; empty when the
@@ -98,20 +98,22 @@ Columns<StockedProduct> productStockColumns() {
              [](Stocked s) -> QVariant { return s.product.name; },
              [](Stocked s) -> QVariant { return s.product.sizeSpec; },
              [](Stocked s) -> QVariant { return s.product.unit; },
-             [](Stocked s) -> QVariant { return platform::toText(s.product.stock); },
-             [](Stocked s) -> QVariant { return platform::toText(s.product.unitsPerPiece); },
+             [](Stocked s) -> QVariant { return platform::shownNumber(s.product.stock); },
+             [](Stocked s) -> QVariant { return platform::shownNumber(s.product.unitsPerPiece); },
              [](Stocked s) -> QVariant { return s.product.costPrice; },
              [](Stocked s) -> QVariant {
                  const data::ProductRecord& p = s.product;
-                 return platform::toText(p.unitsPerPiece * p.stock *
-                                         platform::toNumber(p.costPrice));
+                 return platform::shownNumber(p.unitsPerPiece * p.stock *
+                                              platform::toNumber(p.costPrice));
              }},
             [](Stocked s) { return s.colour; },
             everyColumn};
 }
 
 ReportRows productStockRows(const ReportQuery& query) {
-    return reportRows(stockedProducts(query), productStockColumns());
+    return reportRows(
+        stockedProducts(query, {.itemName = false, .salePrice = false, .remark = false}),
+        productStockColumns());
 }
 
 // ---- 原材料库存统计表 ----
@@ -146,9 +148,9 @@ constexpr MoveColumn moveColumns[] = {
     [](const MoveCells& m) -> QVariant { return m.key2; },
     [](const MoveCells& m) -> QVariant { return m.key3; },
     [](const MoveCells& m) -> QVariant { return m.unit; },
-    [](const MoveCells& m) -> QVariant { return numberText(m.out); },
-    [](const MoveCells& m) -> QVariant { return numberText(m.in); },
-    [](const MoveCells& m) -> QVariant { return platform::toText(m.stock); },
+    [](const MoveCells& m) -> QVariant { return numberCell(m.out); },
+    [](const MoveCells& m) -> QVariant { return numberCell(m.in); },
+    [](const MoveCells& m) -> QVariant { return platform::shownNumber(m.stock); },
     [](const MoveCells& m) -> QVariant { return m.date; },
     [](const MoveCells& m) -> QVariant { return m.user; },
     [](const MoveCells& m) -> QVariant { return m.direction; },
@@ -232,7 +234,7 @@ Columns<ProfitLine> grossProfitColumns() {
     for (int part = 0; part < 8; ++part)
         columns.cells.push_back([part](Line l) -> QVariant { return itemPart(l.item, part); });
     columns.cells.push_back([](Line l) -> QVariant { return itemPart(l.item, 9); });
-    columns.cells.push_back([](Line l) -> QVariant { return platform::toText(l.profit); });
+    columns.cells.push_back([](Line l) -> QVariant { return platform::shownNumber(l.profit); });
     columns.cells.push_back([](Line) -> QVariant { return QString(); });
     return columns;
 }
@@ -250,18 +252,18 @@ ReportRows grossProfitRows(const ReportQuery& query) {
 // ---- 销售合同统计 ----
 
 ReportRows contractRows(const ReportQuery& query) {
-    using Contract = const data::ContractRecord&;
-    std::vector<data::ContractRecord> contracts;
-    data::forEachContract(datedFilter(query), [&](int, data::ContractRecord&& contract) {
+    using Contract = const data::ContractSummary&;
+    std::vector<data::ContractSummary> contracts;
+    data::forEachContract(datedFilter(query), [&](int, data::ContractSummary&& contract) {
         contracts.push_back(std::move(contract));
     });
     return reportRows(std::move(contracts),
-                      Columns<data::ContractRecord>{
+                      Columns<data::ContractSummary>{
                           {[](Contract c) -> QVariant { return c.customerName; },
                            [](Contract c) -> QVariant { return c.signedOn; },
                            [](Contract c) -> QVariant { return c.deliveredOn; },
                            [](Contract c) -> QVariant { return c.customerPhone; },
-                           [](Contract c) -> QVariant { return numberText(c.total); }}});
+                           [](Contract c) -> QVariant { return numberCell(c.total); }}});
 }
 
 } // namespace
@@ -300,14 +302,16 @@ int stockColour(double stock) {
     return colour;
 }
 
-std::vector<StockedProduct> stockedProducts(const ReportQuery& query) {
+std::vector<StockedProduct> stockedProducts(const ReportQuery& query, data::ProductTextsRead read) {
     std::vector<StockedProduct> products;
-    data::forEachProduct([&](int, data::ProductRecord&& product) {
-        if (query.colour.isEmpty() || product.colour == query.colour) {
-            const int colour = stockColour(product.stock);
-            products.push_back({std::move(product), colour});
-        }
-    });
+    data::forEachProduct(
+        [&](int, data::ProductRecord&& product) {
+            if (query.colour.isEmpty() || product.colour == query.colour) {
+                const int colour = stockColour(product.stock);
+                products.push_back({std::move(product), colour});
+            }
+        },
+        read);
     return products;
 }
 
@@ -322,7 +326,7 @@ ReportRows materialStockRowsShowing(bool withColour) {
         columns.cells.push_back([](Material m) -> QVariant { return m.colour; });
     columns.cells.insert(columns.cells.end(),
                          {[](Material m) -> QVariant { return m.unit; },
-                          [](Material m) -> QVariant { return platform::toText(m.quantity); },
+                          [](Material m) -> QVariant { return platform::shownNumber(m.quantity); },
                           [](Material m) -> QVariant { return m.remark; }});
     return reportRows(std::move(materials), std::move(columns));
 }
@@ -341,7 +345,7 @@ ReportRows salesAmountRows(const data::OrderFilter& orders) {
                            [](Order o) -> QVariant { return o.customerName; },
                            [](Order o) -> QVariant { return o.phone; },
                            [](Order o) -> QVariant { return o.address; },
-                           [](Order o) -> QVariant { return platform::toText(o.total); },
+                           [](Order o) -> QVariant { return platform::shownNumber(o.total); },
                            [](Order o) -> QVariant { return o.operatorName; }}});
 }
 

@@ -83,8 +83,10 @@ struct StockedProduct {
     data::ProductRecord product;
     int colour = -1;
 };
-// The products of the query (every one, or those of its 产品颜色), in record order.
-std::vector<StockedProduct> stockedProducts(const ReportQuery& query);
+// The products of the query (every one, or those of its 产品颜色), in record order,
+// with the texts the report shows.
+std::vector<StockedProduct> stockedProducts(const ReportQuery& query,
+                                            data::ProductTextsRead read = {});
 
 // 原料名称, 规格型号, 颜色 (withColour only), 单位, 数量 and 备注 of every raw
 // material, in record order.

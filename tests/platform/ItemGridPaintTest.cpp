@@ -100,11 +100,14 @@ protected:
 TEST_P(ItemGridPaintTest, PlainCellsLookAsTheStyleDrawsThem) {
     ASSERT_TRUE(grid.hasFocus());
     const QImage own = rendered(grid, std::get<0>(GetParam()));
+    // Painted again from the texts the first paint laid out.
+    const QImage ownAgain = rendered(grid, std::get<0>(GetParam()));
     auto* standard = new QStyledItemDelegate(&grid);
     grid.setItemDelegate(standard);
     const QImage styled = rendered(grid, std::get<0>(GetParam()));
     ASSERT_EQ(own.size(), styled.size());
     EXPECT_EQ(differingPixels(own, styled), 0);
+    EXPECT_EQ(differingPixels(ownAgain, styled), 0);
 
     // The comparison is about painted texts, not two empty grids.
     grid.gridClear();

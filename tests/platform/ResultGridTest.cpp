@@ -2,6 +2,7 @@
 
 #include "fixture/GridMeasures.h"
 #include "platform/ItemGridControl.h"
+#include "platform/TextServices.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -144,6 +145,72 @@ TEST(ResultGridTest, TheLongestTextCountsWhereverItStandsInALongList) {
     const QString longDate = QStringLiteral("2024年3月05日15时45分");
     listDates(grid, longDate, 100000);
     EXPECT_EQ(grid.columnWidth(1), testing_support::cellWidthNeeded(grid, 100000, 1));
+}
+
+TEST(ResultGridTest, CharactersNoListShowedBeforeCountAtTheirWholeWidth) {
+    ResultGridControl grid;
+    // Rare characters, last in a list read in slices side by side.
+    const QString rare = QStringLiteral("鼷鼯鼱鼴鼸鼹");
+    listDates(grid, QStringLiteral("3月"), 100000);
+    {
+        const ResultGridControl::NewList list(grid);
+        grid.gridSetCell(100000, 1, rare);
+    }
+    EXPECT_EQ(grid.columnWidth(1), testing_support::cellWidthNeeded(grid, 100000, 1));
+    EXPECT_GT(grid.columnWidth(1), 60);
+}
+
+// Lists that keep the grid's rows (it only grows) leave many empty rows below.
+TEST(ResultGridTest, AGrownGridFitsTheCellsWrittenSinceItWasClearedWhereverTheyStand) {
+    ResultGridControl grid;
+    layOutWidths(grid);
+    grid.gridSetRowCount(50000);
+    const QString longDate = QStringLiteral("2024年3月05日15时45分");
+    {
+        const ResultGridControl::NewList list(grid);
+        grid.gridSetCell(49999, 1, longDate);
+    }
+    EXPECT_EQ(grid.columnWidth(1), testing_support::cellWidthNeeded(grid, 49999, 1));
+    EXPECT_EQ(grid.gridUsedRowCount(), 50000);
+
+    {
+        const ResultGridControl::NewList list(grid);
+        grid.gridClear();
+        grid.gridSetCell(2, 1, QStringLiteral("3月"));
+    }
+    EXPECT_EQ(grid.gridRowCount(), 50000);
+    EXPECT_EQ(grid.gridUsedRowCount(), 3);
+    EXPECT_EQ(grid.columnWidth(1), 60);
+    EXPECT_EQ(grid.gridGetCell(49999, 1), QString());
+
+    // Rows cut off or deleted above the last written row take the bound with them.
+    grid.gridDeleteRow(1);
+    EXPECT_EQ(grid.gridUsedRowCount(), 2);
+    grid.gridSetRowCount(1);
+    EXPECT_EQ(grid.gridUsedRowCount(), 1);
+}
+
+// Lists give figures as numbers: they must show and add up exactly as their texts do.
+TEST(ResultGridTest, AFigureGivenAsItsShownNumberShowsAndSumsAsItsText) {
+    const std::vector<double> figures = {0.1 + 0.2,  -0.0000001,  1.0049996,  123456789.1234567,
+                                         2.5e-7,     -3.14159265, 1e12 + 0.5, 0.0416625,
+                                         1.23456749, 5e20,        -7.5};
+    const auto list = [&](bool asNumbers) {
+        ResultGridControl grid;
+        layOut(grid); // column 2 has two decimals, column 1 none
+        std::vector<ResultRow> rows;
+        for (const double figure : figures) {
+            const QVariant cell =
+                asNumbers ? QVariant(shownNumber(figure)) : QVariant(toText(figure));
+            rows.push_back({{QString(), cell, cell, QString()}, false});
+        }
+        const int totalRow = fillResultRows(grid, std::move(rows), sumColumn);
+        QStringList cells;
+        for (int row = 1; row <= totalRow; ++row)
+            cells << grid.gridGetCell(row, 1) + "|" + grid.gridGetCell(row, sumColumn);
+        return cells.join('\n').toStdString();
+    };
+    EXPECT_EQ(list(true), list(false));
 }
 
 TEST(ResultGridTest, ANewListDropsTheCursorAndShowsTheTopWhenItsOuterListEnds) {
