@@ -339,6 +339,7 @@ BENCHMARK_CAPTURE(recallPrice, edition14NeverSold, neverSoldKey, false, edition1
 namespace {
 
 constexpr int savesPerRun = 10;
+constexpr int savesRepeated = 5;
 
 // The slip saves of each edition, named after it (2.2's without a prefix).
 const bool slipSavesRegistered = [] {
@@ -348,15 +349,20 @@ const bool slipSavesRegistered = [] {
         if (data::findEditionProfile(slip->edition) == nullptr)
             continue; // an edition not built yet
         // Each save waits for the last one's backup, outside the timing: a fixed
-        // number of saves keeps the run short.
+        // number of saves keeps the run short. Each save syncs to a disk that other
+        // work shares, so the figure is the median of several runs.
         benchmark::RegisterBenchmark((std::string(prefix) + "SaveSlip/Posting").c_str(),
                                      saveSlipPosting, *slip)
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(savesPerRun);
+            ->Iterations(savesPerRun)
+            ->Repetitions(savesRepeated)
+            ->ReportAggregatesOnly(true);
         benchmark::RegisterBenchmark((std::string(prefix) + "SaveSlip/ClickToReady").c_str(),
                                      saveSlipClickToReady, *slip)
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(savesPerRun);
+            ->Iterations(savesPerRun)
+            ->Repetitions(savesRepeated)
+            ->ReportAggregatesOnly(true);
     }
     return true;
 }();

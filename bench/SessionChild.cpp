@@ -92,6 +92,8 @@ void memory(const QString& installation, bool withLists) {
     for (const ListWindowKind& kind : listWindowKinds()) {
         if (kind.name.starts_with("OrderQuery/") && kind.name != "OrderQuery/AllYears")
             continue; // the same window as over all years
+        if (kind.edition != edition22)
+            continue; // the older editions' lists run on installations of their own
         const double before = residentBytes();
         double shownBytes = 0;
         {

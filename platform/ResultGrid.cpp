@@ -69,10 +69,11 @@ private:
 // thread, so only the GUI thread measures; threads reading a list only look up.
 class TextWidths {
 public:
-    // The advances of the font, kept from earlier lists.
+    // The advances of the font, kept from earlier lists. Never freed: fonts must not
+    // be let go after the application is gone.
     static TextWidths& of(const QFont& font) {
-        static std::map<QString, std::unique_ptr<TextWidths>> fonts;
-        std::unique_ptr<TextWidths>& widths = fonts[font.key()];
+        static auto* const fonts = new std::map<QString, std::unique_ptr<TextWidths>>;
+        std::unique_ptr<TextWidths>& widths = (*fonts)[font.key()];
         if (!widths)
             widths.reset(new TextWidths(font));
         return *widths;
@@ -134,8 +135,8 @@ public:
         for (const auto& [estimate, text] : other.texts_)
             offer(text, estimate);
     }
-    // The widest text's width, measured whole where its estimate comes near `up to`
-    // (below that the column keeps its width whatever the exact figure).
+    // The widest text's width, measured whole only where its estimate comes near
+    // `upTo` (below that the column keeps its width whatever the exact figure).
     double measuredWidth(const TextWidths& widths, double upTo) const {
         double widest = 0;
         for (const auto& [estimate, text] : texts_) {
