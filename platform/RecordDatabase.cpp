@@ -315,7 +315,10 @@ std::optional<double> readFieldNumber(int index) {
     return toNumber(table->arena.value(*cell));
 }
 
-QString readFieldText(int index) {
+namespace {
+
+// The field's text, a stored text made by makeText from its UTF-8 bytes.
+template <class MakeText> QString readCellText(int index, const MakeText& makeText) {
     const Table* table = nullptr;
     const Cell* cell =
         currentCell(table, index, [index] { return QStringLiteral("number %1").arg(index); });
@@ -323,8 +326,14 @@ QString readFieldText(int index) {
         return {};
     if (!cell->isText())
         return table->arena.value(*cell).toString();
-    const QByteArrayView bytes = table->arena.utf8(*cell);
-    return QString::fromUtf8(bytes.data(), bytes.size());
+    return makeText(table->arena.utf8(*cell));
+}
+
+} // namespace
+
+QString readFieldText(int index) {
+    return readCellText(
+        index, [](QByteArrayView bytes) { return QString::fromUtf8(bytes.data(), bytes.size()); });
 }
 
 // UTF-8 bytes → the text made of them. A field whose first reads repeat little
@@ -368,14 +377,7 @@ SharedTexts::SharedTexts(SharedTexts&&) noexcept = default;
 SharedTexts& SharedTexts::operator=(SharedTexts&&) noexcept = default;
 
 QString readFieldText(int index, SharedTexts& shared) {
-    const Table* table = nullptr;
-    const Cell* cell =
-        currentCell(table, index, [index] { return QStringLiteral("number %1").arg(index); });
-    if (cell == nullptr)
-        return {};
-    if (!cell->isText())
-        return table->arena.value(*cell).toString();
-    return shared.pool_->textOf(table->arena.utf8(*cell));
+    return readCellText(index, [&](QByteArrayView bytes) { return shared.pool_->textOf(bytes); });
 }
 
 bool hasField(const QString& name) {
