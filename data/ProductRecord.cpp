@@ -8,6 +8,8 @@
 #include "platform/RecordDatabase.h"
 #include "platform/TextServices.h"
 
+#include <array>
+
 namespace data {
 
 namespace {
@@ -24,16 +26,21 @@ FieldPositions productFields() {
                                             QStringLiteral("成本价格"), QStringLiteral("备注")});
 }
 
-// The current 产品 record, its fields at positions looked up once.
-ProductRecord readCurrentProduct(const FieldPositions& fields, ProductTextsRead read = {}) {
+// The current 产品 record, its fields at positions looked up once; the key texts
+// and the unit shared through keyTexts where given.
+ProductRecord readCurrentProduct(const FieldPositions& fields, ProductTextsRead read = {},
+                                 std::array<platform::SharedTexts, 4>* keyTexts = nullptr) {
     const auto textIf = [&](bool wanted, int field) {
         return wanted ? fields.text(field) : QString();
     };
-    return {fields.text(0),
-            fields.text(1),
-            fields.text(2),
+    const auto keyText = [&](int field, std::size_t shared) {
+        return keyTexts != nullptr ? fields.text(field, (*keyTexts)[shared]) : fields.text(field);
+    };
+    return {keyText(0, 0),
+            keyText(1, 1),
+            keyText(2, 2),
             fields.number(3),
-            fields.text(4),
+            keyText(4, 3),
             fields.number(5),
             textIf(read.itemName, 6),
             textIf(read.salePrice, 7),
@@ -57,9 +64,11 @@ std::optional<ProductRecord> readProduct(int recordNo) {
 void forEachProduct(const std::function<void(int recordNo, ProductRecord&& product)>& visit,
                     ProductTextsRead read) {
     const FieldPositions fields = productFields();
+    // A shop's products share a few colours, names, sizes and units.
+    std::array<platform::SharedTexts, 4> keyTexts;
     scanRecords(
         alias::products, [](const platform::RecordView&) { return true; },
-        [&](int recordNo) { visit(recordNo, readCurrentProduct(fields, read)); });
+        [&](int recordNo) { visit(recordNo, readCurrentProduct(fields, read, &keyTexts)); });
 }
 
 std::optional<ProductRecord> findProductRecordByKey(const QString& key) {

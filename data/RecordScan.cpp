@@ -35,6 +35,11 @@ QString FieldPositions::text(std::size_t field) const {
     return position < 0 ? QString() : platform::readFieldText(position);
 }
 
+QString FieldPositions::text(std::size_t field, platform::SharedTexts& shared) const {
+    const int position = positions_[field];
+    return position < 0 ? QString() : platform::readFieldText(position, shared);
+}
+
 double FieldPositions::number(std::size_t field) const {
     return optionalNumber(field).value_or(0.0);
 }

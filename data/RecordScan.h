@@ -28,6 +28,8 @@ public:
     FieldPositions(const QString& alias, const QStringList& names);
     int at(std::size_t field) const { return positions_[field]; }
     QString text(std::size_t field) const;
+    // The same for a field whose texts repeat, shared through `shared`.
+    QString text(std::size_t field, platform::SharedTexts& shared) const;
     double number(std::size_t field) const;
     // Empty for an empty field.
     std::optional<double> optionalNumber(std::size_t field) const;

@@ -6,6 +6,9 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -312,7 +315,10 @@ std::optional<double> readFieldNumber(int index) {
     return toNumber(table->arena.value(*cell));
 }
 
-QString readFieldText(int index) {
+namespace {
+
+// The field's text, a stored text made by makeText from its UTF-8 bytes.
+template <class MakeText> QString readCellText(int index, const MakeText& makeText) {
     const Table* table = nullptr;
     const Cell* cell =
         currentCell(table, index, [index] { return QStringLiteral("number %1").arg(index); });
@@ -320,8 +326,58 @@ QString readFieldText(int index) {
         return {};
     if (!cell->isText())
         return table->arena.value(*cell).toString();
-    const QByteArrayView bytes = table->arena.utf8(*cell);
-    return QString::fromUtf8(bytes.data(), bytes.size());
+    return makeText(table->arena.utf8(*cell));
+}
+
+} // namespace
+
+QString readFieldText(int index) {
+    return readCellText(
+        index, [](QByteArrayView bytes) { return QString::fromUtf8(bytes.data(), bytes.size()); });
+}
+
+// UTF-8 bytes → the text made of them. A field whose first reads repeat little
+// stops pooling: its texts are made as readFieldText makes them.
+struct SharedTexts::Pool {
+    static constexpr std::size_t trialReads = 256;
+    static constexpr std::size_t mostKept = 4096;
+    static constexpr qsizetype longestKept = 64; // bytes
+
+    struct BytesHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view bytes) const {
+            return std::hash<std::string_view>()(bytes);
+        }
+    };
+    std::unordered_map<std::string, QString, BytesHash, std::equal_to<>> kept;
+    std::size_t reads = 0;
+    bool pooling = true;
+
+    QString textOf(QByteArrayView bytes) {
+        if (!pooling || bytes.size() > longestKept)
+            return QString::fromUtf8(bytes.data(), bytes.size());
+        ++reads;
+        const std::string_view key(bytes.data(), std::size_t(bytes.size()));
+        if (const auto found = kept.find(key); found != kept.end())
+            return found->second;
+        QString text = QString::fromUtf8(bytes.data(), bytes.size());
+        if (kept.size() < mostKept)
+            kept.emplace(std::string(key), text);
+        if (reads == trialReads && kept.size() > trialReads / 2) {
+            pooling = false;
+            kept.clear();
+        }
+        return text;
+    }
+};
+
+SharedTexts::SharedTexts() : pool_(std::make_unique<Pool>()) {}
+SharedTexts::~SharedTexts() = default;
+SharedTexts::SharedTexts(SharedTexts&&) noexcept = default;
+SharedTexts& SharedTexts::operator=(SharedTexts&&) noexcept = default;
+
+QString readFieldText(int index, SharedTexts& shared) {
+    return readCellText(index, [&](QByteArrayView bytes) { return shared.pool_->textOf(bytes); });
 }
 
 bool hasField(const QString& name) {

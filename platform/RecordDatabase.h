@@ -131,6 +131,22 @@ QVariant readField(int index);
 // readField(index).toString() without the variant: a stored text read straight into
 // the string (long lists read many).
 QString readFieldText(int index);
+// Texts read often and repeated (a colour, a unit, a name): a stored text already
+// met is handed out again, sharing its storage, instead of made anew. Texts that
+// seldom repeat are soon read as readFieldText reads them.
+class SharedTexts {
+public:
+    SharedTexts();
+    ~SharedTexts();
+    SharedTexts(SharedTexts&&) noexcept;
+    SharedTexts& operator=(SharedTexts&&) noexcept;
+
+private:
+    friend QString readFieldText(int index, SharedTexts& shared);
+    struct Pool;
+    std::unique_ptr<Pool> pool_;
+};
+QString readFieldText(int index, SharedTexts& shared);
 // toNumber(readField(index)) without the variant for a stored number; none where
 // readField(index) is invalid (an empty field among them).
 std::optional<double> readFieldNumber(int index);

@@ -215,9 +215,25 @@ SliceFound readSlices(const ItemGridControl& grid, const TextWidths& widths) {
     return all;
 }
 
+// Rows spread over a list whose characters are measured before it is read, so
+// that a long list met early in a session is seldom read twice.
+constexpr int sampledRows = 64;
+
+void measureSampledCharacters(const ItemGridControl& grid, TextWidths& widths) {
+    const int rows = grid.gridUsedRowCount();
+    const int step = std::max(1, rows / sampledRows);
+    for (int row = 0; row < rows; row += step) {
+        for (int column = 0; column < grid.gridColumnCount(); ++column) {
+            for (const QChar character : grid.gridGetCell(row, column))
+                widths.measure(character);
+        }
+    }
+}
+
 // The widest texts of each column of the grid. Characters new to the session are
 // measured on this thread and the list read again.
 ColumnsWidest widestTexts(const ItemGridControl& grid, TextWidths& widths) {
+    measureSampledCharacters(grid, widths);
     SliceFound found = readSlices(grid, widths);
     if (found.unmeasured.empty())
         return std::move(found.widest);

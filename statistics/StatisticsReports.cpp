@@ -101,11 +101,7 @@ Columns<StockedProduct> productStockColumns() {
              [](Stocked s) -> QVariant { return platform::shownNumber(s.product.stock); },
              [](Stocked s) -> QVariant { return platform::shownNumber(s.product.unitsPerPiece); },
              [](Stocked s) -> QVariant { return s.product.costPrice; },
-             [](Stocked s) -> QVariant {
-                 const data::ProductRecord& p = s.product;
-                 return platform::shownNumber(p.unitsPerPiece * p.stock *
-                                              platform::toNumber(p.costPrice));
-             }},
+             [](Stocked s) -> QVariant { return platform::shownNumber(s.worth); }},
             [](Stocked s) { return s.colour; },
             everyColumn};
 }
@@ -308,7 +304,9 @@ std::vector<StockedProduct> stockedProducts(const ReportQuery& query, data::Prod
         [&](int, data::ProductRecord&& product) {
             if (query.colour.isEmpty() || product.colour == query.colour) {
                 const int colour = stockColour(product.stock);
-                products.push_back({std::move(product), colour});
+                const double worth =
+                    product.unitsPerPiece * product.stock * platform::toNumber(product.costPrice);
+                products.push_back({std::move(product), colour, worth});
             }
         },
         read);

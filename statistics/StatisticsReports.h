@@ -82,6 +82,7 @@ int stockColour(double stock);
 struct StockedProduct {
     data::ProductRecord product;
     int colour = -1;
+    double worth = 0; // 单件数量 × 数量 × 成本价格, worked out once
 };
 // The products of the query (every one, or those of its 产品颜色), in record order,
 // with the texts the report shows.

@@ -162,21 +162,22 @@ TEST_F(RecordDatabaseTest, AFieldReadAsTextOrNumberIsTheFieldsValueAsSuch) {
     makeTable("kehu.edb", "客户");
     const QString longText = QStringLiteral("很长的地址：").repeated(40);
     const std::vector<PositionalValues> records{
-        {"张三", "123", 5.25, 2, true},
-        {longText, "", -0.1, qint64(1) << 40, false},
-        {"", QVariant(), 1e15, 0, QVariant()},
-        {"ab\\cd/ef", "0123456789012345678", 0.0, -7, true},
+        {"张三", "123", 5.25, 2, true},        {longText, "", -0.1, qint64(1) << 40, false},
+        {"", QVariant(), 1e15, 0, QVariant()}, {"ab\\cd/ef", "0123456789012345678", 0.0, -7, true},
         {" 12.5 ", "-3", -1e-9, 0, false},
     };
     for (const PositionalValues& values : records)
         ASSERT_EQ(addRecordPositional(values), 1);
-    for (int recordNo = 1; recordNo <= recordCount(); ++recordNo) {
-        gotoRecord(recordNo);
+    std::vector<SharedTexts> shared(customerFields.size());
+    // Twice over: the second pass finds every text already met.
+    for (int recordNo = 1; recordNo <= 2 * recordCount(); ++recordNo) {
+        gotoRecord((recordNo - 1) % recordCount() + 1);
         for (int index = 0; index < int(customerFields.size()); ++index) {
             SCOPED_TRACE(
                 QStringLiteral("record %1, field %2").arg(recordNo).arg(index).toStdString());
             const QVariant value = readField(index);
             EXPECT_EQ(readFieldText(index), value.toString());
+            EXPECT_EQ(readFieldText(index, shared[std::size_t(index)]), value.toString());
             const std::optional<double> number = readFieldNumber(index);
             EXPECT_EQ(number.has_value(), value.isValid());
             EXPECT_EQ(number.value_or(0.0), toNumber(value));
@@ -187,6 +188,33 @@ TEST_F(RecordDatabaseTest, AFieldReadAsTextOrNumberIsTheFieldsValueAsSuch) {
     EXPECT_FALSE(lastRecordError().isEmpty()) << "an unknown field is reported";
     EXPECT_FALSE(readFieldNumber(-1).has_value());
     EXPECT_FALSE(lastRecordError().isEmpty()) << "an unknown field is reported";
+}
+
+// A long list reads a field's repeated texts once and shares them; a field whose
+// texts seldom repeat reads them as they are, all the way through.
+TEST_F(RecordDatabaseTest, RepeatedTextsReadThroughSharedTextsShareTheirStorage) {
+    makeTable("kehu.edb", "客户");
+    constexpr int records = 600;
+    for (int i = 0; i < records; ++i)
+        ASSERT_EQ(addRecordPositional({QStringLiteral("客户%1").arg(i),
+                                       i % 2 == 0 ? QStringLiteral("双") : QStringLiteral("件"),
+                                       0.0, 0, false}),
+                  1);
+    SharedTexts names;
+    SharedTexts units;
+    QString firstUnit;
+    for (int recordNo = 1; recordNo <= records; ++recordNo) {
+        gotoRecord(recordNo);
+        const QString name = readFieldText(0, names);
+        const QString unit = readFieldText(1, units);
+        ASSERT_EQ(name, QStringLiteral("客户%1").arg(recordNo - 1));
+        ASSERT_EQ(unit, recordNo % 2 == 1 ? QStringLiteral("双") : QStringLiteral("件"));
+        if (recordNo == 1) {
+            firstUnit = unit;
+        } else if (recordNo % 2 == 1) {
+            EXPECT_EQ(unit.constData(), firstUnit.constData()) << "record " << recordNo;
+        }
+    }
 }
 
 struct OpenCase {
