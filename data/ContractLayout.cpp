@@ -13,6 +13,7 @@ ContractGridGeometry olderContractGrid() {
     grid.quantityColumn = 3;
     grid.priceColumn = 4;
     grid.amountColumn = 5;
+    grid.lastCentredColumn = grid.columns - 1;
     // 金额 = 数量 × 单价, summed into the total row.
     grid.figures = {{grid.quantityColumn, grid.priceColumn, grid.amountColumn},
                     {{grid.priceColumn, 4}, {grid.amountColumn, 2}},

@@ -14,16 +14,10 @@ namespace data {
 // The contract's goods grid: header row 0, goods rows 1 … itemRows, the total row
 // after them (caption merged over the columns before amountColumn, the amount over
 // the rest); its figures compute amountColumn = quantityColumn × priceColumn.
-struct ContractGridGeometry {
-    int columns = 0; // none: the edition has no contract
-    std::vector<int> columnWidths;
-    QStringList headers;
+struct ContractGridGeometry : OwnGridGeometry {
     int itemRows = 0;
-    QString totalCaption;
     int quantityColumn = 0;
     int priceColumn = 0;
-    int amountColumn = 0;
-    GridFigures figures;
     int storedColumns = 0; // a goods line keeps columns 0 … storedColumns − 1
 
     int totalRow() const { return itemRows + 1; }

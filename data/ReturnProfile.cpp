@@ -19,6 +19,7 @@ ReturnGridGeometry edition14ReturnGrid() {
     grid.amountColumn = 10;
     grid.amountDecimals = 2;
     grid.lastCentredColumn = 7;
+    grid.centredBlock = true;
     grid.figures.numberColumns = {4, 5, 6, 7, 8, 9, 10};
     grid.figures.decimals = {{7, 2}, {8, 2}, {9, 2}, {10, 2}};
     // 总数量 = 单件数量 × 件数, 折后单价 = 单价 × 折扣, 金额 = 总数量 × 折后单价.

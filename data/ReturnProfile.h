@@ -18,17 +18,9 @@ namespace data {
 // target = left × right over the item rows, live.
 // A return grid that is not the sales item grid (edition 1.4's twelve columns):
 // header row 0, item rows 1 … paper.itemRows, the total row after them.
-struct ReturnGridGeometry {
-    int columns = 0; // 0: the edition's returns use the sales item grid
-    std::vector<int> columnWidths;
-    QStringList headers;
-    QString totalCaption; // cell (total row, 0) as laid out
-    // The total row: cells 0 … amountColumn − 1 the caption, amountColumn … the
-    // last the amount, the live sum of amountColumn over the item rows.
-    int amountColumn = 0;
+// No columns: the edition's returns use the sales item grid.
+struct ReturnGridGeometry : OwnGridGeometry {
     int amountDecimals = 0;
-    int lastCentredColumn = 0; // rows 0 … the last item row, columns 0 … this one
-    GridFigures figures;       // an entry grid's; a grid that only shows takes none
     // The paper: item and stored rows, template, print rows, window and grid heights.
     PaperLayout paper;
 };

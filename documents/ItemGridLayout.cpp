@@ -25,6 +25,23 @@ ItemGridLayout itemGridLayout(const data::PaperLayout* paper) {
     return layout;
 }
 
+ItemGridLayout ownGridLayout(const data::OwnGridGeometry& geometry, int itemRows,
+                             bool withFigures) {
+    ItemGridLayout layout;
+    layout.columns = geometry.columns;
+    layout.columnWidths = geometry.columnWidths;
+    layout.headers = geometry.headers;
+    layout.itemRows = itemRows;
+    layout.totalCaption = geometry.totalCaption;
+    layout.amountColumn = geometry.amountColumn;
+    layout.firstCentredColumn = 0;
+    layout.lastCentredColumn = geometry.lastCentredColumn;
+    layout.centredBlock = geometry.centredBlock;
+    if (withFigures)
+        layout.figures = geometry.figures;
+    return layout;
+}
+
 ItemGridLayout itemEntryGridLayout(const data::PaperLayout* paper) {
     const data::Settings& settings = data::program().currentSettings;
     ItemGridLayout layout = itemGridLayout(paper);

@@ -65,6 +65,10 @@ struct ItemGridLayout {
     int totalRow() const { return itemRows + 1; }
 };
 
+// The layout of a grid the edition lays out itself, with itemRows item rows; its
+// figures where withFigures (an entry grid).
+ItemGridLayout ownGridLayout(const data::OwnGridGeometry& geometry, int itemRows, bool withFigures);
+
 // The edition's item grid with the captions of the settings, for the paper layout
 // (none: no item rows).
 ItemGridLayout itemGridLayout(const data::PaperLayout* paper);

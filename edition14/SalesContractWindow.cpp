@@ -247,17 +247,8 @@ void SalesContractWindow::fillCustomerContact(const QString& name) {
 
 void SalesContractWindow::layoutContractGrid() {
     const data::ContractGridGeometry& contract = geometry();
-    documents::ItemGridLayout layout;
-    layout.columns = contract.columns;
-    layout.columnWidths = contract.columnWidths;
-    layout.headers = contract.headers;
-    layout.itemRows = contract.itemRows;
-    layout.totalCaption = contract.totalCaption;
-    layout.amountColumn = contract.amountColumn;
-    layout.firstCentredColumn = 0;
-    layout.lastCentredColumn = contract.columns - 1;
-    layout.figures = contract.figures;
-    documents::applyItemGridLayout(*grid_, layout);
+    documents::applyItemGridLayout(*grid_,
+                                   documents::ownGridLayout(contract, contract.itemRows, true));
 }
 
 void SalesContractWindow::onContractCellEntered() {

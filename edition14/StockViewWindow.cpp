@@ -11,7 +11,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace edition14 {
 
@@ -28,11 +27,7 @@ void StockViewWindow::buildControls() {
     queryButton_ = search.queryButton;
     list_ = new platform::ListViewControl(this);
     list_->setObjectName(QStringLiteral("库存超级列表框"));
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(search.group);
-    layout->addWidget(list_, 1);
-    resize(data::currentProfile().stock.stockViewSize);
+    stock::layOutStockView(*this, search, *list_);
 }
 
 void StockViewWindow::connectHandlers() {

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 
 namespace stock {
 
@@ -30,6 +31,13 @@ StockSearchControls makeStockSearchControls(QWidget* parent) {
     row->addWidget(controls.searchBox, 1);
     row->addWidget(controls.queryButton);
     return controls;
+}
+
+void layOutStockView(QWidget& window, const StockSearchControls& search, QWidget& results) {
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(search.group);
+    layout->addWidget(&results, 1);
+    window.resize(data::currentProfile().stock.stockViewSize);
 }
 
 const data::StockViewLayout* chosenStockLayout(const QComboBox& combo) {

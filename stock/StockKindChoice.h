@@ -24,6 +24,8 @@ struct StockSearchControls {
     QPushButton* queryButton = nullptr;
 };
 StockSearchControls makeStockSearchControls(QWidget* parent);
+// A stock view's window: the search row over its results, at the edition's size.
+void layOutStockView(QWidget& window, const StockSearchControls& search, QWidget& results);
 
 // The layout of the kind the combo shows; nullptr when none is chosen.
 const data::StockViewLayout* chosenStockLayout(const QComboBox& combo);

@@ -12,7 +12,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace stock {
 
@@ -37,11 +36,7 @@ void StockViewWindow::buildControls() {
     queryButton_ = search.queryButton;
     grid_ = new platform::ResultGridControl(this);
     grid_->setObjectName(QStringLiteral("订单高级表格"));
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(search.group);
-    layout->addWidget(grid_, 1);
-    resize(stockProfile().stockViewSize);
+    layOutStockView(*this, search, *grid_);
 }
 
 void StockViewWindow::connectHandlers() {
