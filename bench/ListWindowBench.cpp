@@ -65,11 +65,14 @@ void listWindow(benchmark::State& state, const std::string& name) {
 }
 
 const bool registered = [] {
-    for (const ListWindowKind& kind : listWindowKinds())
-        benchmark::RegisterBenchmark(kind.name.c_str(), listWindow, kind.name)
-            ->Unit(benchmark::kMillisecond)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly(true);
+    for (const ListWindowKind& kind : listWindowKinds()) {
+        auto* registered = benchmark::RegisterBenchmark(kind.name.c_str(), listWindow, kind.name)
+                               ->Unit(benchmark::kMillisecond)
+                               ->Repetitions(5)
+                               ->ReportAggregatesOnly(true);
+        if (kind.runsPerWindow > 0)
+            registered->Iterations(kind.runsPerWindow);
+    }
     return true;
 }();
 

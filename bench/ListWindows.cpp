@@ -28,6 +28,7 @@
 #include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QWindow>
+#include <algorithm>
 
 namespace bench {
 
@@ -49,6 +50,7 @@ namespace {
 const QDate widestFirstDay(2000, 1, 1);
 const QDate widestLastDay(2100, 12, 31);
 constexpr int paintTimeoutMs = 120'000;
+constexpr int runsOfAGrowingReport = 20;
 
 template <class Window> std::function<std::unique_ptr<QDialog>()> made() {
     return [] { return std::unique_ptr<QDialog>(platform::createWindow<Window>()); };
@@ -117,6 +119,13 @@ ListWindowKind statisticsKind(std::string name, const QString& report, const QSt
             return int(builders().build({reportKind, widestFirstDay, widestLastDay, {}}).size());
         }};
     kind.edition = edition;
+    if (const data::EditionProfile* profile = data::findEditionProfile(edition)) {
+        const auto& reports = profile->statistics.reports;
+        const auto layout = std::find_if(reports.cbegin(), reports.cend(),
+                                         [&](const auto& each) { return each.text == report; });
+        if (layout != reports.cend() && !layout->setsRowCount)
+            kind.runsPerWindow = runsOfAGrowingReport;
+    }
     return kind;
 }
 
