@@ -50,7 +50,6 @@ namespace {
 const QDate widestFirstDay(2000, 1, 1);
 const QDate widestLastDay(2100, 12, 31);
 constexpr int paintTimeoutMs = 120'000;
-constexpr int runsOfAGrowingReport = 20;
 
 template <class Window> std::function<std::unique_ptr<QDialog>()> made() {
     return [] { return std::unique_ptr<QDialog>(platform::createWindow<Window>()); };
@@ -123,8 +122,7 @@ ListWindowKind statisticsKind(std::string name, const QString& report, const QSt
         const auto& reports = profile->statistics.reports;
         const auto layout = std::find_if(reports.cbegin(), reports.cend(),
                                          [&](const auto& each) { return each.text == report; });
-        if (layout != reports.cend() && !layout->setsRowCount)
-            kind.runsPerWindow = runsOfAGrowingReport;
+        kind.growsEveryRun = layout != reports.cend() && !layout->setsRowCount;
     }
     return kind;
 }

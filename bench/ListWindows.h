@@ -29,9 +29,8 @@ struct ListWindowKind {
     std::function<int()> rows = nullptr;
     QString edition = QStringLiteral("2.2"); // whose installation and data set it lists
     // The older editions' reports keep the rows of the runs before and grow by a
-    // list each run: a window is run this many times (a long session's worth), not
-    // as often as the timing would like. 0: as often as it likes.
-    int runsPerWindow = 0;
+    // list each run.
+    bool growsEveryRun = false;
 };
 
 // The text edition 1.4's stock view searches for: the 规格型号 of 112 products.
