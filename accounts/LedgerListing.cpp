@@ -62,7 +62,7 @@ Rows kindRows(const data::LedgerKind& kind, std::vector<PartyLedgerLine> lines,
     if (column < columns.cells.size()) {
         columns.cells[column] = [greyed, greyWord, shown = columns.cells[column]](
                                     const PartyLedgerLine& line) -> QVariant {
-            return greyed(line) ? QVariant(greyWord) : shown(line);
+            return greyed(line) ? QVariant(greyWord) : shown.value(line);
         };
     }
     columns.rowColour = [greyed](const PartyLedgerLine& line) {

@@ -15,12 +15,21 @@
 #include "platform/ListViewControl.h"
 
 #include <benchmark/benchmark.h>
+#include <optional>
 
 using namespace bench;
 
 namespace {
 
 const QString totalWord = QStringLiteral("合计");
+// The rows of a long session with a report that grows every run: 20 runs of
+// 2,000 raw materials.
+constexpr int longSessionRows = 40'000;
+
+int gridRows(QDialog& window, const ListWindowKind& kind) {
+    const auto* grid = window.findChild<platform::ItemGridControl*>(kind.grid);
+    return grid != nullptr ? grid->gridRowCount() : 0;
+}
 
 // The data rows the grid lists from row 1: up to the first empty row or the total
 // row; a list view's rows.
@@ -48,14 +57,24 @@ void listWindow(benchmark::State& state, const std::string& name) {
         data::program().currentSettings.productStockHigh = 400;
         data::program().currentSettings.productStockLow = 20;
     }
-    ShownListWindow shown(kind);
+    std::optional<ShownListWindow> shown(std::in_place, kind);
     const std::unique_ptr<ListFloor> floor = listFloor(name);
     int rows = 0;
+    // A report whose grid grows every run is run again in a new window once its
+    // grid holds a long session's rows, as a user would close and reopen it; at
+    // hundreds of runs a window its grid held rows no user builds.
+    const auto reopenAfterALongSession = [&] {
+        if (kind.growsEveryRun && gridRows(shown->window(), kind) > longSessionRows) {
+            shown.reset();
+            shown.emplace(kind);
+        }
+    };
     sideBySide(
-        state, [&] { shown.queryUntilPainted(); }, [&] { rows = floor->run(); });
+        state, [&] { shown->queryUntilPainted(); }, [&] { rows = floor->run(); },
+        reopenAfterALongSession);
     // Where a report's time goes: its rows built as the window builds them, alone.
     const Clock::time_point selection = Clock::now();
-    if (const int listed = listedRows(shown.window(), kind); listed != rows || rows == 0)
+    if (const int listed = listedRows(shown->window(), kind); listed != rows || rows == 0)
         state.SkipWithError(("the window listed " + std::to_string(listed) + " rows, its floor " +
                              std::to_string(rows))
                                 .c_str());

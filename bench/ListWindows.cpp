@@ -28,6 +28,7 @@
 #include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QWindow>
+#include <algorithm>
 
 namespace bench {
 
@@ -117,6 +118,12 @@ ListWindowKind statisticsKind(std::string name, const QString& report, const QSt
             return int(builders().build({reportKind, widestFirstDay, widestLastDay, {}}).size());
         }};
     kind.edition = edition;
+    if (const data::EditionProfile* profile = data::findEditionProfile(edition)) {
+        const auto& reports = profile->statistics.reports;
+        const auto layout = std::find_if(reports.cbegin(), reports.cend(),
+                                         [&](const auto& each) { return each.text == report; });
+        kind.growsEveryRun = layout != reports.cend() && !layout->setsRowCount;
+    }
     return kind;
 }
 

@@ -28,6 +28,9 @@ struct ListWindowKind {
     // row (the statistics reports); else counted in the grid.
     std::function<int()> rows = nullptr;
     QString edition = QStringLiteral("2.2"); // whose installation and data set it lists
+    // The older editions' reports keep the rows of the runs before and grow by a
+    // list each run.
+    bool growsEveryRun = false;
 };
 
 // The text edition 1.4's stock view searches for: the 规格型号 of 112 products.

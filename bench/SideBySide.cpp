@@ -7,7 +7,7 @@ double msSince(Clock::time_point from) {
 }
 
 void sideBySide(benchmark::State& state, const std::function<void()>& project,
-                const std::function<void()>& plain) {
+                const std::function<void()>& plain, const std::function<void()>& between) {
     double projectMs = 0;
     double plainMs = 0;
     for (auto _ : state) {
@@ -18,6 +18,8 @@ void sideBySide(benchmark::State& state, const std::function<void()>& project,
         start = Clock::now();
         plain();
         plainMs += msSince(start);
+        if (between)
+            between();
         state.ResumeTiming();
     }
     setSideBySideCounters(state, projectMs, plainMs);

@@ -7,6 +7,8 @@
 #include "platform/RecordDatabase.h"
 #include "platform/TextServices.h"
 
+#include <array>
+
 namespace data {
 
 namespace {
@@ -27,6 +29,13 @@ const KeyFields& materialKeyFields() {
 RawMaterialRecord readCurrentMaterial(const FieldPositions& fields) {
     return {fields.text(0), fields.text(1),   fields.text(2),
             fields.text(3), fields.number(4), fields.text(5)};
+}
+
+// The same, its texts shared with the records read before it through `shared`.
+RawMaterialRecord readCurrentMaterial(const FieldPositions& fields,
+                                      std::array<platform::SharedTexts, 5>& shared) {
+    return {fields.text(0, shared[0]), fields.text(1, shared[1]), fields.text(2, shared[2]),
+            fields.text(3, shared[3]), fields.number(4),          fields.text(5, shared[4])};
 }
 
 FieldPositions materialFields() {
@@ -62,9 +71,11 @@ std::optional<RawMaterialRecord> readRawMaterial(int recordNo) {
 void forEachRawMaterial(
     const std::function<void(int recordNo, RawMaterialRecord&& material)>& visit) {
     const FieldPositions fields = materialFields();
+    // A shop's raw materials share a few names, sizes, colours and units.
+    std::array<platform::SharedTexts, 5> shared;
     scanRecords(
         alias::materials, [](const platform::RecordView&) { return true; },
-        [&](int recordNo) { visit(recordNo, readCurrentMaterial(fields)); });
+        [&](int recordNo) { visit(recordNo, readCurrentMaterial(fields, shared)); });
 }
 
 int addRawMaterialRecord(const RawMaterialRecord& material) {

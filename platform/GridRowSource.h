@@ -22,6 +22,10 @@ public:
     // What gridSetCell would be given for the cell: a text or a number; an invalid
     // value for an empty cell. Must give the same value every time it is asked.
     virtual QVariant value(int row, int column) const = 0;
+    // The text value() gives, where the source keeps it as it is: read in place,
+    // without the copy that several threads reading a shared text would contend
+    // for. nullptr for any other cell.
+    virtual const QString* keptText(int /*row*/, int /*column*/) const { return nullptr; }
     // Background colour as a 0xBBGGRR number; -1 for none.
     virtual int backColour(int /*row*/, int /*column*/) const { return -1; }
     // Alignment as gridSetAlignment takes it; 0 for none.

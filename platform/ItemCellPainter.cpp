@@ -75,6 +75,18 @@ QColor textColour(const QStyleOptionViewItem& item) {
     return item.palette.color(group, QPalette::Text);
 }
 
+// The item's panel as the style fills it for an item neither selected nor focused:
+// its background brush, if any, from the item's corner. (Fusion works out its frame
+// colours on every call, whatever it draws.)
+void fillPanel(QPainter& painter, const QStyleOptionViewItem& item) {
+    if (item.backgroundBrush.style() == Qt::NoBrush)
+        return;
+    const QPointF origin = painter.brushOrigin();
+    painter.setBrushOrigin(item.rect.topLeft());
+    painter.fillRect(item.rect, item.backgroundBrush);
+    painter.setBrushOrigin(origin);
+}
+
 // A text laid out for a cell of one width and text options: its glyphs, the size the
 // style aligns, and whether the style would draw it whole on one line.
 struct CellLine {
@@ -98,7 +110,7 @@ size_t qHash(const CellLineKey& key, size_t seed = 0) {
 } // namespace
 
 struct CellTextLines::Lines {
-    // A screen of a list holds a few hundred texts; a long scroll through one may
+    // A screen of a list holds a few hundred texts; long scrolls and many lists may
     // meet many more, so past this many the kept lines start afresh.
     static constexpr qsizetype mostKept = 20000;
 
@@ -135,10 +147,6 @@ struct CellTextLines::Lines {
 CellTextLines::CellTextLines() : lines_(std::make_unique<Lines>()) {}
 CellTextLines::~CellTextLines() = default;
 
-void CellTextLines::clear() {
-    lines_->kept.clear();
-}
-
 bool paintPlainCell(QPainter& painter, const QStyleOptionViewItem& item, CellTextLines& lines) {
     const QStyle& style = styleOf(item);
     if (!isPlainCell(item, style))
@@ -151,7 +159,7 @@ bool paintPlainCell(QPainter& painter, const QStyleOptionViewItem& item, CellTex
 
     painter.save();
     painter.setClipRect(item.rect);
-    style.drawPrimitive(QStyle::PE_PanelItemViewItem, &item, &painter, item.widget);
+    fillPanel(painter, item);
     if (line != nullptr) {
         painter.setPen(textColour(item));
         const QRect layoutRect =

@@ -8,17 +8,15 @@ class QStyleOptionViewItem;
 namespace platform {
 
 // The cell texts paintPlainCell has laid out, by text, width and text options: a
-// list repeats its texts (units, names, dates, words), and laying a text out is
-// most of what a cell's paint costs. A grid empties it with its cells, so a new
-// list lays its texts out afresh.
+// list repeats its texts (units, names, dates, words), and so does the next list of
+// the same grid; laying a text out is most of what a cell's paint costs. Kept for
+// the grid's life, up to a bound.
 class CellTextLines {
 public:
     CellTextLines();
     ~CellTextLines();
     CellTextLines(const CellTextLines&) = delete;
     CellTextLines& operator=(const CellTextLines&) = delete;
-
-    void clear();
 
 private:
     friend bool paintPlainCell(QPainter&, const QStyleOptionViewItem&, CellTextLines&);

@@ -13,6 +13,7 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QValidator>
@@ -177,6 +178,31 @@ public:
         if (sourceRow < 0)
             return {};
         return grid_.formatValue(itemRow, column, source_->value(sourceRow, column)).text;
+    }
+
+    // textAt's text, handed over without a copy where the cell or the source holds it;
+    // `keptAsGiven`: a text of the column shows as given (formatsNumberTexts is false).
+    void visitText(int row, int column, bool keptAsGiven,
+                   const ItemGridControl::CellTextVisit& visit) const {
+        const std::vector<CellData>& cells = rows_[static_cast<std::size_t>(row)];
+        if (!cells.empty()) {
+            visit(row, column, cells[static_cast<std::size_t>(column)].text);
+            return;
+        }
+        const int sourceRow = sourceRowOf(row);
+        if (sourceRow < 0) {
+            visit(row, column, {});
+            return;
+        }
+        if (const QString* text = source_->keptText(sourceRow, column); text && keptAsGiven) {
+            visit(row, column, *text);
+            return;
+        }
+        const QVariant value = source_->value(sourceRow, column);
+        if (value.typeId() == QMetaType::QString && keptAsGiven)
+            visit(row, column, *static_cast<const QString*>(value.constData()));
+        else
+            visit(row, column, grid_.formatValue(itemRow, column, value).text);
     }
 
     std::optional<double> numberAt(int row, int column) const {
@@ -519,6 +545,10 @@ ItemGridControl::BulkUpdate::~BulkUpdate() {
     grid_.recalculationSuspended_ = wasSuspended_;
     grid_.gridRecalculate();
     grid_.model_->setQuiet(wasQuiet_);
+    if (!wasSuspended_ && grid_.layoutOwed_) {
+        grid_.layoutOwed_ = false;
+        grid_.doItemsLayout();
+    }
 }
 
 // --- cursor and events ---
@@ -696,6 +726,25 @@ QString ItemGridControl::gridGetCell(int row, int column) const {
     return model_->textAt(row, column);
 }
 
+void ItemGridControl::gridVisitCellTexts(int first, int last, const CellTextVisit& visit) const {
+    const int columns = model_->columnCount();
+    // As on an item row: rows shown from a source are item rows.
+    constexpr int anItemRow = 1;
+    std::vector<char> keptAsGiven(static_cast<std::size_t>(columns));
+    for (int column = 0; column < columns; ++column)
+        keptAsGiven[static_cast<std::size_t>(column)] = !formatsNumberTexts(anItemRow, column);
+    const bool merged = !merges_.empty();
+    for (int row = std::max(first, 0); row < std::min(last, model_->rowCount()); ++row) {
+        for (int column = 0; column < columns; ++column) {
+            if (merged && isCovered(row, column))
+                visit(row, column, {});
+            else
+                model_->visitText(row, column, keptAsGiven[static_cast<std::size_t>(column)],
+                                  visit);
+        }
+    }
+}
+
 void ItemGridControl::gridSetCell(int row, int column, const QVariant& value) {
     if (!isWritable(row, column))
         return;
@@ -832,7 +881,6 @@ ItemGridControl::CellText ItemGridControl::formatForCell(int row, int column,
 void ItemGridControl::gridClear() {
     gridCommitEdit();
     model_->clearCells();
-    cellLines_->clear();
     clearSpans();
     merges_.clear();
     columns_.clear();
@@ -934,8 +982,23 @@ QStringList ItemGridControl::gridListItems(int column) const {
 }
 
 void ItemGridControl::gridSetColumnWidth(int column, int pixels) {
-    if (column >= 0 && column < model_->columnCount() && pixels >= 0)
+    if (column < 0 || column >= model_->columnCount() || pixels < 0)
+        return;
+    if (!recalculationSuspended_) {
         setColumnWidth(column, pixels);
+        return;
+    }
+    // The view answers the header's resize signal with a layout and a repaint on a
+    // zero timer, after the bulk's own repaint: the grid would be painted twice.
+    const int before = columnWidth(column);
+    {
+        const QSignalBlocker quietHeader(horizontalHeader());
+        setColumnWidth(column, pixels);
+    }
+    if (columnWidth(column) != before) {
+        layoutOwed_ = true;
+        columnWidthSetInBulk(column, columnWidth(column));
+    }
 }
 
 void ItemGridControl::gridSetColumnDecimals(int column, int decimals) {

@@ -82,6 +82,11 @@ public:
     // The text shown; empty outside the grid or in a covered merged cell. Safe from
     // several threads at once while the grid does not change.
     QString gridGetCell(int row, int column) const;
+    // Hands `visit` what gridGetCell gives for each cell of rows first … last − 1,
+    // row by row, as a view valid during the call: a long list read without a copy
+    // of every text. Safe from several threads at once while the grid does not change.
+    using CellTextVisit = std::function<void(int row, int column, QStringView text)>;
+    void gridVisitCellTexts(int first, int last, const CellTextVisit& visit) const;
     // Numbers become text (with the column's decimals in a number column); texts are
     // kept as given, a number text in a number column is formatted. Formulas and sums
     // reading the cell follow at once.
@@ -180,6 +185,9 @@ signals:
     void numberRefused(int row, int column, const QString& typed);
 
 protected:
+    // A column's width changed by gridSetColumnWidth during a bulk update, where the
+    // header's resize signal is held back (the bulk's end lays the view out once).
+    virtual void columnWidthSetInBulk(int /*column*/, int /*pixels*/) {}
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -253,6 +261,7 @@ private:
     std::vector<Merge> merges_;
     QString printTitle_;
     bool recalculationSuspended_ = false;
+    bool layoutOwed_ = false; // column widths changed in a bulk update
     std::optional<Cell> eventCell_;
     QPointer<QWidget> openEditor_;
     QPersistentModelIndex editedIndex_;

@@ -5,9 +5,12 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
+#include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
 #include <thread>
@@ -81,11 +84,11 @@ public:
 
     // The text's estimate; none when one of its characters was never measured (they
     // are added to `unmeasured`).
-    std::optional<double> estimate(const QString& text, CharacterSet& unmeasured) const {
+    std::optional<double> estimate(QStringView text, CharacterSet& unmeasured) const {
         double width = 0;
         bool complete = true;
         for (const QChar character : text) {
-            const double advance = advances_[character.unicode()];
+            const float advance = advances_[character.unicode()];
             if (advance < 0) {
                 complete = false;
                 unmeasured.add(character);
@@ -95,12 +98,12 @@ public:
         return complete ? std::optional<double>(width) : std::nullopt;
     }
     void measure(QChar character) {
-        double& known = advances_[character.unicode()];
+        float& known = advances_[character.unicode()];
         if (known < 0) {
             // Half a surrogate pair has no advance of its own: reckon it wide, so
             // that its text is measured whole.
-            known = character.isSurrogate() ? metrics_.maxWidth()
-                                            : metrics_.horizontalAdvance(character);
+            known = float(character.isSurrogate() ? metrics_.maxWidth()
+                                                  : metrics_.horizontalAdvance(character));
         }
     }
     double measure(const QString& text) const { return metrics_.horizontalAdvance(text); }
@@ -108,16 +111,18 @@ public:
 private:
     static constexpr std::size_t unitCount = 0x10000; // UTF-16 units
 
-    explicit TextWidths(const QFont& font) : metrics_(font), advances_(unitCount, -1.0) {}
+    explicit TextWidths(const QFont& font) : metrics_(font), advances_(unitCount, -1.0F) {}
 
     QFontMetricsF metrics_;
-    std::vector<double> advances_; // negative: not measured yet
+    // Negative: not measured yet. Floats: the table is read for every character of a
+    // long list, and only the few widest texts' widths count to the pixel.
+    std::vector<float> advances_;
 };
 
 // The few distinct texts of a column with the widest estimates.
 class WidestTexts {
 public:
-    void offer(const QString& text, double estimate) {
+    void offer(QStringView text, double estimate) {
         if (texts_.size() == kept && estimate <= texts_.back().first)
             return;
         const auto same = [&](const auto& known) { return known.second == text; };
@@ -126,7 +131,7 @@ public:
         const auto widerFirst = [](const auto& a, const auto& b) { return a.first > b.first; };
         texts_.insert(std::upper_bound(texts_.begin(), texts_.end(), std::pair{estimate, QString()},
                                        widerFirst),
-                      {estimate, text});
+                      {estimate, text.toString()});
         if (texts_.size() > kept)
             texts_.pop_back();
     }
@@ -169,43 +174,56 @@ SliceFound widestTextsOf(const ItemGridControl& grid, const TextWidths& widths, 
                          int last) {
     const int columns = grid.gridColumnCount();
     SliceFound found{ColumnsWidest(static_cast<std::size_t>(columns)), {}};
-    for (int row = first; row < last; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            const QString text = grid.gridGetCell(row, column);
-            if (text.isEmpty())
-                continue;
-            const std::optional<double> estimate = widths.estimate(text, found.unmeasured);
-            if (estimate && found.unmeasured.empty())
-                found.widest[static_cast<std::size_t>(column)].offer(text, *estimate);
-        }
-    }
+    grid.gridVisitCellTexts(first, last, [&](int, int column, QStringView text) {
+        if (text.isEmpty())
+            return;
+        const std::optional<double> estimate = widths.estimate(text, found.unmeasured);
+        if (estimate && found.unmeasured.empty())
+            found.widest[static_cast<std::size_t>(column)].offer(text, *estimate);
+    });
     return found;
 }
 
-// Cells worth a thread of their own.
-constexpr int cellsPerSlice = 2500;
-constexpr unsigned mostSlices = 16;
+// A long list is read in slices of this many cells, by this thread and by helpers
+// that each take the next slice left, as they wake.
+constexpr int cellsPerSlice = 1000;
+constexpr int mostSlices = 256;
+
+// The slices of one read, as its helpers share them. A helper that wakes after
+// every slice was taken leaves at once: the read does not wait for it, and it
+// touches nothing but this.
+struct SliceWork {
+    explicit SliceWork(int count) : slices(count) {}
+    const int slices;
+    std::atomic<int> next = 0;
+    std::atomic<int> done = 0;
+};
 
 // The widest texts of each column of the grid, or the characters of its texts that
-// were never measured. A long list is read in slices side by side; the widest texts
-// of the slices, offered in row order, are those one pass over the whole list keeps.
+// were never measured. The widest texts of the slices, offered in row order, are
+// those one pass over the whole list keeps.
 SliceFound readSlices(const ItemGridControl& grid, const TextWidths& widths) {
+    static const int helpers = std::max(1, int(std::thread::hardware_concurrency())) - 1;
     const int rows = grid.gridUsedRowCount();
     const int cells = rows * std::max(grid.gridColumnCount(), 1);
-    const int slices = static_cast<int>(
-        std::clamp(std::min(unsigned(cells / cellsPerSlice), std::thread::hardware_concurrency()),
-                   1u, mostSlices));
+    const int slices = std::clamp(cells / cellsPerSlice, 1, mostSlices);
     std::vector<SliceFound> found(static_cast<std::size_t>(slices));
-    const auto read = [&](int slice) {
-        found[static_cast<std::size_t>(slice)] =
-            widestTextsOf(grid, widths, rows * slice / slices, rows * (slice + 1) / slices);
+    const auto work = std::make_shared<SliceWork>(slices);
+    const auto readSlicesLeft = [work, rows, &found, &grid, &widths] {
+        for (int slice = work->next++; slice < work->slices; slice = work->next++) {
+            found[static_cast<std::size_t>(slice)] = widestTextsOf(
+                grid, widths, rows * slice / work->slices, rows * (slice + 1) / work->slices);
+            if (++work->done == work->slices)
+                work->done.notify_all();
+        }
     };
-    {
-        std::vector<std::jthread> helpers;
-        for (int slice = 1; slice < slices; ++slice)
-            helpers.emplace_back(read, slice);
-        read(0);
-    }
+    // Helpers only where the pool has a thread free: this thread reads whatever
+    // slices they leave.
+    for (int helper = 0; helper < std::min(helpers, slices - 1); ++helper)
+        QThreadPool::globalInstance()->tryStart(readSlicesLeft);
+    readSlicesLeft();
+    for (int done = work->done; done < slices; done = work->done)
+        work->done.wait(done);
     SliceFound all = std::move(found.front());
     for (std::size_t slice = 1; slice < found.size(); ++slice) {
         all.unmeasured.addAll(found[slice].unmeasured);
@@ -262,8 +280,10 @@ void writeTotalRow(ItemGridControl& grid, int lastDataRow, int sumColumn) {
 
 ResultGridControl::ResultGridControl(QWidget* parent) : ItemGridControl(parent) {
     setEditTriggers(NoEditTriggers);
+    // The fit resizes with the header's signals held back: what comes here is the
+    // window's layout or the user's drag.
     connect(horizontalHeader(), &QHeaderView::sectionResized, this,
-            [this](int column, int, int width) { rememberColumnWidth(column, width); });
+            [this](int column, int, int width) { minimumWidths_[column] = width; });
     // A column cut off and added again starts from the default width.
     connect(model(), &QAbstractItemModel::columnsRemoved, this,
             [this](const QModelIndex&, int first, int) {
@@ -290,9 +310,8 @@ ResultGridControl::NewList::~NewList() {
     grid_.endList();
 }
 
-void ResultGridControl::rememberColumnWidth(int column, int width) {
-    if (!fitting_)
-        minimumWidths_[column] = width;
+void ResultGridControl::columnWidthSetInBulk(int column, int pixels) {
+    minimumWidths_[column] = pixels;
 }
 
 int ResultGridControl::columnMinimumWidth(int column) const {
@@ -324,7 +343,11 @@ void ResultGridControl::fitColumnsToTexts() {
     const int columns = gridColumnCount();
     TextWidths& widths = TextWidths::of(font());
     const ColumnsWidest widest = widestTexts(*this, widths);
-    fitting_ = true;
+    // The view's own answer to a resized column is a layout and a repaint on a
+    // zero timer, after the list has been painted once: the grid would paint
+    // every new list twice. The header still repaints itself; the view's
+    // geometry and paint follow from showFromTop.
+    const QSignalBlocker quietHeader(horizontalHeader());
     for (int column = 0; column < columns; ++column) {
         const int least = columnMinimumWidth(column);
         const int padding = cellTextPadding();
@@ -335,14 +358,14 @@ void ResultGridControl::fitColumnsToTexts() {
         if (columnWidth(column) != width)
             setColumnWidth(column, width);
     }
-    fitting_ = false;
 }
 
 void ResultGridControl::showFromTop() {
     selectionModel()->clear();
-    // The scroll ranges follow the rows at once, not at the next layout pass, so
-    // that the thumb stands where the list is shown.
-    updateGeometries();
+    // The layout a changed row count asks for runs now, not on a zero timer after
+    // the list was first painted (which painted it twice); the scroll ranges then
+    // follow the rows, so the thumb stands where the list is shown.
+    doItemsLayout();
     verticalScrollBar()->setValue(verticalScrollBar()->minimum());
     horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
 }

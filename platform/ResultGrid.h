@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace platform {
@@ -57,16 +58,17 @@ public:
     // Pixels a column needs around its text: the cell's text margins and grid line.
     int cellTextPadding() const;
 
+protected:
+    void columnWidthSetInBulk(int column, int pixels) override;
+
 private:
     void startList();
     void endList();
     void fitColumnsToTexts();
     void showFromTop();
-    void rememberColumnWidth(int column, int width);
 
     std::map<int, int> minimumWidths_;
     int openLists_ = 0;
-    bool fitting_ = false;
 };
 
 struct ResultRow {
@@ -74,10 +76,23 @@ struct ResultRow {
     bool greyed = false;         // grey background on columns 0 to 8
 };
 
-// How a list shows its items: per column, what gridSetCell would be given for an
-// item; the background of an item's row; the alignment of each column's cells.
+// A column of a list: what gridSetCell would be given for an item. A column of a
+// text the item keeps names its field, and the text is then also read in place.
+template <class Item> struct ListColumn {
+    template <class Cell>
+    requires std::is_invocable_r_v<QVariant, const Cell&, const Item&> ListColumn(Cell cell)
+        : value(std::move(cell)) {}
+    ListColumn(QString Item::*field)
+        : value([field](const Item& item) -> QVariant { return item.*field; }), text(field) {}
+
+    std::function<QVariant(const Item&)> value;
+    QString Item::*text = nullptr;
+};
+
+// How a list shows its items: its columns; the background of an item's row; the
+// alignment of each column's cells.
 template <class Item> struct ListColumns {
-    std::vector<std::function<QVariant(const Item&)>> cells; // from column 0
+    std::vector<ListColumn<Item>> cells; // from column 0
     // 0xBBGGRR over columns 0 … colouredColumns − 1, -1 none; no function: none.
     std::function<int(const Item&)> rowColour = {};
     int colouredColumns = greyedColumns;
@@ -94,7 +109,13 @@ public:
     QVariant value(int row, int column) const override {
         if (column >= static_cast<int>(columns_.cells.size()))
             return {};
-        return columns_.cells[static_cast<std::size_t>(column)](itemAt(row));
+        return columns_.cells[static_cast<std::size_t>(column)].value(itemAt(row));
+    }
+    const QString* keptText(int row, int column) const override {
+        if (column >= static_cast<int>(columns_.cells.size()))
+            return nullptr;
+        const auto field = columns_.cells[static_cast<std::size_t>(column)].text;
+        return field != nullptr ? &(itemAt(row).*field) : nullptr;
     }
     int backColour(int row, int column) const override {
         if (!columns_.rowColour || column >= columns_.colouredColumns)

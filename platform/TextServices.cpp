@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <string_view>
 
 namespace platform {
 
@@ -17,37 +18,45 @@ namespace {
 constexpr int maxDecimals = 6;
 
 // "-0", "-0.00": a rounded-away negative sign is noise in a document.
-QString withoutNegativeZero(QString text) {
-    const bool onlyZeros = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
-        return c == QLatin1Char('-') || c == QLatin1Char('0') || c == QLatin1Char('.');
-    });
-    if (onlyZeros && text.startsWith(QLatin1Char('-')))
-        text.remove(0, 1);
+std::string_view withoutNegativeZero(std::string_view text) {
+    const bool onlyZeros = std::all_of(text.cbegin(), text.cend(),
+                                       [](char c) { return c == '-' || c == '0' || c == '.'; });
+    if (onlyZeros && text.starts_with('-'))
+        text.remove_prefix(1);
     return text;
 }
 
-QString withoutTrailingZeros(QString text) {
-    if (!text.contains(QLatin1Char('.')))
+std::string_view withoutTrailingZeros(std::string_view text) {
+    if (text.find('.') == std::string_view::npos)
         return text;
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
+    while (text.ends_with('0'))
+        text.remove_suffix(1);
+    if (text.ends_with('.'))
+        text.remove_suffix(1);
     return text;
 }
 
-// The digits QString::number(value, 'f', places) gives, at a fraction of its cost
-// (long lists format many): within the amounts' bound a value rounded to its places
-// lies next to one decimal of that many places, which both write exactly.
-QString fixedDigits(double rounded, int places) {
-    if (isAmountInRange(rounded)) {
-        std::array<char, 32> digits;
-        const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(),
-                                                rounded, std::chars_format::fixed, places);
-        if (error == std::errc())
-            return QString::fromLatin1(digits.data(), end - digits.data());
+// The text of a figure rounded to its places, as QString::number(rounded, 'f',
+// places) writes it, its trailing zeros cut where asked, without a rounded-away
+// negative sign. Long lists format many: within the amounts' bound a value rounded
+// to its places lies next to one decimal of that many places, which to_chars
+// writes exactly, and the cuts are made before a text is made.
+QString figureText(double rounded, int places, bool cutTrailingZeros) {
+    std::array<char, 32> buffer;
+    QByteArray beyondBound;
+    std::string_view digits;
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), rounded,
+                                            std::chars_format::fixed, places);
+    if (isAmountInRange(rounded) && error == std::errc()) {
+        digits = std::string_view(buffer.data(), std::size_t(end - buffer.data()));
+    } else {
+        beyondBound = QString::number(rounded, 'f', places).toLatin1();
+        digits = std::string_view(beyondBound.constData(), std::size_t(beyondBound.size()));
     }
-    return QString::number(rounded, 'f', places);
+    if (cutTrailingZeros)
+        digits = withoutTrailingZeros(digits);
+    digits = withoutNegativeZero(digits);
+    return QString::fromLatin1(digits.data(), qsizetype(digits.size()));
 }
 
 std::optional<QDateTime>& fixedNow() {
@@ -76,7 +85,7 @@ double toNumber(const QVariant& value) {
 }
 
 QString toText(double value) {
-    return withoutNegativeZero(withoutTrailingZeros(toText(value, maxDecimals)));
+    return figureText(roundAmount(value, maxDecimals), maxDecimals, true);
 }
 
 // The decimal toText writes is N / 10^6, and N / 1e6 in doubles is the double
@@ -88,7 +97,7 @@ double shownNumber(double value) {
 // The figure rounds by the same rule as the money words, so the two always agree.
 QString toText(double value, int decimals) {
     const int places = std::clamp(decimals, 0, maxDecimals);
-    return withoutNegativeZero(fixedDigits(roundAmount(value, places), places));
+    return figureText(roundAmount(value, places), places, false);
 }
 
 QString toText(const QDateTime& value) {

@@ -318,14 +318,14 @@ ReportRows materialStockRowsShowing(bool withColour) {
     std::vector<data::RawMaterialRecord> materials;
     data::forEachRawMaterial(
         [&](int, data::RawMaterialRecord&& material) { materials.push_back(std::move(material)); });
-    Columns<data::RawMaterialRecord> columns{{[](Material m) -> QVariant { return m.name; },
-                                              [](Material m) -> QVariant { return m.sizeSpec; }}};
+    using Record = data::RawMaterialRecord;
+    Columns<Record> columns{{&Record::name, &Record::sizeSpec}};
     if (withColour)
-        columns.cells.push_back([](Material m) -> QVariant { return m.colour; });
+        columns.cells.push_back(&Record::colour);
     columns.cells.insert(columns.cells.end(),
-                         {[](Material m) -> QVariant { return m.unit; },
+                         {&Record::unit,
                           [](Material m) -> QVariant { return platform::shownNumber(m.quantity); },
-                          [](Material m) -> QVariant { return m.remark; }});
+                          &Record::remark});
     return reportRows(std::move(materials), std::move(columns));
 }
 

@@ -2,8 +2,8 @@
 // shown: every list of every window shows and prints what writing all its rows
 // into the grid at once shows and prints (cells, colours, alignments, totals,
 // column widths, printed pages), rows removed from a list leave the same total, a
-// list stays as listed when its records change afterwards, and a closed list
-// window lets its rows go.
+// list stays as listed when its records change afterwards, a shown list window
+// paints each new list once, and a closed list window lets its rows go.
 
 #include "data/OrderRecord.h"
 #include "fixture/ResultLists.h"
@@ -13,7 +13,10 @@
 #include "platform/Windows.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractScrollArea>
+#include <QEvent>
 #include <QPointer>
+#include <QTest>
 #include <memory>
 
 namespace {
@@ -62,6 +65,24 @@ QStringList pageTexts(const platform::PrintDataSource& source) {
                      .arg(merge.columns);
     return texts;
 }
+
+// Events of one type that reach an object while this lives.
+class EventCount : public QObject {
+public:
+    EventCount(QObject& watched, QEvent::Type type) : type_(type) {
+        watched.installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == type_ ? 1 : 0;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+};
 
 // What a user sees of a list, and its printed pages.
 struct ShownList {
@@ -233,6 +254,21 @@ TEST_F(ResultListsOnDemandTest, AClosedListWindowLetsItsRowsGo) {
         window.reset();
         EXPECT_TRUE(model.isNull());
         EXPECT_EQ(platform::GridRowSource::sourcesAlive(), before);
+    }
+}
+
+TEST_F(ResultListsOnDemandTest, AShownListWindowPaintsEachNewListOnce) {
+    for (const ResultList& list : everyResultList()) {
+        SCOPED_TRACE(list.name.toStdString());
+        const std::unique_ptr<QWidget> window = list.open();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        auto& grid = controlOf<QAbstractScrollArea>(*window, list.grid);
+        QTest::qWait(20);
+        const EventCount paints(*grid.viewport(), QEvent::Paint);
+        list.list(*window);
+        QTest::qWait(50); // the zero timers a layout might have left run too
+        EXPECT_EQ(paints.count, 1);
     }
 }
 
