@@ -537,6 +537,7 @@ ItemGridControl::~ItemGridControl() = default;
 
 ItemGridControl::BulkUpdate::BulkUpdate(ItemGridControl& grid)
     : grid_(grid), wasSuspended_(grid.recalculationSuspended_), wasQuiet_(grid.model_->isQuiet()) {
+    ++grid_.openBulkUpdates_;
     grid_.recalculationSuspended_ = true;
     grid_.model_->setQuiet(true);
 }
@@ -545,7 +546,7 @@ ItemGridControl::BulkUpdate::~BulkUpdate() {
     grid_.recalculationSuspended_ = wasSuspended_;
     grid_.gridRecalculate();
     grid_.model_->setQuiet(wasQuiet_);
-    if (!wasSuspended_ && grid_.layoutOwed_) {
+    if (--grid_.openBulkUpdates_ == 0 && grid_.layoutOwed_) {
         grid_.layoutOwed_ = false;
         grid_.doItemsLayout();
     }
@@ -984,7 +985,7 @@ QStringList ItemGridControl::gridListItems(int column) const {
 void ItemGridControl::gridSetColumnWidth(int column, int pixels) {
     if (column < 0 || column >= model_->columnCount() || pixels < 0)
         return;
-    if (!recalculationSuspended_) {
+    if (openBulkUpdates_ == 0) {
         setColumnWidth(column, pixels);
         return;
     }

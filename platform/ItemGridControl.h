@@ -59,8 +59,9 @@ public:
     using QTableView::edit; // edit(index) opens the cell's editor
 
     // For the length of a bulk fill: no recalculation and no per-cell repaint; at its
-    // end every formula and sum is recalculated once and the view redrawn. One may
-    // hold another (a shared fill inside a window's own): only the outer one ends it.
+    // end every formula and sum is recalculated once and the view redrawn (and laid
+    // out once where column widths changed). One may hold another (a shared fill
+    // inside a window's own): only the outer one ends it.
     class BulkUpdate {
     public:
         explicit BulkUpdate(ItemGridControl& grid);
@@ -261,6 +262,7 @@ private:
     std::vector<Merge> merges_;
     QString printTitle_;
     bool recalculationSuspended_ = false;
+    int openBulkUpdates_ = 0;
     bool layoutOwed_ = false; // column widths changed in a bulk update
     std::optional<Cell> eventCell_;
     QPointer<QWidget> openEditor_;
