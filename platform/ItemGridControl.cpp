@@ -13,6 +13,8 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -526,6 +528,8 @@ ItemGridControl::ItemGridControl(QWidget* parent)
     verticalHeader()->setDefaultSectionSize(compactRowHeight);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegate(new ItemGridDelegate(*this));
+    // The grid draws its lines itself (paintEvent); the view keeps their room.
+    setGridStyle(Qt::NoPen);
     connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         const int row = index.row();
         const int column = index.column();
@@ -604,6 +608,72 @@ bool ItemGridControl::edit(const QModelIndex& index, EditTrigger trigger, QEvent
 
 bool ItemGridControl::opensByTyping() const {
     return openingTrigger_ == AnyKeyPressed;
+}
+
+void ItemGridControl::paintEvent(QPaintEvent* event) {
+    QTableView::paintEvent(event);
+    if (showGrid() && gridStyle() == Qt::NoPen)
+        paintGridLines(event->region());
+}
+
+// The view's grid lines, where the view draws them, as filled one-pixel rectangles:
+// the view strokes each line, and a vertical line as one span per pixel row, a fifth
+// of a list's paint.
+void ItemGridControl::paintGridLines(const QRegion& dirty) {
+    const QHeaderView& rows = *verticalHeader();
+    const QHeaderView& columns = *horizontalHeader();
+    if (rows.count() == 0 || columns.count() == 0)
+        return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QColor colour = QColor::fromRgba(
+        static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    QRegion clip = dirty;
+    for (const Merge& merge : merges_)
+        clip -= visualRect(model_->index(merge.row1, merge.column1));
+    QPainter painter(viewport());
+    painter.setClipRegion(clip);
+    const bool leftToRight = isLeftToRight();
+    const int lastY = rows.length() - rows.offset() - 1;
+    const int lastX = columns.length() - columns.offset() - (leftToRight ? 1 : 0);
+    for (QRect area : dirty) {
+        area.setBottom(std::min(area.bottom(), lastY));
+        if (leftToRight)
+            area.setRight(std::min(area.right(), lastX));
+        else
+            area.setLeft(std::max(area.left(), viewport()->width() - lastX));
+        if (!area.isValid())
+            continue;
+        int top = rows.visualIndexAt(area.top());
+        int bottom = rows.visualIndexAt(area.bottom());
+        if (bottom == -1)
+            bottom = rows.count() - 1;
+        if (top == -1 || top > bottom)
+            continue;
+        while (bottom > top && rows.isSectionHidden(rows.logicalIndex(bottom)))
+            --bottom;
+        for (int visual = top; visual <= bottom; ++visual) {
+            const int row = rows.logicalIndex(visual);
+            if (!rows.isSectionHidden(row))
+                painter.fillRect(QRect(area.left(), rowViewportPosition(row) + rowHeight(row) - 1,
+                                       area.width(), 1),
+                                 colour);
+        }
+        int left = columns.visualIndexAt(leftToRight ? area.left() : area.right());
+        int right = columns.visualIndexAt(leftToRight ? area.right() : area.left());
+        if (left == -1)
+            left = 0;
+        if (right == -1)
+            right = columns.count() - 1;
+        for (int visual = left; visual <= right; ++visual) {
+            const int column = columns.logicalIndex(visual);
+            if (columns.isSectionHidden(column))
+                continue;
+            const int x =
+                columnViewportPosition(column) + (leftToRight ? columnWidth(column) - 1 : 0);
+            painter.fillRect(QRect(x, area.top(), 1, area.height()), colour);
+        }
+    }
 }
 
 void ItemGridControl::focusInEvent(QFocusEvent* event) {

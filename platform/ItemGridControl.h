@@ -191,6 +191,7 @@ protected:
     virtual void columnWidthSetInBulk(int /*column*/, int /*pixels*/) {}
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -226,6 +227,7 @@ private:
     int currentColumn() const;
     bool isInside(int row, int column) const;
     bool isCovered(int row, int column) const;
+    void paintGridLines(const QRegion& dirty);
     bool isWritable(int row, int column) const;
     const ColumnSetup* setupOf(int column) const;
     bool isNumberColumn(int column) const;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyledItemDelegate>
@@ -113,6 +114,22 @@ TEST_P(ItemGridPaintTest, PlainCellsLookAsTheStyleDrawsThem) {
     grid.gridClear();
     QApplication::processEvents();
     EXPECT_FALSE(rendered(grid, std::get<0>(GetParam())) == styled);
+}
+
+TEST_P(ItemGridPaintTest, GridLinesLieWhereTheViewDrawsThem) {
+    const qreal ratio = std::get<0>(GetParam());
+    const QImage own = rendered(grid, ratio);
+    grid.setGridStyle(Qt::SolidLine); // the view's own lines
+    const QImage viewDrawn = rendered(grid, ratio);
+    EXPECT_EQ(differingPixels(own, viewDrawn), 0);
+    // Scrolled, with the merged row and a narrower view cutting the lines short.
+    grid.resize(300, 120);
+    grid.verticalScrollBar()->setValue(3);
+    grid.horizontalScrollBar()->setValue(2);
+    QApplication::processEvents();
+    const QImage viewScrolled = rendered(grid, ratio);
+    grid.setGridStyle(Qt::NoPen);
+    EXPECT_EQ(differingPixels(rendered(grid, ratio), viewScrolled), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(PixelRatiosAndWrapping, ItemGridPaintTest,
