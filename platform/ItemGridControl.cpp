@@ -628,6 +628,8 @@ void ItemGridControl::paintGridLines(const QRegion& dirty) {
     initViewItemOption(&option);
     const QColor colour = QColor::fromRgba(
         static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    const bool leftAndTopLines =
+        style()->styleHint(QStyle::SH_Table_AlwaysDrawLeftTopGridLines, &option, this) != 0;
     QRegion clip = dirty;
     for (const Merge& merge : merges_)
         clip -= visualRect(model_->index(merge.row1, merge.column1));
@@ -673,6 +675,23 @@ void ItemGridControl::paintGridLines(const QRegion& dirty) {
                 columnViewportPosition(column) + (leftToRight ? columnWidth(column) - 1 : 0);
             painter.fillRect(QRect(x, area.top(), 1, area.height()), colour);
         }
+        // A style may ask for the top and left lines a hidden header would have drawn;
+        // a few, stroked as the view strokes them.
+        if (!leftAndTopLines)
+            continue;
+        const QPen pen = painter.pen();
+        painter.setPen(QPen(colour, 1));
+        const int firstRow = rows.logicalIndex(top);
+        const int rowY = rowViewportPosition(firstRow);
+        if (columns.isHidden() && !rows.isSectionHidden(firstRow) && rowY == area.top())
+            painter.drawLine(area.left(), rowY, area.right(), rowY);
+        const int firstColumn = columns.logicalIndex(left);
+        const int columnX =
+            columnViewportPosition(firstColumn) + (leftToRight ? 0 : columnWidth(left) - 1);
+        const bool atEdge = columnX == (leftToRight ? area.left() : area.right());
+        if (rows.isHidden() && !columns.isSectionHidden(firstColumn) && atEdge)
+            painter.drawLine(columnX, area.top(), columnX, area.bottom());
+        painter.setPen(pen);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QItemSelectionModel>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -75,6 +76,18 @@ int differingPixels(const QImage& one, const QImage& other) {
     return count;
 }
 
+// Fusion, asking for the top and left grid lines that hidden headers would draw.
+class LeftAndTopLinesStyle : public QProxyStyle {
+public:
+    LeftAndTopLinesStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        return hint == SH_Table_AlwaysDrawLeftTopGridLines
+                   ? 1
+                   : QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
 // The device's pixel ratio, and whether the grid wraps long texts (as it does unless
 // a window turns it off).
 class ItemGridPaintTest : public ::testing::TestWithParam<std::tuple<qreal, bool>> {
@@ -95,6 +108,7 @@ protected:
     }
 
     std::unique_ptr<QStyle> style{QStyleFactory::create("Fusion")};
+    LeftAndTopLinesStyle leftAndTop;
     ItemGridControl grid;
 };
 
@@ -118,6 +132,8 @@ TEST_P(ItemGridPaintTest, PlainCellsLookAsTheStyleDrawsThem) {
 
 TEST_P(ItemGridPaintTest, GridLinesLieWhereTheViewDrawsThem) {
     const qreal ratio = std::get<0>(GetParam());
+    if (std::get<1>(GetParam()))
+        grid.setStyle(&leftAndTop); // the other half of the cases: with those lines
     const QImage own = rendered(grid, ratio);
     grid.setGridStyle(Qt::SolidLine); // the view's own lines
     const QImage viewDrawn = rendered(grid, ratio);
