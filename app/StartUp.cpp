@@ -11,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/RecordDatabase.h"
+#include "platform/ThreadPools.h"
 #include "platform/Windows.h"
 
 #include <QApplication>
@@ -141,6 +142,7 @@ bool openTablesBehind(QWidget& loginWindow) {
 }
 
 int startApplication() {
+    platform::keepQtThreadPoolSmall();
     initProgramVariables();
     installRoleGate();
     platform::registerExitHandler(freeProgramVariables);

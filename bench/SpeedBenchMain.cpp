@@ -5,6 +5,7 @@
 #include "SessionChild.h"
 #include "ShopData.h"
 #include "ShopInstallation.h"
+#include "platform/ThreadPools.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    platform::keepQtThreadPoolSmall(); // as the program starts
     if (argc == 4 && qstrcmp(argv[1], bench::sessionArgument) == 0)
         return bench::runSessionChild(QString::fromLocal8Bit(argv[2]),
                                       QString::fromLocal8Bit(argv[3]));

@@ -1,5 +1,7 @@
 #include "platform/ResultGrid.h"
 
+#include "platform/ThreadPools.h"
+
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHeaderView>
@@ -188,6 +190,7 @@ SliceFound widestTextsOf(const ItemGridControl& grid, const TextWidths& widths, 
 // that each take the next slice left, as they wake.
 constexpr int cellsPerSlice = 1000;
 constexpr int mostSlices = 256;
+constexpr int slicesPerHelper = 4;
 
 // The slices of one read, as its helpers share them. A helper that wakes after
 // every slice was taken leaves at once: the read does not wait for it, and it
@@ -217,10 +220,11 @@ SliceFound readSlices(const ItemGridControl& grid, const TextWidths& widths) {
                 work->done.notify_all();
         }
     };
-    // Helpers only where the pool has a thread free: this thread reads whatever
+    // Helpers only where the workers' pool has a thread free, one for every few
+    // slices (waking one costs more than a slice): this thread reads whatever
     // slices they leave.
-    for (int helper = 0; helper < std::min(helpers, slices - 1); ++helper)
-        QThreadPool::globalInstance()->tryStart(readSlicesLeft);
+    for (int helper = 0; helper < std::min(helpers, slices / slicesPerHelper); ++helper)
+        workerPool().tryStart(readSlicesLeft);
     readSlicesLeft();
     for (int done = work->done; done < slices; done = work->done)
         work->done.wait(done);
