@@ -25,17 +25,14 @@ const KeyFields& materialKeyFields() {
     return fields;
 }
 
-// The current 原料 record, its fields at positions looked up once.
-RawMaterialRecord readCurrentMaterial(const FieldPositions& fields) {
-    return {fields.text(0), fields.text(1),   fields.text(2),
-            fields.text(3), fields.number(4), fields.text(5)};
-}
-
-// The same, its texts shared with the records read before it through `shared`.
+// The current 原料 record, its fields at positions looked up once; its texts shared
+// through `shared` where given (by field, the quantity's unused).
 RawMaterialRecord readCurrentMaterial(const FieldPositions& fields,
-                                      std::array<platform::SharedTexts, 5>& shared) {
-    return {fields.text(0, shared[0]), fields.text(1, shared[1]), fields.text(2, shared[2]),
-            fields.text(3, shared[3]), fields.number(4),          fields.text(5, shared[4])};
+                                      std::array<platform::SharedTexts, 6>* shared = nullptr) {
+    const auto text = [&](std::size_t field) {
+        return shared != nullptr ? fields.text(field, (*shared)[field]) : fields.text(field);
+    };
+    return {text(0), text(1), text(2), text(3), fields.number(4), text(5)};
 }
 
 FieldPositions materialFields() {
@@ -72,10 +69,10 @@ void forEachRawMaterial(
     const std::function<void(int recordNo, RawMaterialRecord&& material)>& visit) {
     const FieldPositions fields = materialFields();
     // A shop's raw materials share a few names, sizes, colours and units.
-    std::array<platform::SharedTexts, 5> shared;
+    std::array<platform::SharedTexts, 6> shared;
     scanRecords(
         alias::materials, [](const platform::RecordView&) { return true; },
-        [&](int recordNo) { visit(recordNo, readCurrentMaterial(fields, shared)); });
+        [&](int recordNo) { visit(recordNo, readCurrentMaterial(fields, &shared)); });
 }
 
 int addRawMaterialRecord(const RawMaterialRecord& material) {

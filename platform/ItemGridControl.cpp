@@ -188,23 +188,23 @@ public:
                    const ItemGridControl::CellTextVisit& visit) const {
         const std::vector<CellData>& cells = rows_[static_cast<std::size_t>(row)];
         if (!cells.empty()) {
-            visit(row, column, cells[static_cast<std::size_t>(column)].text);
+            visit(column, cells[static_cast<std::size_t>(column)].text);
             return;
         }
         const int sourceRow = sourceRowOf(row);
         if (sourceRow < 0) {
-            visit(row, column, {});
+            visit(column, {});
             return;
         }
         if (const QString* text = source_->keptText(sourceRow, column); text && keptAsGiven) {
-            visit(row, column, *text);
+            visit(column, *text);
             return;
         }
         const QVariant value = source_->value(sourceRow, column);
         if (value.typeId() == QMetaType::QString && keptAsGiven)
-            visit(row, column, *static_cast<const QString*>(value.constData()));
+            visit(column, *static_cast<const QString*>(value.constData()));
         else
-            visit(row, column, grid_.formatValue(itemRow, column, value).text);
+            visit(column, grid_.formatValue(itemRow, column, value).text);
     }
 
     std::optional<double> numberAt(int row, int column) const {
@@ -827,7 +827,7 @@ void ItemGridControl::gridVisitCellTexts(int first, int last, const CellTextVisi
     for (int row = std::max(first, 0); row < std::min(last, model_->rowCount()); ++row) {
         for (int column = 0; column < columns; ++column) {
             if (merged && isCovered(row, column))
-                visit(row, column, {});
+                visit(column, {});
             else
                 model_->visitText(row, column, keptAsGiven[static_cast<std::size_t>(column)],
                                   visit);

@@ -86,7 +86,7 @@ public:
     // Hands `visit` what gridGetCell gives for each cell of rows first … last − 1,
     // row by row, as a view valid during the call: a long list read without a copy
     // of every text. Safe from several threads at once while the grid does not change.
-    using CellTextVisit = std::function<void(int row, int column, QStringView text)>;
+    using CellTextVisit = std::function<void(int column, QStringView text)>;
     void gridVisitCellTexts(int first, int last, const CellTextVisit& visit) const;
     // Numbers become text (with the column's decimals in a number column); texts are
     // kept as given, a number text in a number column is formatted. Formulas and sums

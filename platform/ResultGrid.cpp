@@ -176,7 +176,7 @@ SliceFound widestTextsOf(const ItemGridControl& grid, const TextWidths& widths, 
                          int last) {
     const int columns = grid.gridColumnCount();
     SliceFound found{ColumnsWidest(static_cast<std::size_t>(columns)), {}};
-    grid.gridVisitCellTexts(first, last, [&](int, int column, QStringView text) {
+    grid.gridVisitCellTexts(first, last, [&](int column, QStringView text) {
         if (text.isEmpty())
             return;
         const std::optional<double> estimate = widths.estimate(text, found.unmeasured);
@@ -284,8 +284,8 @@ void writeTotalRow(ItemGridControl& grid, int lastDataRow, int sumColumn) {
 
 ResultGridControl::ResultGridControl(QWidget* parent) : ItemGridControl(parent) {
     setEditTriggers(NoEditTriggers);
-    // The fit resizes with the header's signals held back: what comes here is the
-    // window's layout or the user's drag.
+    // A width set outside a bulk update, or the user's drag; the fit and a bulk
+    // update's widths hold the header's signal back (columnWidthSetInBulk).
     connect(horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int column, int, int width) { minimumWidths_[column] = width; });
     // A column cut off and added again starts from the default width.
