@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -41,7 +41,7 @@ std::string_view withoutTrailingZeros(std::string_view text) {
 // six): it lies next to the decimal N / 10^places, N a whole number below 2^53, and
 // N's digits with the point set in are the text a fixed-point conversion writes.
 // Long lists format many, and a whole number is written for a fraction of the cost.
-std::string_view boundedFigureDigits(double rounded, int places, std::array<char, 32>& buffer) {
+std::string_view boundedFigureDigits(FigureBuffer& buffer, double rounded, int places) {
     static constexpr std::array<double, maxDecimals + 1> scales{1, 10, 100, 1e3, 1e4, 1e5, 1e6};
     const auto whole =
         static_cast<std::uint64_t>(std::llround(std::abs(rounded) * scales[std::size_t(places)]));
@@ -66,21 +66,25 @@ std::string_view boundedFigureDigits(double rounded, int places, std::array<char
 
 // The text of a figure rounded to its places, as QString::number(rounded, 'f',
 // places) writes it, its trailing zeros cut where asked, without a rounded-away
-// negative sign; the cuts are made before a text is made.
-QString figureText(double rounded, int places, bool cutTrailingZeros) {
-    std::array<char, 32> buffer;
-    QByteArray beyondBound;
+// negative sign; the cuts are made on the digits.
+std::string_view figureDigits(FigureBuffer& buffer, double rounded, int places,
+                              bool cutTrailingZeros) {
     std::string_view digits;
     if (isAmountInRange(rounded) && places >= 0 && places <= maxDecimals) {
-        digits = boundedFigureDigits(rounded, places, buffer);
+        digits = boundedFigureDigits(buffer, rounded, places);
     } else {
-        beyondBound = QString::number(rounded, 'f', places).toLatin1();
-        digits = std::string_view(beyondBound.constData(), std::size_t(beyondBound.size()));
+        const QByteArray beyondBound = QString::number(rounded, 'f', places).toLatin1();
+        const auto size = std::min(std::size_t(beyondBound.size()), buffer.size());
+        std::copy_n(beyondBound.constData(), size, buffer.data());
+        digits = std::string_view(buffer.data(), size);
     }
     if (cutTrailingZeros)
         digits = withoutTrailingZeros(digits);
-    digits = withoutNegativeZero(digits);
-    return QString::fromLatin1(digits.data(), qsizetype(digits.size()));
+    return withoutNegativeZero(digits);
+}
+
+QString latin1Text(std::string_view text) {
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
 std::optional<QDateTime>& fixedNow() {
@@ -108,8 +112,18 @@ double toNumber(const QVariant& value) {
     return ok && std::isfinite(number) ? number : 0.0;
 }
 
+std::string_view figureIn(FigureBuffer& buffer, double value) {
+    return figureDigits(buffer, roundAmount(value, maxDecimals), maxDecimals, true);
+}
+
+std::string_view figureIn(FigureBuffer& buffer, double value, int decimals) {
+    const int places = std::clamp(decimals, 0, maxDecimals);
+    return figureDigits(buffer, roundAmount(value, places), places, false);
+}
+
 QString toText(double value) {
-    return figureText(roundAmount(value, maxDecimals), maxDecimals, true);
+    FigureBuffer buffer;
+    return latin1Text(figureIn(buffer, value));
 }
 
 // The decimal toText writes is N / 10^6, and N / 1e6 in doubles is the double
@@ -120,8 +134,8 @@ double shownNumber(double value) {
 
 // The figure rounds by the same rule as the money words, so the two always agree.
 QString toText(double value, int decimals) {
-    const int places = std::clamp(decimals, 0, maxDecimals);
-    return figureText(roundAmount(value, places), places, false);
+    FigureBuffer buffer;
+    return latin1Text(figureIn(buffer, value, decimals));
 }
 
 QString toText(const QDateTime& value) {
