@@ -7,6 +7,7 @@
 #include "platform/RecordDatabase.h"
 #include "platform/TextServices.h"
 
+#include <algorithm>
 #include <array>
 
 namespace data {
@@ -73,6 +74,15 @@ void forEachRawMaterial(
     scanRecords(
         alias::materials, [](const platform::RecordView&) { return true; },
         [&](int recordNo) { visit(recordNo, readCurrentMaterial(fields, &shared)); });
+}
+
+std::vector<RawMaterialRecord> listRawMaterials() {
+    std::vector<RawMaterialRecord> materials;
+    platform::selectTable(alias::materials);
+    materials.reserve(std::size_t(std::max(platform::recordCount(), 0)));
+    forEachRawMaterial(
+        [&](int, RawMaterialRecord&& material) { materials.push_back(std::move(material)); });
+    return materials;
 }
 
 int addRawMaterialRecord(const RawMaterialRecord& material) {

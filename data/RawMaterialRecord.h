@@ -32,6 +32,8 @@ std::optional<RawMaterialRecord> readRawMaterial(int recordNo);
 // Every raw material in record order, handed to visit with its record number.
 void forEachRawMaterial(
     const std::function<void(int recordNo, RawMaterialRecord&& material)>& visit);
+// Every raw material in record order.
+std::vector<RawMaterialRecord> listRawMaterials();
 // Appends the raw material (five values); its record number, 0 when the add failed.
 int addRawMaterialRecord(const RawMaterialRecord& material);
 // Rewrites 数量 alone; false when the record does not exist or the write failed.

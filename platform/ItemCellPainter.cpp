@@ -4,6 +4,7 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
+#include <QRawFont>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTextLayout>
@@ -92,6 +93,7 @@ void fillPanel(QPainter& painter, const QStyleOptionViewItem& item) {
 struct CellLine {
     QList<QGlyphRun> glyphs;
     QSize size;
+    QRectF ink; // the glyphs' bounds, from the layout's corner
     bool drawsWhole = false;
 };
 
@@ -105,6 +107,24 @@ struct CellLineKey {
 
 size_t qHash(const CellLineKey& key, size_t seed = 0) {
     return qHashMulti(seed, key.text, key.width, key.alignment, key.wraps);
+}
+
+// The glyphs' own bounds (a laid-out run's bounding rectangle is its line box, which
+// a glyph may overhang).
+QRectF inkOf(const QGlyphRun& glyphs) {
+    const QRawFont font = glyphs.rawFont();
+    const QList<quint32> indexes = glyphs.glyphIndexes();
+    const QList<QPointF> positions = glyphs.positions();
+    QRectF ink;
+    for (qsizetype glyph = 0; glyph < std::min(indexes.size(), positions.size()); ++glyph)
+        ink |= font.boundingRect(indexes[glyph]).translated(positions[glyph]);
+    return ink;
+}
+
+// True when the line's glyphs, drawn from `corner`, keep a pixel clear of the
+// cell's edges: antialiasing touches at most the pixel a glyph's bounds end in.
+bool inkStaysInside(const CellLine& line, QPoint corner, const QRect& cell) {
+    return QRectF(cell).adjusted(1, 1, -1, -1).contains(line.ink.translated(corner));
 }
 
 } // namespace
@@ -139,6 +159,8 @@ struct CellTextLines::Lines {
         const QTextLine first = layout.lineAt(0);
         line.drawsWhole = drawsWhole(first, width);
         line.glyphs = first.glyphRuns();
+        for (const QGlyphRun& glyphs : std::as_const(line.glyphs))
+            line.ink |= inkOf(glyphs);
         line.size = layout.boundingRect().size().toSize();
         return line;
     }
@@ -157,17 +179,28 @@ bool paintPlainCell(QPainter& painter, const QStyleOptionViewItem& item, CellTex
     if (line != nullptr && !line->drawsWhole)
         return false;
 
-    painter.save();
-    painter.setClipRect(item.rect);
+    const QPoint corner =
+        line != nullptr
+            ? QStyle::alignedRect(item.direction, item.displayAlignment, line->size, textRect)
+                  .topLeft()
+            : QPoint();
+    // The style clips to the cell; glyphs well inside it need no clip, and a screen
+    // of cells paints faster without one (and without the painter's state saved).
+    const bool clips = line != nullptr && !inkStaysInside(*line, corner, item.rect);
+    if (clips) {
+        painter.save();
+        painter.setClipRect(item.rect);
+    }
     fillPanel(painter, item);
     if (line != nullptr) {
+        const QPen pen = painter.pen();
         painter.setPen(textColour(item));
-        const QRect layoutRect =
-            QStyle::alignedRect(item.direction, item.displayAlignment, line->size, textRect);
         for (const QGlyphRun& glyphs : line->glyphs)
-            painter.drawGlyphRun(layoutRect.topLeft(), glyphs);
+            painter.drawGlyphRun(corner, glyphs);
+        painter.setPen(pen);
     }
-    painter.restore();
+    if (clips)
+        painter.restore();
     return true;
 }
 

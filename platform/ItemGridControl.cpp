@@ -20,6 +20,7 @@
 #include <QStyledItemDelegate>
 #include <QValidator>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -203,8 +204,20 @@ public:
         const QVariant value = source_->value(sourceRow, column);
         if (value.typeId() == QMetaType::QString && keptAsGiven)
             visit(column, *static_cast<const QString*>(value.constData()));
+        else if (isNumberValue(value))
+            visitNumberText(column, value.toDouble(), visit);
         else
             visit(column, grid_.formatValue(itemRow, column, value).text);
+    }
+
+    // A figure's text, made on the stack: a list's figures are many.
+    void visitNumberText(int column, double value,
+                         const ItemGridControl::CellTextVisit& visit) const {
+        FigureBuffer figure;
+        const std::string_view latin1 = grid_.numberTextIn(figure, column, value);
+        std::array<char16_t, std::tuple_size_v<FigureBuffer>> text;
+        std::copy(latin1.begin(), latin1.end(), text.begin());
+        visit(column, QStringView(text.data(), qsizetype(latin1.size())));
     }
 
     std::optional<double> numberAt(int row, int column) const {
@@ -934,12 +947,19 @@ bool ItemGridControl::isNumberColumn(int column) const {
 // text, and add up to what they would from the text. Beyond the bound the text is
 // parsed when asked.
 ItemGridControl::CellText ItemGridControl::formatNumber(int column, double value) const {
-    const int places = placesOf(column);
-    QString text = hasColumnDecimals(column) ? toText(value, places) : toText(value);
+    FigureBuffer buffer;
+    const std::string_view figure = numberTextIn(buffer, column, value);
+    QString text = QString::fromLatin1(figure.data(), qsizetype(figure.size()));
     if (!isAmountInRange(value))
         return {std::move(text), std::nullopt};
     // + 0.0 turns a rounded -0 into the 0 its text "0" reads as.
-    return {std::move(text), roundAmount(value, places) + 0.0};
+    return {std::move(text), roundAmount(value, placesOf(column)) + 0.0};
+}
+
+std::string_view ItemGridControl::numberTextIn(FigureBuffer& buffer, int column,
+                                               double value) const {
+    return hasColumnDecimals(column) ? figureIn(buffer, value, placesOf(column))
+                                     : figureIn(buffer, value);
 }
 
 bool ItemGridControl::hasColumnDecimals(int column) const {

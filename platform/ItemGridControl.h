@@ -24,6 +24,8 @@
 // number columns). In formulas an operand that is no decimal counts as empty; in
 // sums as 0.
 
+#include "platform/TextServices.h"
+
 #include <QColor>
 #include <QPersistentModelIndex>
 #include <QPointer>
@@ -237,6 +239,8 @@ private:
     std::optional<double> numberOfValue(int row, int column, const QVariant& value) const;
     CellText formatForCell(int row, int column, const QString& text) const;
     CellText formatNumber(int column, double value) const;
+    // formatNumber's text, written into `buffer` and viewed there.
+    std::string_view numberTextIn(FigureBuffer& buffer, int column, double value) const;
     bool formatsNumberTexts(int row, int column) const;
     bool hasColumnDecimals(int column) const;
     int placesOf(int column) const;

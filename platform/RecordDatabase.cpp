@@ -322,7 +322,7 @@ template <class MakeText> QString readCellText(int index, const MakeText& makeTe
     const Table* table = nullptr;
     const Cell* cell =
         currentCell(table, index, [index] { return QStringLiteral("number %1").arg(index); });
-    if (cell == nullptr)
+    if (cell == nullptr || cell->kind() == Cell::Null)
         return {};
     if (!cell->isText())
         return table->arena.value(*cell).toString();
@@ -350,6 +350,10 @@ struct SharedTexts::Pool {
         }
     };
     std::unordered_map<std::string, QString, BytesHash, std::equal_to<>> kept;
+    // The text read last: a field often repeats the record before's (a unit, a
+    // colour), and comparing a few bytes costs far less than a look-up.
+    std::optional<std::string> lastBytes;
+    QString lastText;
     std::size_t reads = 0;
     bool pooling = true;
 
@@ -358,16 +362,22 @@ struct SharedTexts::Pool {
             return QString::fromUtf8(bytes.data(), bytes.size());
         ++reads;
         const std::string_view key(bytes.data(), std::size_t(bytes.size()));
+        if (key == lastBytes)
+            return lastText;
+        lastBytes = key;
         if (const auto found = kept.find(key); found != kept.end())
-            return found->second;
+            return lastText = found->second;
         QString text = QString::fromUtf8(bytes.data(), bytes.size());
         if (kept.size() < mostKept)
             kept.emplace(std::string(key), text);
         if (reads == trialReads && kept.size() > trialReads / 2) {
             pooling = false;
             kept.clear();
+            lastBytes.reset();
+            lastText.clear();
+            return text;
         }
-        return text;
+        return lastText = text;
     }
 };
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -36,27 +37,54 @@ std::string_view withoutTrailingZeros(std::string_view text) {
     return text;
 }
 
+// The digits of a figure within the amounts' bound, rounded to its places (at most
+// six): it lies next to the decimal N / 10^places, N a whole number below 2^53, and
+// N's digits with the point set in are the text a fixed-point conversion writes.
+// Long lists format many, and a whole number is written for a fraction of the cost.
+std::string_view boundedFigureDigits(FigureBuffer& buffer, double rounded, int places) {
+    static constexpr std::array<double, maxDecimals + 1> scales{1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+    const auto whole =
+        static_cast<std::uint64_t>(std::llround(std::abs(rounded) * scales[std::size_t(places)]));
+    std::array<char, 20> digits;
+    const auto count = std::size_t(
+        std::to_chars(digits.data(), digits.data() + digits.size(), whole).ptr - digits.data());
+    const auto fraction = std::size_t(places);
+    char* out = buffer.data();
+    if (std::signbit(rounded))
+        *out++ = '-';
+    // A digit stands before the point: 5 at two places is "0.05".
+    out = std::fill_n(out, std::max(count, fraction + 1) - count, '0');
+    out = std::copy_n(digits.data(), count, out);
+    if (fraction > 0) {
+        char* const point = out - fraction;
+        std::copy_backward(point, out, out + 1);
+        *point = '.';
+        ++out;
+    }
+    return {buffer.data(), std::size_t(out - buffer.data())};
+}
+
 // The text of a figure rounded to its places, as QString::number(rounded, 'f',
 // places) writes it, its trailing zeros cut where asked, without a rounded-away
-// negative sign. Long lists format many: within the amounts' bound a value rounded
-// to its places lies next to one decimal of that many places, which to_chars
-// writes exactly, and the cuts are made before a text is made.
-QString figureText(double rounded, int places, bool cutTrailingZeros) {
-    std::array<char, 32> buffer;
-    QByteArray beyondBound;
+// negative sign; the cuts are made on the digits.
+std::string_view figureDigits(FigureBuffer& buffer, double rounded, int places,
+                              bool cutTrailingZeros) {
     std::string_view digits;
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), rounded,
-                                            std::chars_format::fixed, places);
-    if (isAmountInRange(rounded) && error == std::errc()) {
-        digits = std::string_view(buffer.data(), std::size_t(end - buffer.data()));
+    if (isAmountInRange(rounded) && places >= 0 && places <= maxDecimals) {
+        digits = boundedFigureDigits(buffer, rounded, places);
     } else {
-        beyondBound = QString::number(rounded, 'f', places).toLatin1();
-        digits = std::string_view(beyondBound.constData(), std::size_t(beyondBound.size()));
+        const QByteArray beyondBound = QString::number(rounded, 'f', places).toLatin1();
+        const auto size = std::min(std::size_t(beyondBound.size()), buffer.size());
+        std::copy_n(beyondBound.constData(), size, buffer.data());
+        digits = std::string_view(buffer.data(), size);
     }
     if (cutTrailingZeros)
         digits = withoutTrailingZeros(digits);
-    digits = withoutNegativeZero(digits);
-    return QString::fromLatin1(digits.data(), qsizetype(digits.size()));
+    return withoutNegativeZero(digits);
+}
+
+QString latin1Text(std::string_view text) {
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
 std::optional<QDateTime>& fixedNow() {
@@ -84,8 +112,18 @@ double toNumber(const QVariant& value) {
     return ok && std::isfinite(number) ? number : 0.0;
 }
 
+std::string_view figureIn(FigureBuffer& buffer, double value) {
+    return figureDigits(buffer, roundAmount(value, maxDecimals), maxDecimals, true);
+}
+
+std::string_view figureIn(FigureBuffer& buffer, double value, int decimals) {
+    const int places = std::clamp(decimals, 0, maxDecimals);
+    return figureDigits(buffer, roundAmount(value, places), places, false);
+}
+
 QString toText(double value) {
-    return figureText(roundAmount(value, maxDecimals), maxDecimals, true);
+    FigureBuffer buffer;
+    return latin1Text(figureIn(buffer, value));
 }
 
 // The decimal toText writes is N / 10^6, and N / 1e6 in doubles is the double
@@ -96,8 +134,8 @@ double shownNumber(double value) {
 
 // The figure rounds by the same rule as the money words, so the two always agree.
 QString toText(double value, int decimals) {
-    const int places = std::clamp(decimals, 0, maxDecimals);
-    return figureText(roundAmount(value, places), places, false);
+    FigureBuffer buffer;
+    return latin1Text(figureIn(buffer, value, decimals));
 }
 
 QString toText(const QDateTime& value) {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <array>
+#include <string_view>
 
 namespace platform {
 
@@ -21,6 +23,12 @@ QString toText(double value);
 double shownNumber(double value);
 // Text of a number with exactly `decimals` decimals (clamped to 0..6).
 QString toText(double value, int decimals);
+// toText's texts written into a buffer and viewed there (Latin-1), for reading many
+// figures without making a string of each.
+// (Room for any double's: a sign, 309 digits, the point and six places.)
+using FigureBuffer = std::array<char, 320>;
+std::string_view figureIn(FigureBuffer& buffer, double value);
+std::string_view figureIn(FigureBuffer& buffer, double value, int decimals);
 // The program's date-time text, e.g. "2024年1月5日10时30分15秒".
 QString toText(const QDateTime& value);
 // The document date text "2024年1月5日" (no leading zeros).

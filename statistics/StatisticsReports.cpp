@@ -315,9 +315,6 @@ std::vector<StockedProduct> stockedProducts(const ReportQuery& query, data::Prod
 
 ReportRows materialStockRowsShowing(bool withColour) {
     using Material = const data::RawMaterialRecord&;
-    std::vector<data::RawMaterialRecord> materials;
-    data::forEachRawMaterial(
-        [&](int, data::RawMaterialRecord&& material) { materials.push_back(std::move(material)); });
     using Record = data::RawMaterialRecord;
     Columns<Record> columns{{&Record::name, &Record::sizeSpec}};
     if (withColour)
@@ -326,7 +323,7 @@ ReportRows materialStockRowsShowing(bool withColour) {
                          {&Record::unit,
                           [](Material m) -> QVariant { return platform::shownNumber(m.quantity); },
                           &Record::remark});
-    return reportRows(std::move(materials), std::move(columns));
+    return reportRows(data::listRawMaterials(), std::move(columns));
 }
 
 data::OrderFilter reportOrders(const ReportQuery& query, bool listsVoided,

@@ -213,6 +213,24 @@ TEST(ResultGridTest, AFigureGivenAsItsShownNumberShowsAndSumsAsItsText) {
     EXPECT_EQ(list(true), list(false));
 }
 
+// The fit reads a list's figures as their cells show them, with the column's decimals.
+TEST(ResultGridTest, AColumnOfFiguresGrowsToItsWidestShownFigure) {
+    ResultGridControl grid;
+    layOut(grid); // column 2 has two decimals, column 1 none
+    grid.gridSetColumnWidth(1, 10);
+    grid.gridSetColumnWidth(sumColumn, 10);
+    std::vector<ResultRow> rows;
+    for (const double figure : {1.5, -123456789.125, 42.0})
+        rows.push_back({{QString(), figure, figure, QString()}, false});
+    fillResultRows(grid, std::move(rows), std::nullopt);
+    EXPECT_EQ(grid.gridGetCell(2, 1), QStringLiteral("-123456789.125"));
+    EXPECT_EQ(grid.gridGetCell(2, sumColumn), QStringLiteral("-123456789.13"));
+    for (const int column : {1, sumColumn}) {
+        SCOPED_TRACE(column);
+        EXPECT_EQ(grid.columnWidth(column), testing_support::cellWidthNeeded(grid, 2, column));
+    }
+}
+
 TEST(ResultGridTest, ANewListDropsTheCursorAndShowsTheTopWhenItsOuterListEnds) {
     ResultGridControl grid;
     grid.resize(300, 200);
